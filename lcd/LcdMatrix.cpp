@@ -1,0 +1,109 @@
+#include "lcd/LcdMatrix.h"
+
+#include <algorithm>
+
+namespace kalivo {
+
+TLcdMatrix::TLcdMatrix(int columns, int rows)
+    : columns_(std::max(columns, 0)), rows_(std::max(rows, 0)),
+      dots_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0)
+{
+}
+
+bool TLcdMatrix::Contains(int column, int row) const
+{
+    return column >= 0 && column < columns_ && row >= 0 && row < rows_;
+}
+
+void TLcdMatrix::SetDot(int column, int row, bool lit)
+{
+    if (Contains(column, row))
+        At(column, row) = lit ? 1 : 0;
+}
+
+bool TLcdMatrix::GetDot(int column, int row) const
+{
+    return Contains(column, row) && dots_[static_cast<std::size_t>(column * rows_ + row)] != 0;
+}
+
+void TLcdMatrix::ToggleDot(int column, int row)
+{
+    if (Contains(column, row))
+        At(column, row) ^= 1;
+}
+
+void TLcdMatrix::ShiftLeft(bool wrap)
+{
+    if (columns_ == 0)
+        return;
+    for (int r = 0; r < rows_; ++r) {
+        const std::uint8_t save = At(0, r);
+        for (int c = 1; c < columns_; ++c)
+            At(c - 1, r) = At(c, r);
+        At(columns_ - 1, r) = wrap ? save : 0;
+    }
+}
+
+void TLcdMatrix::ShiftRight(bool wrap)
+{
+    if (columns_ == 0)
+        return;
+    for (int r = 0; r < rows_; ++r) {
+        const std::uint8_t save = At(columns_ - 1, r);
+        for (int c = columns_ - 2; c >= 0; --c)
+            At(c + 1, r) = At(c, r);
+        At(0, r) = wrap ? save : 0;
+    }
+}
+
+void TLcdMatrix::ShiftUp(bool wrap)
+{
+    if (rows_ == 0)
+        return;
+    for (int c = 0; c < columns_; ++c) {
+        const std::uint8_t save = At(c, 0);
+        for (int r = 1; r < rows_; ++r)
+            At(c, r - 1) = At(c, r);
+        At(c, rows_ - 1) = wrap ? save : 0;
+    }
+}
+
+void TLcdMatrix::ShiftDown(bool wrap)
+{
+    if (rows_ == 0)
+        return;
+    for (int c = 0; c < columns_; ++c) {
+        const std::uint8_t save = At(c, rows_ - 1);
+        for (int r = rows_ - 2; r >= 0; --r)
+            At(c, r + 1) = At(c, r);
+        At(c, 0) = wrap ? save : 0;
+    }
+}
+
+void TLcdMatrix::Clear()
+{
+    std::fill(dots_.begin(), dots_.end(), std::uint8_t{0});
+}
+
+void TLcdMatrix::CopyTo(TLcdMatrix& destination) const
+{
+    for (int c = 0; c < columns_; ++c)
+        for (int r = 0; r < rows_; ++r)
+            destination.SetDot(c, r, GetDot(c, r));
+}
+
+DayPatterns BlankDays()
+{
+    DayPatterns days;
+    days.fill(TLcdMatrix(kDayColumns, kDayRows));
+    return days;
+}
+
+DigitPatterns BlankDigits()
+{
+    DigitPatterns digits;
+    digits.fill(TLcdMatrix(kDigitColumns, kDigitRows));
+    return digits;
+}
+
+} // namespace kalivo

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace kalivo {
+
+// The dots of one dot matrix, indexed [column][row] from the top-left; true is lit.
+class TLcdMatrix {
+public:
+    TLcdMatrix() = default;
+    TLcdMatrix(int columns, int rows);
+
+    [[nodiscard]] int Columns() const { return columns_; }
+    [[nodiscard]] int Rows() const { return rows_; }
+    [[nodiscard]] bool Contains(int column, int row) const;
+
+    // Out-of-range indices are ignored, so a stray position never writes outside the matrix.
+    void SetDot(int column, int row, bool lit);
+    [[nodiscard]] bool GetDot(int column, int row) const;
+    void ToggleDot(int column, int row);
+
+    // With wrap the line that leaves re-enters on the opposite side; without it the new line is off.
+    void ShiftLeft(bool wrap);
+    void ShiftRight(bool wrap);
+    void ShiftUp(bool wrap);
+    void ShiftDown(bool wrap);
+
+    void Clear();
+    // Dots outside the destination are dropped; destination dots beyond this matrix keep their values.
+    void CopyTo(TLcdMatrix& destination) const;
+
+    friend bool operator==(const TLcdMatrix&, const TLcdMatrix&) = default;
+
+private:
+    [[nodiscard]] std::uint8_t& At(int column, int row) { return dots_[static_cast<std::size_t>(column * rows_ + row)]; }
+
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<std::uint8_t> dots_;
+};
+
+inline constexpr int kDayColumns = 12;
+inline constexpr int kDayRows = 5;
+inline constexpr int kDayCount = 7;
+inline constexpr int kDigitColumns = 8;
+inline constexpr int kDigitRows = 11;
+inline constexpr int kDigitCount = 10;
+
+// Sunday first.
+using DayPatterns = std::array<TLcdMatrix, kDayCount>;
+// Digit 0 first.
+using DigitPatterns = std::array<TLcdMatrix, kDigitCount>;
+
+[[nodiscard]] DayPatterns BlankDays();
+[[nodiscard]] DigitPatterns BlankDigits();
+
+} // namespace kalivo

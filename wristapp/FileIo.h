@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kalivo {
+
+// An input or output failure; its text always names the file concerned.
+class IoError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Receives one message-list line per call.
+using LogSink = std::function<void(const std::string& line)>;
+
+// The path as the user sees it, UTF-8.
+[[nodiscard]] std::string PathText(const std::filesystem::path& path);
+
+// True for an existing regular file (a folder does not count).
+[[nodiscard]] bool IsFile(const std::filesystem::path& path);
+
+// The whole file, read through one buffer; throws IoError when it cannot be opened or read.
+[[nodiscard]] std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path);
+
+// Like ReadFileBytes, but nullopt when the file cannot be opened (missing, unreadable).
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> TryReadFileBytes(const std::filesystem::path& path);
+
+// A file written next to its target and renamed over it only once complete, so a failure
+// leaves the old file whole. Nothing is visible at the target until Commit.
+class TPendingFile {
+public:
+    TPendingFile(std::filesystem::path target, std::span<const std::uint8_t> bytes); // throws IoError
+    TPendingFile(const TPendingFile&) = delete;
+    TPendingFile& operator=(const TPendingFile&) = delete;
+    ~TPendingFile(); // removes the temporary file when not committed
+
+    void Commit(); // throws IoError; the target is unchanged on failure
+    [[nodiscard]] const std::filesystem::path& Target() const { return target_; }
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    bool committed_ = false;
+};
+
+// Writes the whole file at once through TPendingFile.
+void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+void ReplaceFile(const std::filesystem::path& path, const std::string& text);
+
+} // namespace kalivo
