@@ -1,0 +1,208 @@
+#include "app/Main.h"
+
+#include "app/PathText.h"
+#include "app/TPanel.h"
+#include "app/TQtDialogs.h"
+#include "app/Texts.h"
+#include "editors/TPatternEditor.h"
+#include "lcd/TPicture.h"
+#include "patterns/ShowDOW.h"
+#include "patterns/ShowDigit.h"
+#include "wristapp/Generation.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+QString WithTrailingSeparator(const QString& folder)
+{
+    QString native = QDir::toNativeSeparators(folder);
+    if (!native.endsWith(QDir::separator()))
+        native += QDir::separator();
+    return native;
+}
+
+} // namespace
+
+TFrmMain::TFrmMain(const QString& appDir, std::unique_ptr<TDialogs> dialogs)
+    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>())
+{
+    AppDir = WithTrailingSeparator(appDir);
+    setWindowTitle(texts::kWindowCaption);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPixelSize(10);
+    setFont(font);
+    // The client area that a 522 x 574 window with a classic frame leaves.
+    setFixedSize(514, 547);
+
+    PageControl = new QTabWidget(this);
+    PageControl->setGeometry(8, 0, 505, 537);
+    auto* mainPage = new QWidget;
+    auto* commonPage = new QWidget;
+    auto* bigTimePage = new QWidget;
+    PageControl->addTab(mainPage, QStringLiteral("Main Setting"));
+    PageControl->addTab(commonPage, QStringLiteral("Common Setting"));
+    PageControl->addTab(bigTimePage, QStringLiteral("BigTime Setting"));
+    BuildMainTab(mainPage);
+    BuildCommonTab(commonPage);
+    BuildBigTimeTab(bigTimePage);
+
+    FormCreate();
+    WireHandlers();
+
+    FrmShowDigit = new TFrmShowDigit(this, *dialogs_);
+    FrmShowDOW = new TFrmShowDOW(this, *dialogs_);
+}
+
+TFrmMain::~TFrmMain() = default;
+
+void TFrmMain::FormCreate()
+{
+    WristappPath = AppDir + QString::fromLatin1(kalivo::kCodeFileName);
+    OpenDialog = {texts::kCodeFileTitle, WristappPath, QStringLiteral("bin"), texts::kCodeFileFilter, false};
+    SaveDialog = {texts::kPatternSaveTitle, QString(), QStringLiteral("GDW"),
+                  QStringLiteral("Config file (*.gdw)|*.gdw"), true};
+    DowPatternFile.clear();
+    BigPatternFile.clear();
+    LetterJD = QStringLiteral("D");
+    LetterWN = QStringLiteral("W");
+    EdWristappLocation->setText(WristappPath);
+    Log(texts::kWelcome);
+    Log(QString());
+
+    LcdDowEdit.Setup(IMMainLcd, 8, 14, kalivo::kDayColumns, kalivo::kDayRows);
+    for (int d = 0; d < kalivo::kDayCount; ++d)
+        LcdDay[d].Setup(IMDay[d], 4, 7, kalivo::kDayColumns, kalivo::kDayRows);
+    LcdBigEdit.Setup(ImMainLCDBig, 8, 14, kalivo::kDigitColumns, kalivo::kDigitRows);
+    for (int k = 0; k < kalivo::kDigitCount; ++k)
+        LcdDigit[k].Setup(ImDigit[k], 4, 7, kalivo::kDigitColumns, kalivo::kDigitRows);
+
+    for (std::string_view name : kalivo::WatchNames) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+                                         CLBWatchType);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    CLBWatchType->setCurrentRow(-1);
+
+    dowEditor_ = std::make_unique<TPatternEditor>(
+        LcdDowEdit, std::vector<TLcd*>{&LcdDay[0], &LcdDay[1], &LcdDay[2], &LcdDay[3], &LcdDay[4], &LcdDay[5], &LcdDay[6]},
+        std::vector<TPanel*>(PnDay.begin(), PnDay.end()), *LbPos, DowPatternsDirty);
+    std::vector<TLcd*> digits;
+    for (TLcd& digit : LcdDigit)
+        digits.push_back(&digit);
+    bigEditor_ = std::make_unique<TPatternEditor>(LcdBigEdit, digits, std::vector<TPanel*>(PnDigit.begin(), PnDigit.end()),
+                                                  *LbPosBig, BigPatternsDirty);
+    PnSelClick(PnDay[0]);
+    PnSelDigitClick(PnDigit[0]);
+
+    WristappFound = false;
+    DowPatternsDirty = false;
+    BigPatternsDirty = false;
+}
+
+void TFrmMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    // After the window is on screen, so that any box of the first reading has it behind.
+    QTimer::singleShot(0, this, [this] { Guarded([this] { FormShow(); }); });
+}
+
+void TFrmMain::FormShow()
+{
+    WristappPresent();
+    ReadWristapp();
+}
+
+bool TFrmMain::FormCloseQuery()
+{
+    return !PatternsDirty() || dialogs_->Confirm(this, texts::kCloseQuestion);
+}
+
+void TFrmMain::closeEvent(QCloseEvent* event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TFrmMain::BtQuitClick()
+{
+    close();
+}
+
+void TFrmMain::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* focusedButton = qobject_cast<QAbstractButton*>(focusWidget());
+    if (enter && focusedButton && focusedButton != BtQuit) {
+        focusedButton->click();
+        return;
+    }
+    // Quit is the default and the cancel button, but only where it can be seen.
+    if ((enter || event->key() == Qt::Key_Escape) && PageControl->currentIndex() == 0) {
+        BtQuit->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TFrmMain::Log(const QString& text)
+{
+    Debug->appendPlainText(text);
+}
+
+kalivo::LogSink TFrmMain::LogSink()
+{
+    return [this](const std::string& line) { Log(FromUtf8(line)); };
+}
+
+kalivo::DayPatterns TFrmMain::DayPatterns() const
+{
+    kalivo::DayPatterns days;
+    for (int d = 0; d < kalivo::kDayCount; ++d)
+        days[d] = LcdDay[d].Matrix();
+    return days;
+}
+
+kalivo::DigitPatterns TFrmMain::DigitPatterns() const
+{
+    kalivo::DigitPatterns digits;
+    for (int k = 0; k < kalivo::kDigitCount; ++k)
+        digits[k] = LcdDigit[k].Matrix();
+    return digits;
+}
+
+void TFrmMain::ShowDays(const kalivo::DayPatterns& days)
+{
+    for (int d = 0; d < kalivo::kDayCount; ++d)
+        LcdDay[d].SetMatrix(days[d]);
+    PnSelClick(PnDay[0]);
+}
+
+void TFrmMain::ShowDigits(const kalivo::DigitPatterns& digits)
+{
+    for (int k = 0; k < kalivo::kDigitCount; ++k)
+        LcdDigit[k].SetMatrix(digits[k]);
+    PnSelDigitClick(PnDigit[0]);
+}

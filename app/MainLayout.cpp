@@ -1,0 +1,239 @@
+// The three tabs of the main window, each control at its place.
+#include "app/ButtonIcons.h"
+#include "app/Main.h"
+#include "app/TPanel.h"
+#include "app/Texts.h"
+#include "app/WatchPreviews.h"
+#include "lcd/TPicture.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor kMoneyGreen{0xC0, 0xDC, 0xC0};
+
+QGroupBox* Group(QWidget* parent, const QString& title, QRect place)
+{
+    auto* group = new QGroupBox(title, parent);
+    group->setGeometry(place);
+    return group;
+}
+
+QFrame* LoweredPanel(QWidget* parent, QRect place)
+{
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    panel->setGeometry(place);
+    return panel;
+}
+
+QPushButton* Button(QWidget* parent, const QString& text, QRect place)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setGeometry(place);
+    return button;
+}
+
+// The small flat buttons never take the keyboard focus.
+QToolButton* SmallButton(QWidget* parent, const QString& text, QRect place, const QString& accessibleName = {})
+{
+    auto* button = new QToolButton(parent);
+    button->setText(text);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(place);
+    if (!accessibleName.isEmpty())
+        button->setAccessibleName(accessibleName);
+    return button;
+}
+
+QLabel* GreenLabel(QWidget* parent, const QString& text, QRect place)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, kMoneyGreen);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setGeometry(place);
+    return label;
+}
+
+TPicture* Picture(QWidget* parent, int left, int top, const QString& accessibleName)
+{
+    auto* picture = new TPicture(parent);
+    picture->move(left, top);
+    picture->setAccessibleName(accessibleName);
+    return picture;
+}
+
+QPlainTextEdit* HelpText(QWidget* parent, const QString& firstLine, QRect place)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setPlainText(firstLine + QStringLiteral("\n- Draw the pattern for each. \n"
+                                                  "- When it's finished press 'Write' to patch the wristapp.\n"
+                                                  "- Use \"Save\" to store patterns to disk. Use \"Load\" to reload it."));
+    memo->setReadOnly(true);
+    memo->setFocusPolicy(Qt::NoFocus);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
+    palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
+    memo->setPalette(palette);
+    memo->setGeometry(place);
+    return memo;
+}
+
+// "Shift" or "Rotate" over its four buttons; places are U, D, L, R.
+struct TArrowPad {
+    QToolButton* Up;
+    QToolButton* Down;
+    QToolButton* Left;
+    QToolButton* Right;
+};
+
+TArrowPad ArrowPad(QWidget* parent, const QString& caption, QRect label, QRect up, QRect down, QRect left, QRect right)
+{
+    GreenLabel(parent, caption, label);
+    return {SmallButton(parent, QStringLiteral("U"), up, caption + QStringLiteral(" up")),
+            SmallButton(parent, QStringLiteral("D"), down, caption + QStringLiteral(" down")),
+            SmallButton(parent, QStringLiteral("L"), left, caption + QStringLiteral(" left")),
+            SmallButton(parent, QStringLiteral("R"), right, caption + QStringLiteral(" right"))};
+}
+
+QLineEdit* LetterField(QWidget* parent, const QString& caption, const QString& letter, int top)
+{
+    auto* panel = LoweredPanel(parent, {351, top, 145, 57});
+    auto* label = new QLabel(caption, panel);
+    label->setGeometry(8, 6, 130, 13);
+    auto* field = new QLineEdit(letter, panel);
+    field->setMaxLength(1);
+    field->setGeometry(8, 24, 41, 21);
+    field->setAccessibleName(caption);
+    // Pasting would pass round the field's character filter.
+    field->setContextMenuPolicy(Qt::NoContextMenu);
+    label->setBuddy(field);
+    return field;
+}
+
+} // namespace
+
+void TFrmMain::BuildMainTab(QWidget* page)
+{
+    auto* location = Group(page, QStringLiteral(" Wristapp location "), {0, 0, 497, 57});
+    location->setToolTip(QString(texts::kLocationHint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EdWristappLocation = new QLineEdit(location);
+    EdWristappLocation->setReadOnly(true);
+    EdWristappLocation->setGeometry(8, 16, 369, 21);
+    EdWristappLocation->setAccessibleName(QStringLiteral("Wristapp location"));
+    SBSetWristappLoc = SmallButton(location, QStringLiteral("Set Wristapp location"), {378, 15, 114, 23});
+    LbFound = new QLabel(texts::kFoundInitial, location);
+    QFont bold = LbFound->font();
+    bold.setBold(true);
+    bold.setPixelSize(11);
+    LbFound->setFont(bold);
+    LbFound->setGeometry(9, 39, 286, 13);
+
+    auto* order = Group(page, QStringLiteral(" Select and order wristapps "), {0, 64, 181, 198});
+    CLBWatchType = new QListWidget(order);
+    CLBWatchType->setGeometry(8, 16, 145, 173);
+    CLBWatchType->setAccessibleName(QStringLiteral("Watches"));
+    SBWristUp = SmallButton(order, QString(), {154, 56, 23, 42}, QStringLiteral("Move up"));
+    SBWristUp->setIcon(kalivo::UpArrowIcon());
+    SBWristUp->setIconSize({16, 24});
+    SBWristDown = SmallButton(order, QString(), {154, 100, 23, 42}, QStringLiteral("Move down"));
+    SBWristDown->setIcon(kalivo::DownArrowIcon());
+    SBWristDown->setIconSize({16, 24});
+
+    auto* preview = Group(page, QStringLiteral(" Preview "), {185, 64, 312, 198});
+    for (int w = 0; w < kalivo::kWatchCount; ++w) {
+        const std::string_view name = kalivo::WatchNames[static_cast<std::size_t>(w)];
+        ImWatch[w] = Picture(preview, w == kalivo::kWatchCount - 1 ? 7 : 8, 16,
+                             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + QStringLiteral(" preview"));
+        ImWatch[w]->SetImage(kalivo::WatchPreview(w + 1));
+        ImWatch[w]->hide();
+    }
+
+    auto* messages = Group(page, QStringLiteral(" Messages "), {0, 272, 497, 201});
+    Debug = new QPlainTextEdit(messages);
+    Debug->setReadOnly(true);
+    Debug->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Debug->setAccessibleName(QStringLiteral("Messages"));
+    auto* fill = new QVBoxLayout(messages);
+    fill->setContentsMargins(6, 4, 6, 6);
+    fill->addWidget(Debug);
+
+    BtWrite = Button(page, QStringLiteral("Write"), {140, 482, 79, 27});
+    BtWrite->setIcon(kalivo::TickIcon());
+    BtQuit = Button(page, QStringLiteral("Quit"), {270, 482, 79, 27});
+    BtQuit->setIcon(kalivo::CrossIcon());
+}
+
+void TFrmMain::BuildCommonTab(QWidget* page)
+{
+    auto* panel = LoweredPanel(page, {0, 6, 345, 347});
+    IMMainLcd = Picture(panel, 216, 113, QStringLiteral("Day-of-week editor"));
+    const QStringList days = {QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"),
+                              QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
+                              QStringLiteral("Saturday")};
+    for (int d = 0; d < kalivo::kDayCount; ++d) {
+        IMDay[d] = Picture(panel, 132, 3 + 39 * d, days[d] + QStringLiteral(" pattern"));
+        PnDay[d] = new TPanel(QStringLiteral("%1 (%2)").arg(days[d], days[d].left(2).toUpper()), panel);
+        PnDay[d]->setGeometry(7, 13 + 39 * d, 124, 20);
+    }
+    LbPos = GreenLabel(panel, texts::kPositionInitial, {216, 98, 119, 13});
+    SBCopy = SmallButton(panel, QStringLiteral("Copy"), {215, 194, 59, 17});
+    SBPaste = SmallButton(panel, QStringLiteral("Paste"), {276, 194, 60, 17});
+    const TArrowPad shift = ArrowPad(panel, QStringLiteral("Shift"), {210, 226, 64, 13}, {234, 239, 19, 18},
+                                     {234, 259, 19, 17}, {214, 250, 18, 17}, {254, 249, 19, 18});
+    SBUShift = shift.Up, SBDShift = shift.Down, SBLShift = shift.Left, SBRShift = shift.Right;
+    const TArrowPad rotate = ArrowPad(panel, QStringLiteral("Rotate"), {276, 225, 64, 13}, {299, 238, 19, 18},
+                                      {299, 258, 19, 18}, {279, 249, 18, 18}, {319, 248, 19, 18});
+    SBURotate = rotate.Up, SBDRotate = rotate.Down, SBLRotate = rotate.Left, SBRRotate = rotate.Right;
+    HelpText(panel, QStringLiteral("- Select a day by clicking on a label."), {7, 280, 332, 59});
+    BtLoad = Button(panel, QStringLiteral("Load patterns"), {209, 7, 129, 20});
+    BtSave = Button(panel, QStringLiteral("Save patterns"), {208, 31, 130, 20});
+    BtShowDOWPattern = Button(panel, QStringLiteral("Show patterns"), {207, 54, 130, 20});
+
+    EdLetterJD = LetterField(page, QStringLiteral("Letter for the julian date"), LetterJD, 6);
+    EdLetterWN = LetterField(page, QStringLiteral("Letter for the week number"), LetterWN, 70);
+}
+
+void TFrmMain::BuildBigTimeTab(QWidget* page)
+{
+    auto* panel = LoweredPanel(page, {0, 6, 497, 499});
+    LbFile = GreenLabel(panel, texts::kFileInitial, {9, 7, 480, 13});
+    LbFile->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ImMainLCDBig = Picture(panel, 246, 190, QStringLiteral("Big digit editor"));
+    constexpr int kPictureTops[] = {26, 108, 190, 271, 352};
+    constexpr int kPanelTops[] = {36, 118, 200, 281, 362};
+    for (int k = 0; k < kalivo::kDigitCount; ++k) {
+        const int row = k % 5;
+        const bool right = k >= 5;
+        ImDigit[k] = Picture(panel, right ? 196 : 76, kPictureTops[row], QStringLiteral("Digit %1 pattern").arg(k));
+        PnDigit[k] = new TPanel(QStringLiteral("Digit %1").arg(k), panel);
+        PnDigit[k]->setGeometry(right ? 127 : 7, kPanelTops[row], 65, 20);
+    }
+    LbPosBig = GreenLabel(panel, texts::kPositionInitial, {243, 175, 72, 13});
+    SBCopyBig = SmallButton(panel, QStringLiteral("Copy"), {330, 190, 59, 17});
+    SBPasteBig = SmallButton(panel, QStringLiteral("Paste"), {391, 190, 60, 17});
+    const TArrowPad shift = ArrowPad(panel, QStringLiteral("Shift"), {325, 222, 64, 13}, {349, 235, 19, 18},
+                                     {349, 255, 19, 17}, {329, 246, 18, 17}, {369, 245, 19, 18});
+    SBUShiftBig = shift.Up, SBDShiftBig = shift.Down, SBLShiftBig = shift.Left, SBRShiftBig = shift.Right;
+    const TArrowPad rotate = ArrowPad(panel, QStringLiteral("Rotate"), {391, 221, 64, 13}, {414, 234, 19, 18},
+                                      {414, 254, 19, 18}, {394, 245, 18, 18}, {434, 244, 19, 18});
+    SBURotateBig = rotate.Up, SBDRotateBig = rotate.Down, SBLRotateBig = rotate.Left, SBRRotateBig = rotate.Right;
+    HelpText(panel, QStringLiteral("- Select a digit by clicking on a label."), {7, 435, 484, 59});
+    BtLoadBig = Button(panel, QStringLiteral("Load patterns"), {242, 30, 129, 20});
+    BtSaveBig = Button(panel, QStringLiteral("Save patterns"), {242, 54, 130, 20});
+    BtShowPattern = Button(panel, QStringLiteral("Show patterns"), {242, 78, 130, 20});
+}

@@ -1,0 +1,104 @@
+// Finding, reading, patching and regenerating the wristapp, as the main window's handlers.
+#include "app/Main.h"
+#include "app/PathText.h"
+#include "app/Texts.h"
+#include "lcd/Utils.h"
+#include "wristapp/Detection.h"
+#include "wristapp/Generation.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// The Windows-1252 byte of a field's first character; nullopt for an empty field.
+std::optional<std::uint8_t> FirstChar(const QLineEdit* field)
+{
+    if (field->text().isEmpty())
+        return std::nullopt;
+    return kalivo::UnicodeToCp1252(field->text()[0].unicode()).value_or(kalivo::kFillerChar);
+}
+
+QString LetterText(std::uint8_t code)
+{
+    return QString(QChar(kalivo::Cp1252ToUnicode(kalivo::CodeToChar(code))));
+}
+
+} // namespace
+
+void TFrmMain::WristappPresent()
+{
+    const QString candidate = OpenDialog.FileName;
+    const kalivo::TDetectionResult result = kalivo::DetectWristapp(ToPath(candidate));
+    switch (result.Outcome) {
+    case kalivo::TDetectionOutcome::NotFound:
+        LbFound->setText(texts::kFoundNo);
+        WristappFound = false;
+        break;
+    case kalivo::TDetectionOutcome::Accepted:
+        LbFound->setText(texts::kFoundYes);
+        WristappPath = candidate;
+        WristappFound = true;
+        EdWristappLocation->setText(WristappPath);
+        break;
+    case kalivo::TDetectionOutcome::WrongVersion:
+    case kalivo::TDetectionOutcome::VersionMissing:
+        break;
+    }
+    Log(FromUtf8(result.LogLine));
+}
+
+void TFrmMain::SBSetWristappLocClick()
+{
+    OpenDialog.FileName = WristappPath;
+    OpenDialog.DefaultExt = QStringLiteral("bin");
+    OpenDialog.Filter = texts::kCodeFileFilter;
+    // A cancelled dialog keeps WristappPath, which is then checked again.
+    (void)dialogs_->ExecuteOpen(this, OpenDialog);
+    WristappPresent();
+    if (WristappFound)
+        ReadWristapp();
+}
+
+void TFrmMain::ReadWristapp()
+{
+    const kalivo::TWristappContents contents = kalivo::ReadWristapp(ToPath(WristappPath));
+    if (contents.Days)
+        ShowDays(*contents.Days);
+    else
+        dialogs_->ShowError(this, texts::kReadError);
+    if (contents.Digits)
+        ShowDigits(*contents.Digits);
+    else
+        dialogs_->ShowError(this, texts::kReadError);
+    if (!contents.Letters) {
+        dialogs_->ShowError(this, texts::kReadError);
+        return;
+    }
+    LetterCodesRead = *contents.Letters;
+    EdLetterJD->setText(LetterText(LetterCodesRead[0]));
+    EdLetterWN->setText(LetterText(LetterCodesRead[1]));
+}
+
+void TFrmMain::PatchWristapp(int selectedCount)
+{
+    if (!WristappFound) {
+        dialogs_->Beep();
+        return;
+    }
+    kalivo::TWristappPatch patch;
+    patch.Days = DayPatterns();
+    patch.Letters = kalivo::LetterCodes{
+        kalivo::LetterFieldCode(FirstChar(EdLetterJD), kalivo::kDefaultLetterJD, LetterCodesRead[0]),
+        kalivo::LetterFieldCode(FirstChar(EdLetterWN), kalivo::kDefaultLetterWN, LetterCodesRead[1])};
+    patch.Count = static_cast<std::uint8_t>(selectedCount);
+    patch.Digits = DigitPatterns();
+    kalivo::PatchWristapp(ToPath(WristappPath), patch, LogSink());
+}
+
+void TFrmMain::BtWriteClick()
+{
+    const std::vector<int> order = CheckedWatches();
+    if (kalivo::GenerateWristapp(ToPath(AppDir), order, LogSink()))
+        PatchWristapp(static_cast<int>(order.size()));
+}

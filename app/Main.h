@@ -1,0 +1,205 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include <QString>
+#include <QWidget>
+
+#include "app/Guarded.h"
+#include "app/TDialogs.h"
+#include "app/WatchNames.h"
+#include "lcd/TLcd.h"
+#include "wristapp/WristappFile.h"
+
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class TFrmShowDOW;
+class TFrmShowDigit;
+class TPanel;
+class TPatternEditor;
+class TPicture;
+
+// The configurator's main window. It holds all configurator state; each handler gathers its
+// input from the controls, calls the core and shows what comes back.
+class TFrmMain : public QWidget {
+    Q_OBJECT
+public:
+    // appDir is the executable's folder. Without dialogs the real boxes are used.
+    explicit TFrmMain(const QString& appDir, std::unique_ptr<TDialogs> dialogs = nullptr);
+    ~TFrmMain() override;
+
+    void Log(const QString& text);
+    [[nodiscard]] bool PatternsDirty() const { return DowPatternsDirty || BigPatternsDirty; }
+
+    // Configurator state.
+    QString AppDir;
+    QString WristappPath;
+    bool WristappFound = false;
+    QString DowPatternFile;
+    QString BigPatternFile;
+    QString LetterJD = QStringLiteral("D");
+    QString LetterWN = QStringLiteral("W");
+    // Codes last read from the wristapp; a field showing a character outside the table keeps its code.
+    kalivo::LetterCodes LetterCodesRead{14, 33};
+    bool DowPatternsDirty = false;
+    bool BigPatternsDirty = false;
+    TLcd LcdDowEdit;
+    std::array<TLcd, kalivo::kDayCount> LcdDay;
+    TLcd LcdBigEdit;
+    std::array<TLcd, kalivo::kDigitCount> LcdDigit;
+    TFileDialog OpenDialog;
+    TFileDialog SaveDialog;
+
+    // Controls.
+    QTabWidget* PageControl = nullptr;
+    QLineEdit* EdWristappLocation = nullptr;
+    QToolButton* SBSetWristappLoc = nullptr;
+    QLabel* LbFound = nullptr;
+    QListWidget* CLBWatchType = nullptr;
+    QToolButton* SBWristUp = nullptr;
+    QToolButton* SBWristDown = nullptr;
+    std::array<TPicture*, kalivo::kWatchCount> ImWatch{};
+    QPlainTextEdit* Debug = nullptr;
+    QPushButton* BtWrite = nullptr;
+    QPushButton* BtQuit = nullptr;
+
+    TPicture* IMMainLcd = nullptr;
+    std::array<TPicture*, kalivo::kDayCount> IMDay{};
+    std::array<TPanel*, kalivo::kDayCount> PnDay{};
+    QLabel* LbPos = nullptr;
+    QToolButton* SBCopy = nullptr;
+    QToolButton* SBPaste = nullptr;
+    QToolButton *SBUShift = nullptr, *SBDShift = nullptr, *SBLShift = nullptr, *SBRShift = nullptr;
+    QToolButton *SBURotate = nullptr, *SBDRotate = nullptr, *SBLRotate = nullptr, *SBRRotate = nullptr;
+    QPushButton* BtLoad = nullptr;
+    QPushButton* BtSave = nullptr;
+    QPushButton* BtShowDOWPattern = nullptr;
+    QLineEdit* EdLetterJD = nullptr;
+    QLineEdit* EdLetterWN = nullptr;
+
+    QLabel* LbFile = nullptr;
+    TPicture* ImMainLCDBig = nullptr;
+    std::array<TPicture*, kalivo::kDigitCount> ImDigit{};
+    std::array<TPanel*, kalivo::kDigitCount> PnDigit{};
+    QLabel* LbPosBig = nullptr;
+    QToolButton* SBCopyBig = nullptr;
+    QToolButton* SBPasteBig = nullptr;
+    QToolButton *SBUShiftBig = nullptr, *SBDShiftBig = nullptr, *SBLShiftBig = nullptr, *SBRShiftBig = nullptr;
+    QToolButton *SBURotateBig = nullptr, *SBDRotateBig = nullptr, *SBLRotateBig = nullptr, *SBRRotateBig = nullptr;
+    QPushButton* BtLoadBig = nullptr;
+    QPushButton* BtSaveBig = nullptr;
+    QPushButton* BtShowPattern = nullptr;
+
+    TFrmShowDigit* FrmShowDigit = nullptr;
+    TFrmShowDOW* FrmShowDOW = nullptr;
+
+    // Start-up and closing.
+    void FormShow();
+    [[nodiscard]] bool FormCloseQuery();
+    void BtQuitClick();
+
+    // Watch list.
+    void CLBWatchTypeClick();
+    void SBWristUpClick();
+    void SBWristDownClick();
+    [[nodiscard]] std::vector<int> CheckedWatches() const;
+
+    // Wristapp.
+    void WristappPresent();
+    void SBSetWristappLocClick();
+    void ReadWristapp();
+    void PatchWristapp(int selectedCount);
+    void BtWriteClick();
+
+    // Letter fields: the key filter answers whether the character is dropped.
+    [[nodiscard]] bool EdLetterJDKeyPress(QChar key);
+    void EdLetterJDExit();
+    [[nodiscard]] bool EdLetterWNKeyPress(QChar key);
+    void EdLetterWNExit();
+
+    // Day-of-week editor.
+    void PnSelClick(TPanel* sender);
+    void IMMainLcdMouseDown(QPoint position);
+    void IMMainLcdMouseMove(QPoint position);
+    void SBCopyClick();
+    void SBPasteClick();
+    void SBUShiftClick();
+    void SBDShiftClick();
+    void SBLShiftClick();
+    void SBRShiftClick();
+    void SBURotateClick();
+    void SBDRotateClick();
+    void SBLRotateClick();
+    void SBRRotateClick();
+
+    // Big-digit editor.
+    void PnSelDigitClick(TPanel* sender);
+    void ImMainLCDBigMouseDown(QPoint position);
+    void ImMainLCDBigMouseMove(QPoint position);
+    void SBCopyBigClick();
+    void SBPasteBigClick();
+    void SBUShiftBigClick();
+    void SBDShiftBigClick();
+    void SBLShiftBigClick();
+    void SBRShiftBigClick();
+    void SBURotateBigClick();
+    void SBDRotateBigClick();
+    void SBLRotateBigClick();
+    void SBRRotateBigClick();
+
+    // Pattern files and previews.
+    void BtSaveClick();
+    void BtLoadPatternClick();
+    void BtSaveBigClick();
+    void BtLoadBigClick();
+    void BtShowDOWPatternClick();
+    void BtShowPatternClick();
+
+    [[nodiscard]] TDialogs& Dialogs() { return *dialogs_; }
+    [[nodiscard]] const TPatternEditor& DowEditor() const { return *dowEditor_; }
+    [[nodiscard]] const TPatternEditor& BigEditor() const { return *bigEditor_; }
+
+    // Runs a handler; an error it does not handle ends it and reaches the error box.
+    template <class Handler> void Guarded(Handler&& handler);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMainTab(QWidget* page);
+    void BuildCommonTab(QWidget* page);
+    void BuildBigTimeTab(QWidget* page);
+    void WireHandlers();
+    void FormCreate();
+
+    [[nodiscard]] kalivo::DayPatterns DayPatterns() const;
+    [[nodiscard]] kalivo::DigitPatterns DigitPatterns() const;
+    void ShowDays(const kalivo::DayPatterns& days);
+    void ShowDigits(const kalivo::DigitPatterns& digits);
+    [[nodiscard]] bool LetterKeyPress(QLineEdit* field, QString& saved, QChar key);
+    void LetterExit(QLineEdit* field, const QString& saved);
+    [[nodiscard]] kalivo::LogSink LogSink();
+    void MoveWatch(int step);
+
+    std::unique_ptr<TDialogs> dialogs_;
+    std::unique_ptr<TPatternEditor> dowEditor_;
+    std::unique_ptr<TPatternEditor> bigEditor_;
+    bool shown_ = false;
+};
+
+template <class Handler> void TFrmMain::Guarded(Handler&& handler)
+{
+    RunGuarded(*dialogs_, this, std::forward<Handler>(handler));
+}

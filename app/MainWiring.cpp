@@ -1,0 +1,80 @@
+// Which handler each event of the main window runs.
+#include "app/Main.h"
+#include "app/TPanel.h"
+#include "lcd/TPicture.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+void TFrmMain::WireHandlers()
+{
+    const auto onClick = [this](QAbstractButton* button, void (TFrmMain::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    onClick(SBSetWristappLoc, &TFrmMain::SBSetWristappLocClick);
+    onClick(SBWristUp, &TFrmMain::SBWristUpClick);
+    onClick(SBWristDown, &TFrmMain::SBWristDownClick);
+    onClick(BtWrite, &TFrmMain::BtWriteClick);
+    onClick(BtQuit, &TFrmMain::BtQuitClick);
+    connect(CLBWatchType, &QListWidget::currentRowChanged, this, [this] { Guarded([this] { CLBWatchTypeClick(); }); });
+
+    for (TPanel* panel : PnDay)
+        connect(panel, &QAbstractButton::clicked, this, [this, panel] { PnSelClick(panel); });
+    connect(IMMainLcd, &TPicture::MouseDown, this, [this](Qt::MouseButton, QPoint at) { IMMainLcdMouseDown(at); });
+    connect(IMMainLcd, &TPicture::MouseMove, this, [this](QPoint at) { IMMainLcdMouseMove(at); });
+    onClick(SBCopy, &TFrmMain::SBCopyClick);
+    onClick(SBPaste, &TFrmMain::SBPasteClick);
+    onClick(SBUShift, &TFrmMain::SBUShiftClick);
+    onClick(SBDShift, &TFrmMain::SBDShiftClick);
+    onClick(SBLShift, &TFrmMain::SBLShiftClick);
+    onClick(SBRShift, &TFrmMain::SBRShiftClick);
+    onClick(SBURotate, &TFrmMain::SBURotateClick);
+    onClick(SBDRotate, &TFrmMain::SBDRotateClick);
+    onClick(SBLRotate, &TFrmMain::SBLRotateClick);
+    onClick(SBRRotate, &TFrmMain::SBRRotateClick);
+    onClick(BtLoad, &TFrmMain::BtLoadPatternClick);
+    onClick(BtSave, &TFrmMain::BtSaveClick);
+    onClick(BtShowDOWPattern, &TFrmMain::BtShowDOWPatternClick);
+    EdLetterJD->installEventFilter(this);
+    EdLetterWN->installEventFilter(this);
+
+    for (TPanel* panel : PnDigit)
+        connect(panel, &QAbstractButton::clicked, this, [this, panel] { PnSelDigitClick(panel); });
+    connect(ImMainLCDBig, &TPicture::MouseDown, this, [this](Qt::MouseButton, QPoint at) { ImMainLCDBigMouseDown(at); });
+    connect(ImMainLCDBig, &TPicture::MouseMove, this, [this](QPoint at) { ImMainLCDBigMouseMove(at); });
+    onClick(SBCopyBig, &TFrmMain::SBCopyBigClick);
+    onClick(SBPasteBig, &TFrmMain::SBPasteBigClick);
+    onClick(SBUShiftBig, &TFrmMain::SBUShiftBigClick);
+    onClick(SBDShiftBig, &TFrmMain::SBDShiftBigClick);
+    onClick(SBLShiftBig, &TFrmMain::SBLShiftBigClick);
+    onClick(SBRShiftBig, &TFrmMain::SBRShiftBigClick);
+    onClick(SBURotateBig, &TFrmMain::SBURotateBigClick);
+    onClick(SBDRotateBig, &TFrmMain::SBDRotateBigClick);
+    onClick(SBLRotateBig, &TFrmMain::SBLRotateBigClick);
+    onClick(SBRRotateBig, &TFrmMain::SBRRotateBigClick);
+    onClick(BtLoadBig, &TFrmMain::BtLoadBigClick);
+    onClick(BtSaveBig, &TFrmMain::BtSaveBigClick);
+    onClick(BtShowPattern, &TFrmMain::BtShowPatternClick);
+}
+
+bool TFrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool jd = watched == EdLetterJD;
+    if (!jd && watched != EdLetterWN)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        // Tab moves the focus before any character reaches a field.
+        const bool focusKey = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (text.size() == 1 && !focusKey)
+            return jd ? EdLetterJDKeyPress(text[0]) : EdLetterWNKeyPress(text[0]);
+    } else if (event->type() == QEvent::FocusOut) {
+        jd ? EdLetterJDExit() : EdLetterWNExit();
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,16 @@
+#include "app/TPanel.h"
+
+TPanel::TPanel(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    setAccessibleName(caption);
+    SetColor(Qt::black);
+}
+
+void TPanel::SetColor(const QColor& color)
+{
+    color_ = color;
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none;"
+                                 " font-weight: bold; font-size: 15px; }"
+                                 "QPushButton:focus { border: 1px dotted white; }")
+                      .arg(color.name()));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include "lcd/LcdMatrix.h"
+
+// The three colours of every dot matrix picture.
+inline const QColor kLcdBackground{0xD9, 0xE2, 0xD7}; // background and grid lines
+inline const QColor kLcdDotOff{0xD3, 0xD8, 0xD2};
+inline const QColor kLcdDotOn{0x00, 0x00, 0x00};
+
+// The matrix as an enlarged grid: (cellWidth x columns + 1) by (cellHeight x rows + 1) pixels,
+// one-pixel grid lines at the left and top of every cell and along the right and bottom edges.
+[[nodiscard]] QImage PaintLcd(const kalivo::TLcdMatrix& dots, int cellWidth, int cellHeight);

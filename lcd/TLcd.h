@@ -1,0 +1,57 @@
+#pragma once
+
+#include "lcd/LcdMatrix.h"
+
+class TPicture;
+
+// One dot matrix painted as an enlarged grid on a picture. A linked LCD repeats this one's
+// toggles and shifts, which keeps an editor and the pattern it edits equal.
+class TLcd {
+public:
+    TLcd() = default;
+    TLcd(const TLcd&) = delete;
+    TLcd& operator=(const TLcd&) = delete;
+
+    void Setup(TPicture* image, int cellWidth, int cellHeight, int columns, int rows);
+    void Redraw();
+
+    // 1-based, capped at the last column or row; the grid line left of or above a cell counts to it.
+    [[nodiscard]] int ColumnAt(int x) const;
+    [[nodiscard]] int RowAt(int y) const;
+
+    void SetDot(int column, int row, bool lit) { Dots.SetDot(column, row, lit); }
+    [[nodiscard]] bool GetDot(int column, int row) const { return Dots.GetDot(column, row); }
+
+    // Inverts the dot under the position here and along the link chain. The linked LCDs are
+    // repainted (the last of the chain first); this one is repainted by the caller.
+    void ToggleAt(int x, int y);
+    void ToggleDot(int column, int row);
+
+    void ShiftLeft(bool wrap) { Shift(&kalivo::TLcdMatrix::ShiftLeft, wrap); }
+    void ShiftRight(bool wrap) { Shift(&kalivo::TLcdMatrix::ShiftRight, wrap); }
+    void ShiftUp(bool wrap) { Shift(&kalivo::TLcdMatrix::ShiftUp, wrap); }
+    void ShiftDown(bool wrap) { Shift(&kalivo::TLcdMatrix::ShiftDown, wrap); }
+
+    void CopyTo(TLcd* destination) const;
+    void Clear();
+
+    void SetLinked(TLcd* linked) { Linked = linked; }
+    [[nodiscard]] TLcd* GetLinked() const { return Linked; }
+
+    [[nodiscard]] const kalivo::TLcdMatrix& Matrix() const { return Dots; }
+    void SetMatrix(const kalivo::TLcdMatrix& dots); // keeps this LCD's size; repaints
+    [[nodiscard]] TPicture* Picture() const { return Image; }
+    [[nodiscard]] int PixelWidth() const { return pixelWidth_; }
+    [[nodiscard]] int PixelHeight() const { return pixelHeight_; }
+
+private:
+    void Shift(void (kalivo::TLcdMatrix::*move)(bool), bool wrap);
+
+    TPicture* Image = nullptr;
+    int CellWidth = 6;
+    int CellHeight = 9;
+    int pixelWidth_ = 0;
+    int pixelHeight_ = 0;
+    kalivo::TLcdMatrix Dots;
+    TLcd* Linked = nullptr;
+};
