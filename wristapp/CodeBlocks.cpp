@@ -1,0 +1,96 @@
+#include "wristapp/CodeBlocks.h"
+
+namespace kalivo {
+namespace {
+
+// A digit is stored as two column bytes: rows 0..4 in the upper half, rows 5..10 in the lower.
+constexpr int kUpperRows = 5;
+constexpr int kLowerFirstRow = kUpperRows;
+constexpr int kLowerRows = kDigitRows - kUpperRows;
+constexpr std::size_t kLowerHalf = static_cast<std::size_t>(kDigitCount * kDigitColumns);
+static_assert(kDayBlockSize == static_cast<std::size_t>(kDayCount * kDayColumns));
+static_assert(kDigitBlockSize == 2 * kLowerHalf);
+
+[[nodiscard]] std::uint8_t ColumnBits(const TLcdMatrix& lcd, int column, int firstRow, int rowCount)
+{
+    std::uint8_t value = 0;
+    for (int bit = 0; bit < rowCount; ++bit)
+        if (lcd.GetDot(column, firstRow + bit))
+            value |= static_cast<std::uint8_t>(1u << bit);
+    return value;
+}
+
+void LightColumnBits(TLcdMatrix& lcd, int column, int firstRow, int rowCount, std::uint8_t value)
+{
+    for (int bit = 0; bit < rowCount; ++bit)
+        if (value & (1u << bit))
+            lcd.SetDot(column, firstRow + bit, true);
+}
+
+[[nodiscard]] std::size_t DayOffset(int day, int column)
+{
+    return static_cast<std::size_t>(day * kDayColumns + column);
+}
+
+[[nodiscard]] std::size_t DigitOffset(int digit, int column)
+{
+    return static_cast<std::size_t>(digit * kDigitColumns + column);
+}
+
+} // namespace
+
+std::uint8_t GetLCDCol(const TLcdMatrix& lcd, int column)
+{
+    return ColumnBits(lcd, column, 0, kDayRows);
+}
+
+void SetColLCD(TLcdMatrix& lcd, int column, std::uint8_t value)
+{
+    for (int row = 0; row < kDayRows; ++row)
+        lcd.SetDot(column, row, (value & (1u << row)) != 0);
+}
+
+std::array<std::uint8_t, kDayBlockSize> EncodeDayBlock(const DayPatterns& days)
+{
+    std::array<std::uint8_t, kDayBlockSize> block{};
+    for (int day = 0; day < kDayCount; ++day)
+        for (int column = 0; column < kDayColumns; ++column)
+            block[DayOffset(day, column)] = GetLCDCol(days[static_cast<std::size_t>(day)], column);
+    return block;
+}
+
+void DecodeDayBlock(std::span<const std::uint8_t, kDayBlockSize> block, DayPatterns& days)
+{
+    for (int day = 0; day < kDayCount; ++day)
+        for (int column = 0; column < kDayColumns; ++column)
+            SetColLCD(days[static_cast<std::size_t>(day)], column, block[DayOffset(day, column)]);
+}
+
+std::array<std::uint8_t, kDigitBlockSize> EncodeDigitBlock(const DigitPatterns& digits)
+{
+    std::array<std::uint8_t, kDigitBlockSize> block{};
+    for (int digit = 0; digit < kDigitCount; ++digit) {
+        const TLcdMatrix& lcd = digits[static_cast<std::size_t>(digit)];
+        for (int column = 0; column < kDigitColumns; ++column) {
+            const std::size_t offset = DigitOffset(digit, column);
+            block[offset] = ColumnBits(lcd, column, 0, kUpperRows);
+            block[kLowerHalf + offset] = ColumnBits(lcd, column, kLowerFirstRow, kLowerRows);
+        }
+    }
+    return block;
+}
+
+void DecodeDigitBlock(std::span<const std::uint8_t, kDigitBlockSize> block, DigitPatterns& digits)
+{
+    for (int digit = 0; digit < kDigitCount; ++digit) {
+        TLcdMatrix& lcd = digits[static_cast<std::size_t>(digit)];
+        lcd.Clear();
+        for (int column = 0; column < kDigitColumns; ++column) {
+            const std::size_t offset = DigitOffset(digit, column);
+            LightColumnBits(lcd, column, 0, kUpperRows, block[offset]);
+            LightColumnBits(lcd, column, kLowerFirstRow, kLowerRows, block[kLowerHalf + offset]);
+        }
+    }
+}
+
+} // namespace kalivo

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "lcd/LcdMatrix.h"
 #include "wristapp/FileIo.h"
@@ -20,7 +21,8 @@ struct TWristappContents {
     std::optional<LetterCodes> Letters;
 };
 
-// Searches and reads each block on its own, as the code file's format asks. Throws IoError.
+// Searches and reads each block on its own, in the order days, digits, letters; writes no log
+// line. Throws IoError.
 [[nodiscard]] TWristappContents ReadWristapp(const std::filesystem::path& path);
 
 // The blocks to write; an empty one is left alone.
@@ -33,15 +35,22 @@ struct TWristappPatch {
 
 // Patches in place, in the order days, letters, count, digits, logging each patched block. A block
 // whose marker is missing, or that would run past the end of the file, is skipped silently; the
-// file's length and every other byte stay as they were. Throws IoError.
+// file's length and every other byte stay as they were. Throws IoError, and then logs nothing for
+// the block that failed.
 void PatchWristapp(const std::filesystem::path& path, const TWristappPatch& patch, const LogSink& log);
 
-// The code a letter field is patched with: an empty field counts as its default letter; a
-// character outside the table keeps the code that was read for the field.
+// The code a letter field is patched with. firstChar is the Windows-1252 byte of the field's first
+// character, nullopt for an empty field, which counts as its default letter; a character outside
+// the table keeps codeRead, the code that was read for the field.
 [[nodiscard]] std::uint8_t LetterFieldCode(std::optional<std::uint8_t> firstChar, std::uint8_t defaultChar,
                                            std::uint8_t codeRead);
 
 inline constexpr std::uint8_t kDefaultLetterJD = 'D';
 inline constexpr std::uint8_t kDefaultLetterWN = 'W';
+
+// Up to count bytes of the file from the 0-based offset, fewer when the file ends first, read
+// through one call. Throws IoError when the file cannot be opened or read.
+[[nodiscard]] std::vector<std::uint8_t> ReadBytesAt(const std::filesystem::path& path, std::uintmax_t offset,
+                                                    std::size_t count);
 
 } // namespace kalivo
