@@ -1,0 +1,245 @@
+// Start-up, the message list, detection through the location button and closing, in the real window.
+#include "CodeFileBuilder.h"
+#include "MainWindowFixture.h"
+#include "app/TPanel.h"
+#include "lcd/TPicture.h"
+#include "patterns/ShowDOW.h"
+#include "patterns/ShowDigit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QString kNotFoundLine =
+    QStringLiteral("[!] Wristapp not found press [Set Wristapp location] to select the wrisatpp");
+const QString kReadError = QStringLiteral("Unable to open the wristapp or wrong file.");
+
+QStringList Lines(const TFrmMain& window)
+{
+    return window.Debug->toPlainText().split(u'\n');
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithoutWristapp();
+    void picturesHaveTheirGeometry();
+    void detectsTheWristappBesideTheExecutable_data();
+    void detectsTheWristappBesideTheExecutable();
+    void locationButtonPreparesItsDialog();
+    void locationButtonAfterAnEarlierSuccess_data();
+    void locationButtonAfterAnEarlierSuccess();
+    void folderNamedLikeTheCodeFileIsNoWristapp();
+    void closing_data();
+    void closing();
+    void escapeAndEnterCloseOnlyOnTheMainTab_data();
+    void escapeAndEnterCloseOnlyOnTheMainTab();
+};
+
+void TestMainWindow::startsWithoutWristapp()
+{
+    TMainWindowFixture app;
+    app.Start();
+    const TFrmMain& window = *app.Window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Kalivo configurator"));
+    QCOMPARE(window.EdWristappLocation->text(), window.AppDir + QStringLiteral("kalivo_code_018.bin"));
+    QVERIFY(window.AppDir.endsWith(QDir::separator()));
+    QCOMPARE(window.LbFound->text(), QStringLiteral("Wristapp found : NO"));
+    QCOMPARE(Lines(window), QStringList({QStringLiteral("Hello! Welcome to Kalivo configurator V2.20"), QString(), kNotFoundLine}));
+    QCOMPARE(app.Dialogs->Errors, QStringList({kReadError, kReadError, kReadError}));
+    QVERIFY(!window.WristappFound);
+    QVERIFY(!window.PatternsDirty());
+    QCOMPARE(window.PnDay[0]->Color(), QColor(0, 128, 0));
+    QCOMPARE(window.PnDigit[0]->Color(), QColor(0, 128, 0));
+    QCOMPARE(window.PageControl->currentIndex(), 0);
+    QVERIFY(window.FrmShowDigit && !window.FrmShowDigit->isVisible());
+    QVERIFY(window.FrmShowDOW && !window.FrmShowDOW->isVisible());
+    QVERIFY(window.BtQuit->isVisible());
+    QCOMPARE(window.SBWristUp->accessibleName(), QStringLiteral("Move up"));
+    QCOMPARE(window.IMDay[0]->accessibleName(), QStringLiteral("Sunday pattern"));
+}
+
+void TestMainWindow::picturesHaveTheirGeometry()
+{
+    TMainWindowFixture app;
+    app.Start(false);
+    const TFrmMain& window = *app.Window;
+    QCOMPARE(window.IMMainLcd->size(), QSize(97, 71));
+    QCOMPARE(window.ImMainLCDBig->size(), QSize(65, 155));
+    for (const TPicture* day : window.IMDay)
+        QCOMPARE(day->size(), QSize(49, 36));
+    for (const TPicture* digit : window.ImDigit)
+        QCOMPARE(digit->size(), QSize(33, 78));
+    QCOMPARE(window.IMDay[6]->pos(), QPoint(132, 237));
+    QCOMPARE(window.ImDigit[9]->pos(), QPoint(196, 352));
+}
+
+void TestMainWindow::detectsTheWristappBesideTheExecutable_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("lineStart");
+
+    QTest::newRow("no marker") << Filler(40) << false << "Wristapp found : NO" << kNotFoundLine;
+    QTest::newRow("version 2.2 at the start") << VersionBlock(2, 2) << true << "Wristapp found : YES"
+                                              << "[i] Wristapp found at ";
+    QTest::newRow("version 2.3") << (Filler(9) + VersionBlock(2, 3)) << false << "Wristapp Found : NO "
+                                 << "[!] Wristapp found but it's not the correct version. The wristapp version found is 2.3";
+    QTest::newRow("version 10.0") << VersionBlock(10, 0) << false << "Wristapp Found : NO "
+                                  << "[!] Wristapp found but it's not the correct version. The wristapp version found is 10.0";
+    QTest::newRow("cut inside the version") << QByteArray("KV10D\x02", 6) << false << "Wristapp Found : NO " << "[!] ";
+}
+
+void TestMainWindow::detectsTheWristappBesideTheExecutable()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, found);
+    QFETCH(QString, label);
+    QFETCH(QString, lineStart);
+
+    TMainWindowFixture app;
+    QVERIFY(WriteBytes(app.File(QStringLiteral("kalivo_code_018.bin")), content));
+    app.Start();
+    const TFrmMain& window = *app.Window;
+    QCOMPARE(window.WristappFound, found);
+    QCOMPARE(window.LbFound->text(), label);
+    const QString line = Lines(window).value(2);
+    QVERIFY2(line.startsWith(lineStart), qPrintable(line));
+    if (found)
+        QCOMPARE(line, lineStart + window.WristappPath);
+}
+
+void TestMainWindow::locationButtonPreparesItsDialog()
+{
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    const QString missing = app.File(QStringLiteral("nowhere/kalivo_code_018.bin"));
+    app.Dialogs->FileAnswers = {missing, std::nullopt};
+    QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
+    QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
+
+    QCOMPARE(app.Dialogs->FileDialogs.size(), 2);
+    const auto& shown = app.Dialogs->FileDialogs.first();
+    QCOMPARE(shown.Title, QStringLiteral("Select 'kalivo_code_018.bin'"));
+    QCOMPARE(shown.FileName, window.AppDir + QStringLiteral("kalivo_code_018.bin"));
+    QCOMPARE(shown.DefaultExt, QStringLiteral("bin"));
+    QCOMPARE(shown.Filter, QStringLiteral("bin file (*.bin)|*.bin|all file (*.*)|*.*"));
+    // Confirmed with a name that does not exist, then cancelled: detection runs both times.
+    QCOMPARE(Lines(window).count(kNotFoundLine), 3);
+    QCOMPARE(window.WristappPath, window.AppDir + QStringLiteral("kalivo_code_018.bin"));
+}
+
+void TestMainWindow::locationButtonAfterAnEarlierSuccess_data()
+{
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("no marker") << Filler(20) << false << "Wristapp found : NO";
+    QTest::newRow("wrong version") << VersionBlock(1, 7) << true << "Wristapp found : YES";
+}
+
+void TestMainWindow::locationButtonAfterAnEarlierSuccess()
+{
+    QFETCH(QByteArray, chosen);
+    QFETCH(bool, found);
+    QFETCH(QString, label);
+
+    TMainWindowFixture app;
+    const QString accepted = app.File(QStringLiteral("kalivo_code_018.bin"));
+    const QString other = app.File(QStringLiteral("other.bin"));
+    QVERIFY(WriteBytes(accepted, VersionBlock(2, 2)));
+    QVERIFY(WriteBytes(other, chosen));
+    app.Start();
+    TFrmMain& window = *app.Window;
+    QVERIFY(window.WristappFound);
+    const int errorsBefore = app.Dialogs->Errors.size();
+
+    app.Dialogs->FileAnswers = {other};
+    QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
+    QCOMPARE(window.WristappFound, found);
+    QCOMPARE(window.LbFound->text(), label);
+    QCOMPARE(window.WristappPath, accepted);
+    // Only a still accepted wristapp is read again (its three blocks are missing here).
+    QCOMPARE(app.Dialogs->Errors.size(), errorsBefore + (found ? 3 : 0));
+}
+
+void TestMainWindow::folderNamedLikeTheCodeFileIsNoWristapp()
+{
+    TMainWindowFixture app;
+    const QString folder = app.File(QStringLiteral("kalivo_code_018.bin"));
+    QVERIFY(QDir().mkpath(folder));
+    app.Start();
+    QCOMPARE(app.Window->LbFound->text(), QStringLiteral("Wristapp found : NO"));
+    QVERIFY(app.Window->isVisible());
+}
+
+void TestMainWindow::closing_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("unchanged") << false << false << false << true;
+    QTest::newRow("changed, No") << true << false << true << false;
+    QTest::newRow("changed, Yes") << true << true << true << true;
+}
+
+void TestMainWindow::closing()
+{
+    QFETCH(bool, change);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closes);
+
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    if (change)
+        QTest::mouseClick(window.IMMainLcd, Qt::LeftButton, {}, QPoint(3, 3));
+    app.Dialogs->ConfirmAnswers = {answer};
+    QTest::mouseClick(window.BtQuit, Qt::LeftButton);
+    QCOMPARE(app.Dialogs->Questions, asked ? QStringList{QStringLiteral("Patterns not saved !\r\nContinue ?")} : QStringList{});
+    QCOMPARE(window.isVisible(), !closes);
+    QCOMPARE(window.PatternsDirty(), change);
+}
+
+void TestMainWindow::escapeAndEnterCloseOnlyOnTheMainTab_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("Escape on Main Setting") << 0 << int(Qt::Key_Escape) << true;
+    QTest::newRow("Enter on Main Setting") << 0 << int(Qt::Key_Return) << true;
+    QTest::newRow("Escape on Common Setting") << 1 << int(Qt::Key_Escape) << false;
+    QTest::newRow("Enter on BigTime Setting") << 2 << int(Qt::Key_Return) << false;
+}
+
+void TestMainWindow::escapeAndEnterCloseOnlyOnTheMainTab()
+{
+    QFETCH(int, tab);
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    window.PageControl->setCurrentIndex(tab);
+    QTest::keyClick(&window, Qt::Key(key));
+    QCOMPARE(window.isVisible(), !closes);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,150 @@
+// Choosing and ordering the watches, and the preview of the selected one.
+#include "MainWindowFixture.h"
+#include "lcd/TPicture.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QStringList Names(const TFrmMain& window)
+{
+    QStringList names;
+    for (int row = 0; row < window.CLBWatchType->count(); ++row)
+        names << window.CLBWatchType->item(row)->text();
+    return names;
+}
+
+QList<int> VisiblePreviews(const TFrmMain& window)
+{
+    QList<int> visible;
+    for (int w = 0; w < kalivo::kWatchCount; ++w)
+        if (window.ImWatch[w]->isVisible())
+            visible << w + 1;
+    return visible;
+}
+
+void Select(TFrmMain& window, const QString& name)
+{
+    const auto items = window.CLBWatchType->findItems(name, Qt::MatchExactly);
+    QTest::mouseClick(window.CLBWatchType->viewport(), Qt::LeftButton, {},
+                      window.CLBWatchType->visualItemRect(items.first()).center());
+}
+
+void Check(TFrmMain& window, const QString& name)
+{
+    window.CLBWatchType->findItems(name, Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+}
+
+} // namespace
+
+class TestWatchList : public QObject {
+    Q_OBJECT
+private slots:
+    void startsInTheFixedOrderWithNothingChosen();
+    void selectingShowsExactlyItsPreview();
+    void movingKeepsChecksAndSelection();
+    void movesAtTheEndsOrWithoutSelectionDoNothing_data();
+    void movesAtTheEndsOrWithoutSelectionDoNothing();
+    void checkedWatchesInListOrder();
+    void previewsAreDistinctPictures();
+};
+
+void TestWatchList::startsInTheFixedOrderWithNothingChosen()
+{
+    TMainWindowFixture app;
+    app.Start();
+    const TFrmMain& window = *app.Window;
+    QStringList expected;
+    for (std::string_view name : kalivo::WatchNames)
+        expected << QString::fromUtf8(name.data(), qsizetype(name.size()));
+    QCOMPARE(Names(window), expected);
+    QCOMPARE(window.CLBWatchType->currentRow(), -1);
+    QVERIFY(window.CheckedWatches().empty());
+    QVERIFY(VisiblePreviews(window).isEmpty());
+}
+
+void TestWatchList::selectingShowsExactlyItsPreview()
+{
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    Select(window, QStringLiteral("Dice watch"));
+    QCOMPARE(VisiblePreviews(window), QList<int>{9});
+    Select(window, QStringLiteral("Analog watch"));
+    QCOMPARE(VisiblePreviews(window), QList<int>{1});
+    QTest::keyClick(window.CLBWatchType, Qt::Key_Down);
+    QCOMPARE(VisiblePreviews(window), QList<int>{2});
+}
+
+void TestWatchList::movingKeepsChecksAndSelection()
+{
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    Check(window, QStringLiteral("Analog watch"));
+    Check(window, QStringLiteral("Snake watch"));
+    Select(window, QStringLiteral("Snake watch"));
+    for (int i = 0; i < 4; ++i)
+        QTest::mouseClick(window.SBWristUp, Qt::LeftButton);
+    QCOMPARE(Names(window).mid(0, 2), QStringList({QStringLiteral("Snake watch"), QStringLiteral("Analog watch")}));
+    QCOMPARE(window.CLBWatchType->currentItem()->text(), QStringLiteral("Snake watch"));
+    QCOMPARE(VisiblePreviews(window), QList<int>{5});
+    QCOMPARE(window.CheckedWatches(), (std::vector<int>{5, 1}));
+
+    QTest::mouseClick(window.SBWristDown, Qt::LeftButton);
+    QCOMPARE(window.CheckedWatches(), (std::vector<int>{1, 5}));
+    QCOMPARE(window.CLBWatchType->currentRow(), 1);
+}
+
+void TestWatchList::movesAtTheEndsOrWithoutSelectionDoNothing_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("up");
+
+    QTest::newRow("up from the first") << 0 << true;
+    QTest::newRow("down from the last") << 9 << false;
+    QTest::newRow("up without selection") << -1 << true;
+    QTest::newRow("down without selection") << -1 << false;
+}
+
+void TestWatchList::movesAtTheEndsOrWithoutSelectionDoNothing()
+{
+    QFETCH(int, row);
+    QFETCH(bool, up);
+
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    window.CLBWatchType->setCurrentRow(row);
+    const QStringList before = Names(window);
+    QTest::mouseClick(up ? window.SBWristUp : window.SBWristDown, Qt::LeftButton);
+    QCOMPARE(Names(window), before);
+    QCOMPARE(window.CLBWatchType->currentRow(), row);
+}
+
+void TestWatchList::checkedWatchesInListOrder()
+{
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    for (int row = 0; row < window.CLBWatchType->count(); ++row)
+        window.CLBWatchType->item(row)->setCheckState(Qt::Checked);
+    QCOMPARE(window.CheckedWatches(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+void TestWatchList::previewsAreDistinctPictures()
+{
+    TMainWindowFixture app;
+    app.Start(false);
+    const TFrmMain& window = *app.Window;
+    for (int w = 0; w < kalivo::kWatchCount; ++w) {
+        QCOMPARE(window.ImWatch[w]->Image().size(), QSize(297, 173));
+        for (int other = 0; other < w; ++other)
+            QVERIFY(window.ImWatch[w]->Image() != window.ImWatch[other]->Image());
+    }
+}
+
+QTEST_MAIN(TestWatchList)
+#include "tst_watchlist.moc"

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+#include "app/TDialogs.h"
+
+// Answers the program's boxes and file dialogs without a person and records what was shown.
+class TFakeDialogs final : public TDialogs {
+public:
+    struct TShownDialog {
+        QString Title;
+        QString FileName;
+        QString DefaultExt;
+        QString Filter;
+        bool OverwritePrompt;
+    };
+
+    QStringList Errors;
+    QStringList Informations;
+    QStringList Questions;
+    std::deque<bool> ConfirmAnswers;    // empty: answer No
+    std::deque<std::optional<QString>> FileAnswers; // nullopt or empty queue: cancel
+    QList<TShownDialog> FileDialogs;
+    int Beeps = 0;
+
+    void ShowError(QWidget*, const QString& text) override { Errors << text; }
+    void ShowInformation(QWidget*, const QString& text) override { Informations << text; }
+    bool Confirm(QWidget*, const QString& text) override
+    {
+        Questions << text;
+        return Take(ConfirmAnswers).value_or(false);
+    }
+    bool ExecuteOpen(QWidget*, TFileDialog& dialog) override { return Answer(dialog); }
+    bool ExecuteSave(QWidget*, TFileDialog& dialog) override { return Answer(dialog); }
+    void Beep() override { ++Beeps; }
+
+private:
+    template <class T> static std::optional<T> Take(std::deque<T>& queue)
+    {
+        if (queue.empty())
+            return std::nullopt;
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+
+    bool Answer(TFileDialog& dialog)
+    {
+        FileDialogs << TShownDialog{dialog.Title, dialog.FileName, dialog.DefaultExt, dialog.Filter, dialog.OverwritePrompt};
+        const std::optional<QString> answer = Take(FileAnswers).value_or(std::nullopt);
+        if (!answer)
+            return false;
+        dialog.FileName = *answer;
+        return true;
+    }
+};
