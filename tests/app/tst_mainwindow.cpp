@@ -1,5 +1,5 @@
 // Start-up, the message list, detection through the location button and closing, in the real window.
-#include "CodeFileBuilder.h"
+#include "CodeFileFixture.h"
 #include "MainWindowFixture.h"
 #include "app/TPanel.h"
 #include "lcd/TPicture.h"
@@ -107,7 +107,7 @@ void TestMainWindow::detectsTheWristappBesideTheExecutable()
     QFETCH(QString, lineStart);
 
     TMainWindowFixture app;
-    QVERIFY(WriteBytes(app.File(QStringLiteral("kalivo_code_018.bin")), content));
+    WriteCodeFile(app.AppDir, content, QStringLiteral("kalivo_code_018.bin"));
     app.Start();
     const TFrmMain& window = *app.Window;
     QCOMPARE(window.WristappFound, found);
@@ -158,8 +158,8 @@ void TestMainWindow::locationButtonAfterAnEarlierSuccess()
     TMainWindowFixture app;
     const QString accepted = app.File(QStringLiteral("kalivo_code_018.bin"));
     const QString other = app.File(QStringLiteral("other.bin"));
-    QVERIFY(WriteBytes(accepted, VersionBlock(2, 2)));
-    QVERIFY(WriteBytes(other, chosen));
+    WriteCodeFile(app.AppDir, VersionBlock(2, 2), QStringLiteral("kalivo_code_018.bin"));
+    WriteCodeFile(app.AppDir, chosen, QStringLiteral("other.bin"));
     app.Start();
     TFrmMain& window = *app.Window;
     QVERIFY(window.WristappFound);

@@ -34,6 +34,17 @@
     return filler;
 }
 
+// A marker followed by its block's bytes.
+[[nodiscard]] inline QByteArray Block(std::string_view marker, const QByteArray& bytes)
+{
+    return Text(marker) + bytes;
+}
+
+[[nodiscard]] inline QByteArray VersionBlock(int major, int minor, int count = 0)
+{
+    return Block("KV10D", Raw({major, minor, count}));
+}
+
 [[nodiscard]] inline std::filesystem::path PathOf(const QString& fileName)
 {
     return std::filesystem::path(fileName.toStdU16String());
