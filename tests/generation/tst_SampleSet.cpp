@@ -1,0 +1,178 @@
+#include "TemplateFixture.h"
+#include "tools/SampleGlyphs.h"
+#include "tools/SampleSet.h"
+#include "wristapp/Detection.h"
+#include "wristapp/FindMarker.h"
+#include "wristapp/Generation.h"
+#include "wristapp/WristappFile.h"
+
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <string_view>
+
+namespace {
+
+const QString kParameterName = QString::fromLatin1(kalivo::kParameterFileName);
+const QString kCodeName = QString::fromLatin1(kalivo::kCodeFileName);
+const QString kTemplates = QString::fromLatin1(kalivo::kTemplateFolder) + '/';
+
+[[nodiscard]] QByteArray Bytes(const std::vector<std::uint8_t>& bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
+}
+
+[[nodiscard]] int Occurrences(const QByteArray& bytes, std::string_view text)
+{
+    return static_cast<int>(bytes.count(QByteArray(text.data(), static_cast<qsizetype>(text.size()))));
+}
+
+template <typename Patterns>
+[[nodiscard]] bool AllDistinctAndDrawn(const Patterns& patterns)
+{
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+        kalivo::TLcdMatrix blank(patterns[i].Columns(), patterns[i].Rows());
+        if (patterns[i] == blank)
+            return false;
+        for (std::size_t j = i + 1; j < patterns.size(); ++j)
+            if (patterns[i] == patterns[j])
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestSampleSet : public QObject {
+    Q_OBJECT
+
+private slots:
+    void installedWristappReadsBack();
+    void markersStandOnce_data();
+    void markersStandOnce();
+    void templateLayout();
+    void glyphsAreDistinct();
+    void outputIsDeterministic();
+    void tool_data();
+    void tool();
+};
+
+void TestSampleSet::installedWristappReadsBack()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    kalivo::InstallSampleSet(PathOf(dir.path()));
+    const auto code = PathOf(dir.filePath(kCodeName));
+
+    QCOMPARE(kalivo::DetectWristapp(code).Outcome, kalivo::TDetectionOutcome::Accepted);
+    const kalivo::TWristappContents contents = kalivo::ReadWristapp(code);
+    QVERIFY(contents.Days && *contents.Days == kalivo::SampleDays());
+    QVERIFY(contents.Digits && *contents.Digits == kalivo::SampleDigits());
+    QVERIFY(contents.Letters);
+    QCOMPARE(*contents.Letters, (kalivo::LetterCodes{14, 33}));
+    const int version = kalivo::FindMarker(code, kalivo::kMarkerVersion);
+    QCOMPARE(ReadFixtureFile(dir.filePath(kCodeName)).at(version + 6), char(10));
+}
+
+void TestSampleSet::markersStandOnce_data()
+{
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("code template") << kTemplates + kCodeName;
+    QTest::newRow("installed code file") << kCodeName;
+}
+
+void TestSampleSet::markersStandOnce()
+{
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    kalivo::InstallSampleSet(PathOf(dir.path()));
+    const QByteArray bytes = ReadFixtureFile(dir.filePath(file));
+
+    for (const std::string_view marker :
+         {kalivo::kMarkerDays, kalivo::kMarkerDigits, kalivo::kMarkerLetters, kalivo::kMarkerVersion})
+        QCOMPARE(Occurrences(bytes, marker), 1);
+    // No filler or block byte may start a fifth, stray marker.
+    QCOMPARE(Occurrences(bytes, "KV10"), 4);
+}
+
+void TestSampleSet::templateLayout()
+{
+    const QByteArray code = Bytes(kalivo::SampleCodeTemplate());
+    const int databaseSize = U16(code, 2);
+    QCOMPARE(U16(code, 0), static_cast<int>(code.size()));
+    QCOMPARE(code.size(), RoundUp64(databaseSize));
+    QCOMPARE(code.at(4), char(2));
+    QCOMPARE(U16(code, 5), kRecords);
+    QCOMPARE(code.mid(databaseSize), QByteArray(code.size() - databaseSize, '\0'));
+
+    QSet<int> sizes;
+    int expectedAddress = 2 * kRecords;
+    for (int k = 0; k < kRecords; ++k) {
+        QCOMPARE(U16(code, 7 + 2 * k), expectedAddress);
+        const int size = U16(code, 7 + expectedAddress);
+        sizes.insert(size);
+        expectedAddress += size;
+    }
+    QCOMPARE(sizes.size(), kRecords);
+    QCOMPARE(expectedAddress + 7, databaseSize);
+
+    const QByteArray parameters = Bytes(kalivo::SampleParameterTemplate());
+    QCOMPARE(parameters.size(), 28);
+    QCOMPARE(U16(parameters, 9), static_cast<int>(code.size()));
+}
+
+void TestSampleSet::glyphsAreDistinct()
+{
+    QVERIFY(AllDistinctAndDrawn(kalivo::SampleDays()));
+    QVERIFY(AllDistinctAndDrawn(kalivo::SampleDigits()));
+}
+
+void TestSampleSet::outputIsDeterministic()
+{
+    QTemporaryDir first;
+    QTemporaryDir second;
+    QVERIFY(first.isValid() && second.isValid());
+    kalivo::InstallSampleSet(PathOf(first.path()));
+    kalivo::InstallSampleSet(PathOf(second.path()));
+
+    for (const QString& file : {kParameterName, kCodeName, kTemplates + kParameterName, kTemplates + kCodeName})
+        QCOMPARE(ReadFixtureFile(second.filePath(file)), ReadFixtureFile(first.filePath(file)));
+}
+
+void TestSampleSet::tool_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "<dir>" stands for the test's folder
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("folder given") << QStringList{"<dir>"} << 0;
+    QTest::newRow("no folder") << QStringList{} << 2;
+    QTest::newRow("two folders") << QStringList{"<dir>", "<dir>"} << 2;
+    QTest::newRow("folder below a file") << QStringList{"<dir>/file/sample"} << 2;
+}
+
+void TestSampleSet::tool()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WriteFixtureFile(dir.filePath("file"), "not a folder");
+    arguments.replaceInStrings("<dir>", dir.path());
+
+    QProcess process;
+    process.start(QStringLiteral(KALIVO_MAKE_SAMPLE), arguments);
+    QVERIFY(process.waitForFinished());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), exitCode);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    QCOMPARE(process.readAllStandardError().isEmpty(), exitCode == 0);
+    QCOMPARE(QFileInfo::exists(dir.filePath(kCodeName)), exitCode == 0);
+    QCOMPARE(QFileInfo::exists(dir.filePath(kTemplates + kParameterName)), exitCode == 0);
+}
+
+QTEST_GUILESS_MAIN(TestSampleSet)
+#include "tst_SampleSet.moc"
