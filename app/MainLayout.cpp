@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -83,6 +84,7 @@ QPlainTextEdit* HelpText(QWidget* parent, const QString& firstLine, QRect place)
                                                   "- When it's finished press 'Write' to patch the wristapp.\n"
                                                   "- Use \"Save\" to store patterns to disk. Use \"Load\" to reload it."));
     memo->setReadOnly(true);
+    memo->document()->setDocumentMargin(2);
     memo->setFocusPolicy(Qt::NoFocus);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette palette = memo->palette();
@@ -114,7 +116,7 @@ QLineEdit* LetterField(QWidget* parent, const QString& caption, const QString& l
 {
     auto* panel = LoweredPanel(parent, {351, top, 145, 57});
     auto* label = new QLabel(caption, panel);
-    label->setGeometry(8, 6, 130, 13);
+    label->setGeometry(8, 6, 134, 13);
     auto* field = new QLineEdit(letter, panel);
     field->setMaxLength(1);
     field->setGeometry(8, 24, 41, 21);
@@ -147,6 +149,8 @@ void TFrmMain::BuildMainTab(QWidget* page)
     CLBWatchType = new QListWidget(order);
     CLBWatchType->setGeometry(8, 16, 145, 173);
     CLBWatchType->setAccessibleName(QStringLiteral("Watches"));
+    CLBWatchType->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CLBWatchType->setUniformItemSizes(true);
     SBWristUp = SmallButton(order, QString(), {154, 56, 23, 42}, QStringLiteral("Move up"));
     SBWristUp->setIcon(kalivo::UpArrowIcon());
     SBWristUp->setIconSize({16, 24});
