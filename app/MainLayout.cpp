@@ -84,7 +84,9 @@ QPlainTextEdit* HelpText(QWidget* parent, const QString& firstLine, QRect place)
                                                   "- When it's finished press 'Write' to patch the wristapp.\n"
                                                   "- Use \"Save\" to store patterns to disk. Use \"Load\" to reload it."));
     memo->setReadOnly(true);
-    memo->document()->setDocumentMargin(2);
+    // Four lines in 59 pixels: a thin frame and a small margin.
+    memo->setFrameStyle(QFrame::Box | QFrame::Plain);
+    memo->document()->setDocumentMargin(1);
     memo->setFocusPolicy(Qt::NoFocus);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette palette = memo->palette();
