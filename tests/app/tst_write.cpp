@@ -1,0 +1,155 @@
+// Write through the real window: regenerating the files, then patching the installed wristapp.
+#include "MainWindowFixture.h"
+#include "app/PathText.h"
+#include "lcd/TPicture.h"
+#include "tools/SampleSet.h"
+#include "wristapp/WristappFile.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QStringList kPatchLines = {
+    QStringLiteral("[i] Common part patched with custom Day of week :-)"),
+    QStringLiteral("[i] Common part patched with custom Julian date letter :-)"),
+    QStringLiteral("[i] Common part patched with custom Week number letter :-)"),
+    QStringLiteral("[i] Common part patched with the number selected watch :-)"),
+    QStringLiteral("[i] Big digit watch patched :-)"),
+};
+
+// The message list from the Write on.
+QStringList WriteLines(const TFrmMain& window)
+{
+    const QStringList lines = window.Debug->toPlainText().split(u'\n');
+    return lines.mid(lines.indexOf(QStringLiteral("-- Watch list --")));
+}
+
+void CheckAll(TFrmMain& window)
+{
+    for (int row = 0; row < window.CLBWatchType->count(); ++row)
+        window.CLBWatchType->item(row)->setCheckState(Qt::Checked);
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+kalivo::TWristappContents ReadBack(const TMainWindowFixture& app)
+{
+    return kalivo::ReadWristapp(ToPath(app.File(QStringLiteral("kalivo_code_018.bin"))));
+}
+
+} // namespace
+
+class TestWrite : public QObject {
+    Q_OBJECT
+private slots:
+    void writesAllWatchesAndPatches();
+    void writesTheDrawnPatternsAndLetters();
+    void noWatchStopsAtOnce();
+    void withoutWristappItBeeps();
+    void anUnreadableTemplateReachesTheErrorBox();
+};
+
+void TestWrite::writesAllWatchesAndPatches()
+{
+    TMainWindowFixture app;
+    kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
+    app.Start();
+    TFrmMain& window = *app.Window;
+    QVERIFY(window.WristappFound);
+    QVERIFY(app.Dialogs->Errors.isEmpty());
+    window.CLBWatchType->item(2)->setCheckState(Qt::Checked);
+
+    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    const QStringList lines = WriteLines(window);
+    QCOMPARE(lines.value(1), QStringLiteral("3 - Big time watch"));
+    QCOMPARE(lines.mid(lines.size() - 7),
+             QStringList({QStringLiteral("[i] Parameters file writed")}) + QStringList{lines.value(lines.size() - 6)} + kPatchLines);
+    QVERIFY(lines.value(lines.size() - 6).startsWith(QStringLiteral("[i] Code file writed. ")));
+    QCOMPARE(app.Dialogs->Beeps, 0);
+    QCOMPARE(Bytes(app.File(QStringLiteral("kalivo_par_018.bin"))).size(), 28);
+    QVERIFY(!window.PatternsDirty());
+}
+
+void TestWrite::writesTheDrawnPatternsAndLetters()
+{
+    TMainWindowFixture app;
+    kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
+    app.Start();
+    TFrmMain& window = *app.Window;
+    CheckAll(window);
+    const bool before = window.LcdDay[0].GetDot(0, 0);
+    QTest::mouseClick(window.IMMainLcd, Qt::LeftButton, {}, QPoint(3, 3));
+    window.EdLetterJD->setText(QStringLiteral("E"));
+    window.EdLetterWN->clear();
+
+    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    const kalivo::TWristappContents contents = ReadBack(app);
+    QVERIFY(contents.Days && contents.Letters);
+    QCOMPARE(contents.Days->at(0).GetDot(0, 0), !before);
+    QCOMPARE(contents.Letters->at(0), std::uint8_t{15}); // "E"
+    QCOMPARE(contents.Letters->at(1), std::uint8_t{33}); // an empty field counts as "W"
+    const QByteArray code = Bytes(app.File(QStringLiteral("kalivo_code_018.bin")));
+    QCOMPARE(int(code.at(code.indexOf("KV10D") + 7)), 10);
+}
+
+void TestWrite::noWatchStopsAtOnce()
+{
+    TMainWindowFixture app;
+    kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
+    const QByteArray code = Bytes(app.File(QStringLiteral("kalivo_code_018.bin")));
+    app.Start();
+    QTest::mouseClick(app.Window->BtWrite, Qt::LeftButton);
+    QCOMPARE(WriteLines(*app.Window), QStringList({QStringLiteral("-- Watch list --"),
+                                                   QStringLiteral("[i] No watch selected! The wristapp generation is stopped")}));
+    QCOMPARE(Bytes(app.File(QStringLiteral("kalivo_code_018.bin"))), code);
+}
+
+void TestWrite::withoutWristappItBeeps()
+{
+    TMainWindowFixture app;
+    kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
+    QVERIFY(QFile::remove(app.File(QStringLiteral("kalivo_code_018.bin"))));
+    app.Start();
+    TFrmMain& window = *app.Window;
+    QVERIFY(!window.WristappFound);
+    CheckAll(window);
+    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QCOMPARE(app.Dialogs->Beeps, 1);
+    QVERIFY(WriteLines(window).last().startsWith(QStringLiteral("[i] Code file writed. ")));
+    QVERIFY(QFile::exists(app.File(QStringLiteral("kalivo_code_018.bin"))));
+}
+
+void TestWrite::anUnreadableTemplateReachesTheErrorBox()
+{
+    TMainWindowFixture app;
+    kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
+    const QString parameterTemplate = app.File(QStringLiteral("Kalivo/kalivo_par_018.bin"));
+    QFile::resize(parameterTemplate, 27);
+    const QByteArray code = Bytes(app.File(QStringLiteral("kalivo_code_018.bin")));
+    const QByteArray parameters = Bytes(app.File(QStringLiteral("kalivo_par_018.bin")));
+    app.Start();
+    TFrmMain& window = *app.Window;
+    CheckAll(window);
+
+    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QCOMPARE(app.Dialogs->Errors.size(), 1);
+    QVERIFY2(app.Dialogs->Errors.first().contains(QStringLiteral("kalivo_par_018.bin")), qPrintable(app.Dialogs->Errors.first()));
+    QVERIFY(!WriteLines(window).join(u'\n').contains(QStringLiteral("writed")));
+    QCOMPARE(Bytes(app.File(QStringLiteral("kalivo_code_018.bin"))), code);
+    QCOMPARE(Bytes(app.File(QStringLiteral("kalivo_par_018.bin"))), parameters);
+    // The window goes on: another Write runs and reports again.
+    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QCOMPARE(app.Dialogs->Errors.size(), 2);
+}
+
+QTEST_MAIN(TestWrite)
+#include "tst_write.moc"
