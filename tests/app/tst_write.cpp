@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 
 namespace {
@@ -56,6 +57,7 @@ private slots:
     void noWatchStopsAtOnce();
     void withoutWristappItBeeps();
     void anUnreadableTemplateReachesTheErrorBox();
+    void newFilesLandInTheAppFolderWhateverTheLocation();
 };
 
 void TestWrite::writesAllWatchesAndPatches()
@@ -149,6 +151,31 @@ void TestWrite::anUnreadableTemplateReachesTheErrorBox()
     // The window goes on: another Write runs and reports again.
     QTest::mouseClick(window.BtWrite, Qt::LeftButton);
     QCOMPARE(app.Dialogs->Errors.size(), 2);
+}
+
+void TestWrite::newFilesLandInTheAppFolderWhateverTheLocation()
+{
+    TMainWindowFixture app;
+    kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
+    QVERIFY(QDir(app.AppDir.path()).mkdir(QStringLiteral("elsewhere")));
+    const QString elsewhere = app.File(QStringLiteral("elsewhere/kalivo_code_018.bin"));
+    QVERIFY(QFile::rename(app.File(QStringLiteral("kalivo_code_018.bin")), elsewhere));
+    app.Start();
+    TFrmMain& window = *app.Window;
+    app.Dialogs->FileAnswers = {elsewhere};
+    QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
+    QCOMPARE(window.WristappPath, elsewhere);
+    const QByteArray before = Bytes(elsewhere);
+    window.CLBWatchType->item(0)->setCheckState(Qt::Checked);
+
+    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QVERIFY(QFile::exists(app.File(QStringLiteral("kalivo_code_018.bin"))));
+    QVERIFY(QFile::exists(app.File(QStringLiteral("kalivo_par_018.bin"))));
+    // The wristapp elsewhere only takes the patches: same length, the count now 1.
+    const QByteArray after = Bytes(elsewhere);
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(int(after.at(after.indexOf("KV10D") + 7)), 1);
+    QCOMPARE(WriteLines(window).mid(WriteLines(window).size() - 5), kPatchLines);
 }
 
 QTEST_MAIN(TestWrite)
