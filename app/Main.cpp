@@ -97,6 +97,7 @@ void TFrmMain::FormCreate()
                                          CLBWatchType);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
+        item->setSizeHint({0, 13});
     }
     CLBWatchType->setCurrentRow(-1);
 

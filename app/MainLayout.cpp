@@ -152,7 +152,6 @@ void TFrmMain::BuildMainTab(QWidget* page)
     CLBWatchType->setGeometry(8, 16, 145, 173);
     CLBWatchType->setAccessibleName(QStringLiteral("Watches"));
     CLBWatchType->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    CLBWatchType->setUniformItemSizes(true);
     SBWristUp = SmallButton(order, QString(), {154, 56, 23, 42}, QStringLiteral("Move up"));
     SBWristUp->setIcon(kalivo::UpArrowIcon());
     SBWristUp->setIconSize({16, 24});
