@@ -50,7 +50,7 @@
     return std::filesystem::path(fileName.toStdU16String());
 }
 
-[[nodiscard]] inline std::filesystem::path WriteCodeFile(const QTemporaryDir& dir, const QByteArray& bytes,
+inline std::filesystem::path WriteCodeFile(const QTemporaryDir& dir, const QByteArray& bytes,
                                                          const QString& name = QStringLiteral("code.bin"))
 {
     QFile file(dir.filePath(name));

@@ -1,0 +1,246 @@
+// The two one-letter fields: the key filter, the restore on leaving, and the letters read at start-up.
+#include "CodeFileFixture.h"
+#include "MainWindowFixture.h"
+#include "wristapp/FindMarker.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+// One key as the platform delivers it: the key and the character it produces (empty for none).
+struct TKeyStroke {
+    int Key;
+    QString Text;
+    int Modifiers = Qt::NoModifier;
+};
+using TKeyStrokes = QList<TKeyStroke>;
+
+TKeyStroke Char(char16_t ch)
+{
+    return {0, QString(QChar(ch))};
+}
+
+const TKeyStroke kBackspace{Qt::Key_Backspace, QStringLiteral("\b")};
+// Delete and the arrows produce no character on some platforms and a control character on others.
+const TKeyStroke kDelete{Qt::Key_Delete, QStringLiteral("\x7f")};
+const TKeyStroke kHome{Qt::Key_Home, QString()};
+const TKeyStroke kCtrlA{Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier};
+const TKeyStroke kCtrlV{Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier};
+const TKeyStroke kShiftInsert{Qt::Key_Insert, QString(), Qt::ShiftModifier};
+const TKeyStroke kEscape{Qt::Key_Escape, QStringLiteral("\x1b")};
+
+void Type(QLineEdit* field, const TKeyStrokes& keys)
+{
+    for (const TKeyStroke& key : keys) {
+        const auto code = key.Key != 0 ? Qt::Key(key.Key) : Qt::Key(QChar(key.Text[0]).toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, field, code, key.Text, Qt::KeyboardModifiers(key.Modifiers));
+    }
+}
+
+QLineEdit* Field(TFrmMain& window, bool weekNumber)
+{
+    return weekNumber ? window.EdLetterWN : window.EdLetterJD;
+}
+
+// Leaves a field the way the user does: the focus moves to another control of the window.
+void Leave(TFrmMain& window, QLineEdit* field)
+{
+    (field == window.EdLetterJD ? window.EdLetterWN : window.EdLetterJD)->setFocus();
+    QVERIFY(!field->hasFocus());
+}
+
+void Enter(TFrmMain& window, QLineEdit* field)
+{
+    window.PageControl->setCurrentIndex(1);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    QVERIFY(field->hasFocus());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TKeyStrokes)
+
+class TestLetterFields : public QObject {
+    Q_OBJECT
+private slots:
+    void keyFilter_data();
+    void keyFilter();
+    void inputMethodTextIsFiltered_data();
+    void inputMethodTextIsFiltered();
+    void droppedTextIsRefused();
+    void leavingRestoresAnUnacceptableField_data();
+    void leavingRestoresAnUnacceptableField();
+    void lettersReadAtStartUp_data();
+    void lettersReadAtStartUp();
+};
+
+void TestLetterFields::keyFilter_data()
+{
+    QTest::addColumn<bool>("weekNumber");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<TKeyStrokes>("keys");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Backspace passes") << false << false << TKeyStrokes{kBackspace} << "";
+    QTest::newRow("lower-case x refused") << false << true << TKeyStrokes{Char(u'x')} << "D";
+    QTest::newRow("lower-case e refused") << false << true << TKeyStrokes{Char(u'e')} << "D";
+    QTest::newRow("E replaces D") << false << true << TKeyStrokes{Char(u'E')} << "E";
+    QTest::newRow("digit replaces D") << false << true << TKeyStrokes{Char(u'7')} << "7";
+    QTest::newRow("euro sign replaces D") << false << true << TKeyStrokes{Char(u'\u20AC')} << QStringLiteral("\u20AC");
+    QTest::newRow("degree sign replaces W") << true << true << TKeyStrokes{Char(u'\u00B0')} << QStringLiteral("\u00B0");
+    QTest::newRow("filler byte refused") << false << true << TKeyStrokes{Char(u'\u00B2')} << "D";
+    QTest::newRow("filler stand-in refused") << false << true << TKeyStrokes{Char(u'\x7f')} << "D";
+    QTest::newRow("one character at most") << false << false << TKeyStrokes{Char(u'E')} << "D";
+    QTest::newRow("Backspace then a letter") << true << false << TKeyStrokes{kBackspace, Char(u'Q')} << "Q";
+    QTest::newRow("Ctrl+A selects nothing") << false << false << TKeyStrokes{kCtrlA, Char(u'E')} << "D";
+    QTest::newRow("Ctrl+V pastes nothing") << false << false << TKeyStrokes{kBackspace, kCtrlV} << "";
+    QTest::newRow("Shift+Insert pastes nothing") << false << false << TKeyStrokes{kBackspace, kShiftInsert} << "";
+    QTest::newRow("Escape dropped") << true << false << TKeyStrokes{kEscape} << "W";
+    QTest::newRow("Delete deletes") << false << false << TKeyStrokes{kHome, kDelete} << "";
+}
+
+void TestLetterFields::keyFilter()
+{
+    QFETCH(bool, weekNumber);
+    QFETCH(bool, selectAll);
+    QFETCH(TKeyStrokes, keys);
+    QFETCH(QString, text);
+
+    TMainWindowFixture app;
+    app.Start();
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    QLineEdit* field = Field(*app.Window, weekNumber);
+    if (selectAll)
+        field->selectAll();
+    Type(field, keys);
+    QCOMPARE(field->text(), text);
+}
+
+void TestLetterFields::inputMethodTextIsFiltered_data()
+{
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("lower-case letter refused") << "x" << "D";
+    QTest::newRow("composed accent refused") << QStringLiteral("\u00E9") << "D";
+    QTest::newRow("capital letter taken") << "E" << "E";
+    QTest::newRow("composed n with tilde taken") << QStringLiteral("\u00F1") << QStringLiteral("\u00F1");
+}
+
+// Text composed by an input method reaches the field without a key press.
+void TestLetterFields::inputMethodTextIsFiltered()
+{
+    QFETCH(QString, committed);
+    QFETCH(QString, text);
+
+    TMainWindowFixture app;
+    app.Start();
+    QLineEdit* field = app.Window->EdLetterJD;
+    field->selectAll();
+    QInputMethodEvent compose;
+    compose.setCommitString(committed);
+    QApplication::sendEvent(field, &compose);
+    QCOMPARE(field->text(), text);
+    QCOMPARE(app.Window->LetterJD, QStringLiteral("D"));
+}
+
+void TestLetterFields::droppedTextIsRefused()
+{
+    TMainWindowFixture app;
+    app.Start();
+    QLineEdit* field = app.Window->EdLetterJD;
+    field->clear();
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("x"));
+    const QPoint at = field->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &drop);
+    QVERIFY(!enter.isAccepted());
+    QCOMPARE(field->text(), QString());
+}
+
+void TestLetterFields::leavingRestoresAnUnacceptableField_data()
+{
+    QTest::addColumn<bool>("weekNumber");
+    QTest::addColumn<TKeyStrokes>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("saved");
+
+    QTest::newRow("Backspace, leave") << false << TKeyStrokes{kBackspace} << "D" << "D";
+    QTest::newRow("Backspace, x, leave") << false << TKeyStrokes{kBackspace, Char(u'x')} << "" << "";
+    QTest::newRow("E over D, leave") << false << TKeyStrokes{kBackspace, Char(u'E')} << "E" << "";
+    QTest::newRow("E, Backspace, leave") << false << TKeyStrokes{kBackspace, Char(u'E'), kBackspace} << "E" << "E";
+    QTest::newRow("nothing typed") << false << TKeyStrokes{} << "D" << "D";
+    QTest::newRow("week number: Backspace, leave") << true << TKeyStrokes{kBackspace} << "W" << "W";
+}
+
+void TestLetterFields::leavingRestoresAnUnacceptableField()
+{
+    QFETCH(bool, weekNumber);
+    QFETCH(TKeyStrokes, keys);
+    QFETCH(QString, text);
+    QFETCH(QString, saved);
+
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    QLineEdit* field = Field(window, weekNumber);
+    Enter(window, field);
+    Type(field, keys);
+    Leave(window, field);
+    QCOMPARE(field->text(), text);
+    QCOMPARE(weekNumber ? window.LetterWN : window.LetterJD, saved);
+}
+
+void TestLetterFields::lettersReadAtStartUp_data()
+{
+    QTest::addColumn<int>("jdCode");
+    QTest::addColumn<int>("wnCode");
+    QTest::addColumn<QString>("jdShown");
+    QTest::addColumn<QString>("wnShown");
+
+    QTest::newRow("euro sign and a filler code") << 70 << 72 << QStringLiteral("\u20AC") << QStringLiteral("\x7f");
+    QTest::newRow("A and the degree sign") << 11 << 85 << "A" << QStringLiteral("\u00B0");
+    QTest::newRow("beyond the table reads as a space") << 86 << 255 << " " << " ";
+}
+
+void TestLetterFields::lettersReadAtStartUp()
+{
+    QFETCH(int, jdCode);
+    QFETCH(int, wnCode);
+    QFETCH(QString, jdShown);
+    QFETCH(QString, wnShown);
+
+    TMainWindowFixture app;
+    (void)WriteCodeFile(app.AppDir, Filler(12) + Block(kalivo::kMarkerLetters, Raw({jdCode, wnCode})) + Filler(4, 3),
+                        QStringLiteral("kalivo_code_018.bin"));
+    app.Start();
+    TFrmMain& window = *app.Window;
+    QCOMPARE(window.EdLetterJD->text(), jdShown);
+    QCOMPARE(window.EdLetterWN->text(), wnShown);
+    // Reading sets the fields only; leaving a field with a character outside the table restores
+    // the letter of the last key press there, the start-up letter.
+    QCOMPARE(window.LetterJD, QStringLiteral("D"));
+    QCOMPARE(window.LetterWN, QStringLiteral("W"));
+    for (QLineEdit* field : {window.EdLetterJD, window.EdLetterWN}) {
+        const QString shown = field->text();
+        Enter(window, field);
+        Leave(window, field);
+        const bool outsideTable = shown == QStringLiteral("\x7f");
+        QCOMPARE(field->text(), outsideTable ? (field == window.EdLetterJD ? QStringLiteral("D") : QStringLiteral("W")) : shown);
+    }
+}
+
+QTEST_MAIN(TestLetterFields)
+#include "tst_LetterFields.moc"

@@ -1,0 +1,409 @@
+// Saving and loading the two kinds of pattern file through the main window's buttons.
+#include "EditorView.h"
+#include "LcdPixels.h"
+#include "MainWindowFixture.h"
+#include "patterns/BigPatternFile.h"
+#include "patterns/DowPatternFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString kDowFilter = QStringLiteral("Config file (*.gdw)|*.gdw|all file (*.*)|*.*");
+const QString kBigFilter = QStringLiteral("Big digit file (*.gbd)|*.gbd|all file (*.*)|*.*");
+const QString kFileLabelAtStart = QStringLiteral("File : [Wristapp]");
+
+// One kind of pattern file as the main window offers it.
+struct TPatternFileView {
+    QPushButton* Save;
+    QPushButton* Load;
+    QString& File;
+    TEditorView Editor;
+    QString Extension;
+    QString Filter;
+    qint64 BlankSize;
+    QByteArray Header;
+};
+
+TPatternFileView FileView(TFrmMain& w, bool digits)
+{
+    if (digits)
+        return {w.BtSaveBig, w.BtLoadBig, w.BigPatternFile, DigitEditor(w), QStringLiteral("gbd"), kBigFilter, 1126,
+                "GBD1\r\n"};
+    return {w.BtSave, w.BtLoad, w.DowPatternFile, DayEditor(w), QStringLiteral("gdw"), kDowFilter, 196, "GDW2\r\n"};
+}
+
+std::vector<kalivo::TLcdMatrix> PatternsOf(const TEditorView& editor)
+{
+    std::vector<kalivo::TLcdMatrix> patterns;
+    for (const TLcd* lcd : editor.Patterns)
+        patterns.push_back(lcd->Matrix());
+    return patterns;
+}
+
+// Every pattern different from the others, drawn through the editor so that the flag is set.
+void DrawDistinctPatterns(TEditorView& editor)
+{
+    for (std::size_t i = 0; i < editor.Patterns.size(); ++i) {
+        QTest::mouseClick(editor.Labels[i], Qt::LeftButton);
+        const int index = static_cast<int>(i);
+        for (const QPoint cell : {QPoint(index % editor.Columns(), index % editor.Rows()),
+                                  QPoint(editor.Columns() - 1, (index * 3) % editor.Rows()), QPoint(index / 2, 0)})
+            QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(cell.x(), cell.y()));
+    }
+}
+
+// Draws a dot into the first pattern, which sets the dirty flag.
+void Touch(TEditorView& editor)
+{
+    QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(1, 1));
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QString Quoted(const QString& text, const QString& path)
+{
+    return text + u'"' + path + u'"';
+}
+
+void AddKindColumn()
+{
+    QTest::addColumn<bool>("digits");
+}
+
+void AddKindRows()
+{
+    AddKindColumn();
+    QTest::newRow("day-of-week file") << false;
+    QTest::newRow("big-digit file") << true;
+}
+
+} // namespace
+
+class TestPatternFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void saveDialogIsPrepared_data() { AddKindRows(); }
+    void saveDialogIsPrepared();
+    void loadDialogIsPrepared_data() { AddKindRows(); }
+    void loadDialogIsPrepared();
+    void blankPatternsSaveToTheirSize_data() { AddKindRows(); }
+    void blankPatternsSaveToTheirSize();
+    void saveThenLoadReproducesEveryDot_data() { AddKindRows(); }
+    void saveThenLoadReproducesEveryDot();
+    void cancelChangesNothing_data();
+    void cancelChangesNothing();
+    void loadOfMissingFile_data() { AddKindRows(); }
+    void loadOfMissingFile();
+    void saveThatCannotCreateTheFile_data();
+    void saveThatCannotCreateTheFile();
+    void failedSaveLeavesTheExistingFileWhole_data() { AddKindRows(); }
+    void failedSaveLeavesTheExistingFileWhole();
+    void fileLabelNamesTheFileChosenForLoading();
+    void eachKindClearsOnlyItsOwnFlag_data();
+    void eachKindClearsOnlyItsOwnFlag();
+};
+
+void TestPatternFiles::saveDialogIsPrepared()
+{
+    QFETCH(bool, digits);
+
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    TPatternFileView view = FileView(window, digits);
+    // The save dialog is shared: the other kind's save must not leak its settings into this one.
+    QTest::mouseClick(FileView(window, !digits).Save, Qt::LeftButton);
+    const QString first = app.File(QStringLiteral("first.") + view.Extension);
+    app.Dialogs->FileAnswers = {first, std::nullopt};
+    QTest::mouseClick(view.Save, Qt::LeftButton);
+    QTest::mouseClick(view.Save, Qt::LeftButton);
+
+    QCOMPARE(app.Dialogs->FileDialogs.size(), 3);
+    for (int shown : {1, 2}) {
+        const auto& dialog = app.Dialogs->FileDialogs[shown];
+        QCOMPARE(dialog.Title, QStringLiteral("Save the current patterns"));
+        QCOMPARE(dialog.DefaultExt, view.Extension);
+        QCOMPARE(dialog.Filter, view.Filter);
+        QVERIFY(dialog.OverwritePrompt);
+    }
+    QCOMPARE(app.Dialogs->FileDialogs[1].FileName, QString());
+    QCOMPARE(app.Dialogs->FileDialogs[2].FileName, first);
+    QCOMPARE(view.File, first);
+}
+
+void TestPatternFiles::loadDialogIsPrepared()
+{
+    QFETCH(bool, digits);
+
+    TMainWindowFixture app;
+    app.Start();
+    TPatternFileView view = FileView(*app.Window, digits);
+    const QString saved = app.File(QStringLiteral("saved.") + view.Extension);
+    app.Dialogs->FileAnswers = {saved};
+    QTest::mouseClick(view.Save, Qt::LeftButton);
+    QTest::mouseClick(view.Load, Qt::LeftButton);
+
+    QCOMPARE(app.Dialogs->FileDialogs.size(), 2);
+    const auto& dialog = app.Dialogs->FileDialogs[1];
+    QCOMPARE(dialog.FileName, saved);
+    QCOMPARE(dialog.DefaultExt, view.Extension);
+    QCOMPARE(dialog.Filter, view.Filter);
+}
+
+void TestPatternFiles::blankPatternsSaveToTheirSize()
+{
+    QFETCH(bool, digits);
+
+    TMainWindowFixture app;
+    app.Start();
+    TPatternFileView view = FileView(*app.Window, digits);
+    const QString path = app.File(QStringLiteral("blank.") + view.Extension);
+    app.Dialogs->FileAnswers = {path};
+    QTest::mouseClick(view.Save, Qt::LeftButton);
+
+    const QByteArray bytes = ReadAll(path);
+    QCOMPARE(bytes.size(), view.BlankSize);
+    QVERIFY(bytes.startsWith(view.Header));
+    QVERIFY(bytes.endsWith("\r\n"));
+    QVERIFY(app.Dialogs->Informations.isEmpty());
+}
+
+void TestPatternFiles::saveThenLoadReproducesEveryDot()
+{
+    QFETCH(bool, digits);
+
+    TMainWindowFixture app;
+    app.Start();
+    TPatternFileView view = FileView(*app.Window, digits);
+    DrawDistinctPatterns(view.Editor);
+    const auto drawn = PatternsOf(view.Editor);
+    QVERIFY(view.Editor.Dirty);
+    const QString path = app.File(QStringLiteral("round.") + view.Extension);
+    app.Dialogs->FileAnswers = {path, path};
+    QTest::mouseClick(view.Save, Qt::LeftButton);
+    QVERIFY(!view.Editor.Dirty);
+
+    // Spoil every pattern and leave another one selected.
+    for (TLcd* lcd : view.Editor.Patterns)
+        lcd->SetMatrix(Asymmetric(view.Editor.Columns(), view.Editor.Rows()));
+    QTest::mouseClick(view.Editor.Labels[4], Qt::LeftButton);
+    Touch(view.Editor);
+    QTest::mouseClick(view.Load, Qt::LeftButton);
+
+    QCOMPARE(PatternsOf(view.Editor), drawn);
+    for (const TLcd* lcd : view.Editor.Patterns)
+        QCOMPARE(ShownDots(*lcd), lcd->Matrix());
+    QCOMPARE(view.Editor.Labels[0]->Color(), QColor(0, 128, 0));
+    QCOMPARE(view.Editor.Labels[4]->Color(), QColor(Qt::black));
+    QCOMPARE(view.Editor.Edit.GetLinked(), view.Editor.Patterns[0]);
+    QCOMPARE(view.Editor.Edit.Matrix(), drawn[0]);
+    QCOMPARE(ShownDots(view.Editor.Edit), drawn[0]);
+    QVERIFY(!view.Editor.Dirty);
+    QVERIFY(app.Dialogs->Informations.isEmpty());
+}
+
+void TestPatternFiles::cancelChangesNothing_data()
+{
+    AddKindColumn();
+    QTest::addColumn<bool>("load");
+    QTest::newRow("day-of-week save") << false << false;
+    QTest::newRow("day-of-week load") << false << true;
+    QTest::newRow("big-digit save") << true << false;
+    QTest::newRow("big-digit load") << true << true;
+}
+
+void TestPatternFiles::cancelChangesNothing()
+{
+    QFETCH(bool, digits);
+    QFETCH(bool, load);
+
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    TPatternFileView view = FileView(window, digits);
+    const QString earlier = app.File(QStringLiteral("earlier.") + view.Extension);
+    app.Dialogs->FileAnswers = {earlier};
+    QTest::mouseClick(view.Save, Qt::LeftButton);
+    QFile::remove(earlier);
+    Touch(view.Editor);
+    const auto before = PatternsOf(view.Editor);
+
+    QTest::mouseClick(load ? view.Load : view.Save, Qt::LeftButton);
+    QCOMPARE(app.Dialogs->FileDialogs.size(), 2);
+    QCOMPARE(view.File, earlier);
+    QCOMPARE(PatternsOf(view.Editor), before);
+    QVERIFY(view.Editor.Dirty);
+    QCOMPARE(window.LbFile->text(), kFileLabelAtStart);
+    QVERIFY(app.Dialogs->Informations.isEmpty());
+    QVERIFY(!QFile::exists(earlier));
+}
+
+void TestPatternFiles::loadOfMissingFile()
+{
+    QFETCH(bool, digits);
+
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    TPatternFileView view = FileView(window, digits);
+    DrawDistinctPatterns(view.Editor);
+    QTest::mouseClick(view.Editor.Labels[2], Qt::LeftButton);
+    const auto before = PatternsOf(view.Editor);
+    const QString missing = app.File(QStringLiteral("missing.") + view.Extension);
+    app.Dialogs->FileAnswers = {missing};
+    QTest::mouseClick(view.Load, Qt::LeftButton);
+
+    QCOMPARE(app.Dialogs->Informations, QStringList{Quoted(QStringLiteral("Unable to open "), missing)});
+    QCOMPARE(PatternsOf(view.Editor), before);
+    QCOMPARE(view.Editor.Edit.GetLinked(), view.Editor.Patterns[2]);
+    QVERIFY(view.Editor.Dirty);
+    QCOMPARE(view.File, missing);
+    // The label names the chosen file before it is opened.
+    QCOMPARE(window.LbFile->text(), digits ? QStringLiteral("File: ") + missing : kFileLabelAtStart);
+    QCOMPARE(app.Dialogs->Errors.size(), 3); // only the three of reading the absent wristapp
+}
+
+void TestPatternFiles::saveThatCannotCreateTheFile_data()
+{
+    AddKindColumn();
+    QTest::addColumn<QString>("place");
+    QTest::newRow("day-of-week, missing folder") << false << "nowhere/days.gdw";
+    QTest::newRow("day-of-week, parent is a file") << false << "plain.txt/days.gdw";
+    QTest::newRow("big-digit, missing folder") << true << "nowhere/digits.gbd";
+    QTest::newRow("big-digit, parent is a file") << true << "plain.txt/digits.gbd";
+}
+
+void TestPatternFiles::saveThatCannotCreateTheFile()
+{
+    QFETCH(bool, digits);
+    QFETCH(QString, place);
+
+    TMainWindowFixture app;
+    WriteAll(app.File(QStringLiteral("plain.txt")), "plain");
+    app.Start();
+    TPatternFileView view = FileView(*app.Window, digits);
+    Touch(view.Editor);
+    const QString path = app.File(place);
+    app.Dialogs->FileAnswers = {path};
+    QTest::mouseClick(view.Save, Qt::LeftButton);
+
+    QCOMPARE(app.Dialogs->Informations, QStringList{Quoted(QStringLiteral("Unable to create "), path)});
+    QVERIFY(view.Editor.Dirty);
+    QCOMPARE(view.File, path);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(ReadAll(app.File(QStringLiteral("plain.txt"))), QByteArray("plain"));
+
+    // The next attempt reports only its own outcome.
+    const QString good = app.File(QStringLiteral("good.") + view.Extension);
+    app.Dialogs->FileAnswers = {good};
+    QTest::mouseClick(view.Save, Qt::LeftButton);
+    QCOMPARE(app.Dialogs->Informations.size(), 1);
+    QVERIFY(!view.Editor.Dirty);
+}
+
+void TestPatternFiles::failedSaveLeavesTheExistingFileWhole()
+{
+    QFETCH(bool, digits);
+
+    TMainWindowFixture app;
+    app.Start();
+    TPatternFileView view = FileView(*app.Window, digits);
+    // A name so long that no temporary name beside it fits the file system: the write fails even for root.
+    const QString name = QString(252 - 4, u'p') + u'.' + view.Extension;
+    const QString path = app.File(name);
+    WriteAll(path, "the user's old file");
+    Touch(view.Editor);
+    app.Dialogs->FileAnswers = {path};
+    QTest::mouseClick(view.Save, Qt::LeftButton);
+
+    QCOMPARE(app.Dialogs->Informations, QStringList{Quoted(QStringLiteral("Unable to create "), path)});
+    QCOMPARE(ReadAll(path), QByteArray("the user's old file"));
+    QCOMPARE(QDir(app.AppDir.path()).entryList(QDir::Files), QStringList{name});
+    QVERIFY(view.Editor.Dirty);
+}
+
+void TestPatternFiles::fileLabelNamesTheFileChosenForLoading()
+{
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    QCOMPARE(window.LbFile->text(), kFileLabelAtStart);
+    const QString first = app.File(QStringLiteral("first.gbd"));
+    const QString second = app.File(QStringLiteral("second.gbd"));
+    app.Dialogs->FileAnswers = {first, first, second};
+    QTest::mouseClick(window.BtSaveBig, Qt::LeftButton);
+    QCOMPARE(window.LbFile->text(), kFileLabelAtStart);
+    QTest::mouseClick(window.BtLoadBig, Qt::LeftButton);
+    QCOMPARE(window.LbFile->text(), QStringLiteral("File: ") + first);
+    QTest::mouseClick(window.BtSaveBig, Qt::LeftButton);
+    QCOMPARE(window.LbFile->text(), QStringLiteral("File: ") + first);
+    // Loading the day patterns does not touch it either.
+    app.Dialogs->FileAnswers = {app.File(QStringLiteral("days.gdw")), app.File(QStringLiteral("days.gdw"))};
+    QTest::mouseClick(window.BtSave, Qt::LeftButton);
+    QTest::mouseClick(window.BtLoad, Qt::LeftButton);
+    QCOMPARE(window.LbFile->text(), QStringLiteral("File: ") + first);
+    QVERIFY(app.Dialogs->Informations.isEmpty());
+}
+
+void TestPatternFiles::eachKindClearsOnlyItsOwnFlag_data()
+{
+    AddKindColumn();
+    QTest::addColumn<bool>("load");
+    QTest::newRow("save days first") << false << false;
+    QTest::newRow("load days first") << false << true;
+    QTest::newRow("save digits first") << true << false;
+    QTest::newRow("load digits first") << true << true;
+}
+
+void TestPatternFiles::eachKindClearsOnlyItsOwnFlag()
+{
+    QFETCH(bool, digits);
+    QFETCH(bool, load);
+
+    TMainWindowFixture app;
+    WriteAll(app.File(QStringLiteral("days.gdw")), QByteArray::fromStdString(kalivo::FormatDowPatternFile(kalivo::BlankDays())));
+    WriteAll(app.File(QStringLiteral("digits.gbd")),
+             QByteArray::fromStdString(kalivo::FormatBigPatternFile(kalivo::BlankDigits())));
+    app.Start();
+    TFrmMain& window = *app.Window;
+    TPatternFileView first = FileView(window, digits);
+    TPatternFileView second = FileView(window, !digits);
+    Touch(first.Editor);
+    Touch(second.Editor);
+
+    app.Dialogs->FileAnswers = {app.File(digits ? QStringLiteral("digits.gbd") : QStringLiteral("days.gdw"))};
+    QTest::mouseClick(load ? first.Load : first.Save, Qt::LeftButton);
+    QVERIFY(!first.Editor.Dirty);
+    QVERIFY(second.Editor.Dirty);
+    QVERIFY(window.PatternsDirty());
+    app.Dialogs->ConfirmAnswers = {false};
+    QTest::mouseClick(window.BtQuit, Qt::LeftButton);
+    QCOMPARE(app.Dialogs->Questions, QStringList{QStringLiteral("Patterns not saved !\r\nContinue ?")});
+    QVERIFY(window.isVisible());
+
+    app.Dialogs->FileAnswers = {app.File(digits ? QStringLiteral("days.gdw") : QStringLiteral("digits.gbd"))};
+    QTest::mouseClick(second.Save, Qt::LeftButton);
+    QVERIFY(!window.PatternsDirty());
+    QTest::mouseClick(window.BtQuit, Qt::LeftButton);
+    QCOMPARE(app.Dialogs->Questions.size(), 1);
+    QVERIFY(!window.isVisible());
+}
+
+QTEST_MAIN(TestPatternFiles)
+#include "tst_PatternFiles.moc"
