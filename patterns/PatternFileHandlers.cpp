@@ -11,14 +11,27 @@
 
 namespace {
 
-const QString kDowFilter = QStringLiteral("Config file (*.gdw)|*.gdw|all file (*.*)|*.*");
-const QString kBigFilter = QStringLiteral("Big digit file (*.gbd)|*.gbd|all file (*.*)|*.*");
+// The kind of pattern file that the main window's shared dialogs are prepared for.
+struct TPatternKind {
+    QString DefaultExt;
+    QString Filter;
+};
 
-void Prepare(TFileDialog& dialog, const QString& fileName, const QString& defaultExt, const QString& filter)
+const TPatternKind kDowKind{QStringLiteral("gdw"), QStringLiteral("Config file (*.gdw)|*.gdw|all file (*.*)|*.*")};
+const TPatternKind kBigKind{QStringLiteral("gbd"), QStringLiteral("Big digit file (*.gbd)|*.gbd|all file (*.*)|*.*")};
+
+// Prepares and shows the dialog; the chosen path is remembered before the file is touched, so a
+// failure still offers it next time.
+bool ChooseFile(TDialogs& dialogs, QWidget* window, TFileDialog& dialog, bool save, const TPatternKind& kind,
+                QString& remembered)
 {
-    dialog.FileName = fileName;
-    dialog.DefaultExt = defaultExt;
-    dialog.Filter = filter;
+    dialog.FileName = remembered;
+    dialog.DefaultExt = kind.DefaultExt;
+    dialog.Filter = kind.Filter;
+    if (!(save ? dialogs.ExecuteSave(window, dialog) : dialogs.ExecuteOpen(window, dialog)))
+        return false;
+    remembered = dialog.FileName;
+    return true;
 }
 
 QString Quoted(const QString& text, const QString& path)
@@ -53,49 +66,38 @@ std::optional<std::string> LoadPatternFile(TDialogs& dialogs, QWidget* window, c
 
 void TFrmMain::BtSaveClick()
 {
-    Prepare(SaveDialog, DowPatternFile, QStringLiteral("gdw"), kDowFilter);
-    if (!dialogs_->ExecuteSave(this, SaveDialog))
-        return;
-    DowPatternFile = SaveDialog.FileName;
-    if (SavePatternFile(*dialogs_, this, DowPatternFile, kalivo::FormatDowPatternFile(DayPatterns())))
+    if (ChooseFile(*dialogs_, this, SaveDialog, true, kDowKind, DowPatternFile)
+        && SavePatternFile(*dialogs_, this, DowPatternFile, kalivo::FormatDowPatternFile(DayPatterns())))
         DowPatternsDirty = false;
 }
 
 void TFrmMain::BtLoadPatternClick()
 {
-    Prepare(OpenDialog, DowPatternFile, QStringLiteral("gdw"), kDowFilter);
-    if (!dialogs_->ExecuteOpen(this, OpenDialog))
+    if (!ChooseFile(*dialogs_, this, OpenDialog, false, kDowKind, DowPatternFile))
         return;
-    DowPatternFile = OpenDialog.FileName;
-    const auto text = LoadPatternFile(*dialogs_, this, DowPatternFile);
-    if (!text)
-        return;
-    ShowDays(kalivo::ParseDowPatternFile(*text));
-    DowPatternsDirty = false;
+    if (const auto text = LoadPatternFile(*dialogs_, this, DowPatternFile)) {
+        ShowDays(kalivo::ParseDowPatternFile(*text));
+        DowPatternsDirty = false;
+    }
 }
 
 void TFrmMain::BtSaveBigClick()
 {
-    Prepare(SaveDialog, BigPatternFile, QStringLiteral("gbd"), kBigFilter);
-    if (!dialogs_->ExecuteSave(this, SaveDialog))
-        return;
-    BigPatternFile = SaveDialog.FileName;
-    if (SavePatternFile(*dialogs_, this, BigPatternFile, kalivo::FormatBigPatternFile(DigitPatterns())))
+    if (ChooseFile(*dialogs_, this, SaveDialog, true, kBigKind, BigPatternFile)
+        && SavePatternFile(*dialogs_, this, BigPatternFile, kalivo::FormatBigPatternFile(DigitPatterns())))
         BigPatternsDirty = false;
 }
 
 void TFrmMain::BtLoadBigClick()
 {
-    Prepare(OpenDialog, BigPatternFile, QStringLiteral("gbd"), kBigFilter);
-    if (!dialogs_->ExecuteOpen(this, OpenDialog))
+    if (!ChooseFile(*dialogs_, this, OpenDialog, false, kBigKind, BigPatternFile))
         return;
-    BigPatternFile = OpenDialog.FileName;
+    // The label names the chosen file even when it cannot be opened.
     LbFile->setText(QStringLiteral("File: ") + BigPatternFile);
-    const auto text = LoadPatternFile(*dialogs_, this, BigPatternFile);
-    if (!text)
-        return;
-    ShowDigits(kalivo::ParseBigPatternFile(*text));
-    BigPatternsDirty = false;
+    if (const auto text = LoadPatternFile(*dialogs_, this, BigPatternFile)) {
+        ShowDigits(kalivo::ParseBigPatternFile(*text));
+        BigPatternsDirty = false;
+    }
 }
 
 void TFrmMain::BtShowDOWPatternClick()
