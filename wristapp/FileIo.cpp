@@ -1,5 +1,6 @@
 #include "wristapp/FileIo.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -9,6 +10,19 @@ namespace kalivo {
 namespace fs = std::filesystem;
 
 namespace {
+
+// Bytes TPendingFile may still write before it fails; nullopt outside the fault tests.
+std::optional<std::size_t> writeBudget;
+
+// How many of `size` bytes get written before the injected failure.
+[[nodiscard]] std::size_t WritableBytes(std::size_t size)
+{
+    if (!writeBudget)
+        return size;
+    const std::size_t writable = std::min(size, *writeBudget);
+    *writeBudget -= writable;
+    return writable;
+}
 
 [[noreturn]] void Fail(const std::string& what, const fs::path& path)
 {
@@ -82,12 +96,15 @@ TPendingFile::TPendingFile(fs::path target, std::span<const std::uint8_t> bytes)
     }
     temporary_ = TemporaryBeside(target_);
     {
-        std::ofstream out(temporary_, std::ios::binary | std::ios::trunc);
-        if (!out)
+        std::ofstream out;
+        if (writeBudget != 0u) // a used-up fault budget refuses creation, as a read-only folder does
+            out.open(temporary_, std::ios::binary | std::ios::trunc);
+        if (!out.is_open())
             Fail("Unable to create", target_);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        const std::size_t writable = WritableBytes(bytes.size());
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(writable));
         out.close();
-        if (!out) {
+        if (!out || writable < bytes.size()) {
             fs::remove(temporary_, ec);
             Fail("Unable to write", target_);
         }
@@ -111,6 +128,16 @@ void TPendingFile::Commit()
     if (ec)
         Fail("Unable to replace", target_);
     committed_ = true;
+}
+
+TWriteFaultForTests::TWriteFaultForTests(std::size_t bytes)
+{
+    writeBudget = bytes;
+}
+
+TWriteFaultForTests::~TWriteFaultForTests()
+{
+    writeBudget.reset();
 }
 
 void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> bytes)

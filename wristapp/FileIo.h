@@ -50,6 +50,16 @@ private:
     bool committed_ = false;
 };
 
+// For the fault tests only, never made by the program: while one lives, TPendingFile fails as on a
+// full disk once `bytes` more bytes have been written (0: it cannot even create its file).
+class TWriteFaultForTests {
+public:
+    explicit TWriteFaultForTests(std::size_t bytes);
+    TWriteFaultForTests(const TWriteFaultForTests&) = delete;
+    TWriteFaultForTests& operator=(const TWriteFaultForTests&) = delete;
+    ~TWriteFaultForTests();
+};
+
 // Writes the whole file at once through TPendingFile.
 void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 void ReplaceFile(const std::filesystem::path& path, const std::string& text);
