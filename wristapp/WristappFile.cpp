@@ -20,6 +20,8 @@ constexpr const char* kLogJulianLetterPatched = "[i] Common part patched with cu
 constexpr const char* kLogWeekLetterPatched = "[i] Common part patched with custom Week number letter :-)";
 constexpr const char* kLogCountPatched = "[i] Common part patched with the number selected watch :-)";
 constexpr const char* kLogDigitsPatched = "[i] Big digit watch patched :-)";
+constexpr const char* kLogVanishedBefore = "[!] The wristapp is no longer at ";
+constexpr const char* kLogVanishedAfter = ": nothing patched";
 
 [[nodiscard]] IoError ErrorNaming(std::string_view what, const fs::path& path)
 {
@@ -115,6 +117,11 @@ TWristappContents ReadWristapp(const fs::path& path)
 
 void PatchWristapp(const fs::path& path, const TWristappPatch& patch, const LogSink& log)
 {
+    // Found at start-up but gone since: skipping every block in silence would look like success.
+    if (!IsFile(path)) {
+        log(kLogVanishedBefore + PathText(path) + kLogVanishedAfter);
+        return;
+    }
     if (patch.Days && PatchBlock(path, kMarkerDays, 0, EncodeDayBlock(*patch.Days)))
         log(kLogDaysPatched);
     if (patch.Letters && PatchBlock(path, kMarkerLetters, 0, *patch.Letters)) {
