@@ -1,0 +1,229 @@
+// Faults met through the window: each ends in a "[!] " line, an error box or an information box,
+// the window goes on, and every file that existed before is byte for byte as it was.
+#include "FolderSnapshot.h"
+#include "MainWindowFixture.h"
+#include "Unwritable.h"
+#include "app/PathText.h"
+#include "patterns/ShowDOW.h"
+#include "tools/SampleSet.h"
+#include "wristapp/FileIo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <optional>
+
+namespace {
+
+const QString kCodeName = QStringLiteral("kalivo_code_018.bin");
+const QByteArray kOldFile = "the user's old file";
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+[[nodiscard]] QStringList Lines(const TFrmMain& window)
+{
+    return window.Debug->toPlainText().split(u'\n');
+}
+
+void CheckAll(TFrmMain& window)
+{
+    for (int row = 0; row < window.CLBWatchType->count(); ++row)
+        window.CLBWatchType->item(row)->setCheckState(Qt::Checked);
+}
+
+// The sample set installed and the window started on it, with its wristapp copied to a folder of
+// its own and chosen there, so that Write's regeneration does not put it back.
+struct TWristappElsewhere {
+    TMainWindowFixture App;
+    QString Wristapp;
+
+    TWristappElsewhere()
+    {
+        kalivo::InstallSampleSet(ToPath(App.AppDir.path()));
+        QDir(App.AppDir.path()).mkdir(QStringLiteral("watch"));
+        Wristapp = App.File(QStringLiteral("watch/") + kCodeName);
+        QFile::copy(App.File(kCodeName), Wristapp);
+        App.Start();
+        App.Dialogs->FileAnswers = {Wristapp};
+        QTest::mouseClick(App.Window->SBSetWristappLoc, Qt::LeftButton);
+        CheckAll(*App.Window);
+    }
+};
+
+} // namespace
+
+class TestWindowFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void writeMeetsAFailingDisk_data();
+    void writeMeetsAFailingDisk();
+    void patchFindsNoWristapp_data();
+    void patchFindsNoWristapp();
+    void patchMeetsAnUnwritableWristapp();
+    void patternSaveMeetsAFailingDisk_data();
+    void patternSaveMeetsAFailingDisk();
+    void bmpSaveMeetsABlockedTarget_data();
+    void bmpSaveMeetsABlockedTarget();
+};
+
+void TestWindowFaults::writeMeetsAFailingDisk_data()
+{
+    QTest::addColumn<int>("writable");
+    QTest::addColumn<QString>("failing");
+
+    QTest::newRow("read-only folder") << 0 << QStringLiteral("kalivo_par_018.bin");
+    QTest::newRow("full disk in the code file") << 28 + 100 << kCodeName;
+}
+
+void TestWindowFaults::writeMeetsAFailingDisk()
+{
+    QFETCH(int, writable);
+    QFETCH(QString, failing);
+    TMainWindowFixture app;
+    kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
+    app.Start();
+    TFrmMain& window = *app.Window;
+    QVERIFY(window.WristappFound && app.Dialogs->Errors.isEmpty());
+    CheckAll(window);
+    const TFolderSnapshot before = SnapshotOf(app.AppDir.path());
+    {
+        const kalivo::TWriteFaultForTests fault(static_cast<std::size_t>(writable));
+        QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    }
+    QCOMPARE(app.Dialogs->Errors.size(), 1);
+    QVERIFY2(app.Dialogs->Errors.first().contains(QDir::toNativeSeparators(app.File(failing))),
+             qPrintable(app.Dialogs->Errors.first()));
+    QVERIFY(Lines(window).filter(QStringLiteral("writed")).isEmpty());
+    QVERIFY(Lines(window).filter(QStringLiteral("patched")).isEmpty());
+    QVERIFY(SnapshotOf(app.AppDir.path()) == before);
+}
+
+void TestWindowFaults::patchFindsNoWristapp_data()
+{
+    QTest::addColumn<bool>("folderInItsPlace");
+    QTest::newRow("removed") << false;
+    QTest::newRow("a folder in its place") << true;
+}
+
+void TestWindowFaults::patchFindsNoWristapp()
+{
+    QFETCH(bool, folderInItsPlace);
+    TWristappElsewhere setup;
+    TFrmMain& window = *setup.App.Window;
+    QCOMPARE(window.WristappPath, setup.Wristapp);
+    QVERIFY(QFile::remove(setup.Wristapp));
+    if (folderInItsPlace)
+        QVERIFY(QDir().mkdir(setup.Wristapp));
+    const qsizetype errors = setup.App.Dialogs->Errors.size();
+
+    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QCOMPARE(Lines(window).last(),
+             QStringLiteral("[!] The wristapp is no longer at %1: nothing patched").arg(setup.Wristapp));
+    QVERIFY(Lines(window).filter(QStringLiteral("patched :-)")).isEmpty());
+    QCOMPARE(setup.App.Dialogs->Errors.size(), errors);
+    QCOMPARE(setup.App.Dialogs->Beeps, 0);
+    QCOMPARE(QFileInfo(setup.Wristapp).isDir(), folderInItsPlace);
+    QVERIFY(!folderInItsPlace || QDir(setup.Wristapp).isEmpty());
+}
+
+void TestWindowFaults::patchMeetsAnUnwritableWristapp()
+{
+    TWristappElsewhere setup;
+    TFrmMain& window = *setup.App.Window;
+    const TFolderSnapshot before = SnapshotOf(setup.App.File(QStringLiteral("watch")));
+    const TUnwritable unwritable(setup.Wristapp);
+    if (!unwritable.Holds())
+        QSKIP("this file system lets the test's user write any file");
+    const qsizetype errors = setup.App.Dialogs->Errors.size();
+
+    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QCOMPARE(setup.App.Dialogs->Errors.size(), errors + 1);
+    QVERIFY2(setup.App.Dialogs->Errors.last().contains(setup.Wristapp), qPrintable(setup.App.Dialogs->Errors.last()));
+    QVERIFY(Lines(window).filter(QStringLiteral("patched")).isEmpty());
+    QVERIFY(SnapshotOf(setup.App.File(QStringLiteral("watch"))) == before);
+}
+
+void TestWindowFaults::patternSaveMeetsAFailingDisk_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<int>("writable");
+
+    QTest::newRow("day-of-week, read-only folder") << false << 0;
+    QTest::newRow("day-of-week, full disk") << false << 40;
+    QTest::newRow("big-digit, read-only folder") << true << 0;
+    QTest::newRow("big-digit, full disk") << true << 40;
+}
+
+void TestWindowFaults::patternSaveMeetsAFailingDisk()
+{
+    QFETCH(bool, digits);
+    QFETCH(int, writable);
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    const QString path = app.File(digits ? QStringLiteral("digits.gbd") : QStringLiteral("days.gdw"));
+    WriteAll(path, kOldFile);
+    bool& dirty = digits ? window.BigPatternsDirty : window.DowPatternsDirty;
+    dirty = true;
+    const TFolderSnapshot before = SnapshotOf(app.AppDir.path());
+    app.Dialogs->FileAnswers = {path};
+    {
+        const kalivo::TWriteFaultForTests fault(static_cast<std::size_t>(writable));
+        QTest::mouseClick(digits ? window.BtSaveBig : window.BtSave, Qt::LeftButton);
+    }
+    QCOMPARE(app.Dialogs->Informations, QStringList{QStringLiteral("Unable to create \"%1\"").arg(path)});
+    QVERIFY(dirty);
+    QVERIFY(SnapshotOf(app.AppDir.path()) == before);
+}
+
+void TestWindowFaults::bmpSaveMeetsABlockedTarget_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("unwritableOldPicture");
+
+    QTest::newRow("parent is a regular file") << QStringLiteral("plain.txt/days.bmp") << false;
+    QTest::newRow("a folder in the way") << QStringLiteral("folder.bmp") << false;
+    QTest::newRow("an unwritable old picture") << QStringLiteral("old.bmp") << true;
+}
+
+void TestWindowFaults::bmpSaveMeetsABlockedTarget()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, unwritableOldPicture);
+    TMainWindowFixture app;
+    WriteAll(app.File(QStringLiteral("plain.txt")), kOldFile);
+    WriteAll(app.File(QStringLiteral("old.bmp")), kOldFile);
+    QVERIFY(QDir(app.AppDir.path()).mkdir(QStringLiteral("folder.bmp")));
+    app.Start();
+    TFrmMain& window = *app.Window;
+    std::optional<TUnwritable> unwritable;
+    if (unwritableOldPicture) {
+        unwritable.emplace(app.File(name));
+        if (!unwritable->Holds())
+            QSKIP("this file system lets the test's user write any file");
+    }
+    QTest::mouseClick(window.BtShowDOWPattern, Qt::LeftButton);
+    const TFolderSnapshot before = SnapshotOf(app.AppDir.path());
+    const qsizetype errors = app.Dialogs->Errors.size();
+    app.Dialogs->FileAnswers = {app.File(name)};
+    QTest::keyClick(window.FrmShowDOW, 'S');
+
+    QCOMPARE(app.Dialogs->Errors.size(), errors + 1);
+    QVERIFY2(app.Dialogs->Errors.last().contains(QDir::toNativeSeparators(app.File(name))),
+             qPrintable(app.Dialogs->Errors.last()));
+    QVERIFY(SnapshotOf(app.AppDir.path()) == before);
+    QVERIFY(window.FrmShowDOW->isVisible());
+}
+
+QTEST_MAIN(TestWindowFaults)
+#include "tst_WindowFaults.moc"
