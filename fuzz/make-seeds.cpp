@@ -1,0 +1,116 @@
+// kalivo-fuzz-seeds DIR: writes the seed corpus of every fuzz target into DIR/<target>, made from
+// the sample set and from the shapes the tests build by hand (cut blocks, partial markers, short
+// templates, both line ends).
+#include "GenerationInput.h"
+#include "patterns/BigPatternFile.h"
+#include "patterns/DowPatternFile.h"
+#include "tools/SampleSet.h"
+#include "wristapp/FileIo.h"
+#include "wristapp/Generation.h"
+#include "wristapp/WristappFile.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr int kFailure = 2;
+
+[[nodiscard]] Bytes BytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+
+[[nodiscard]] std::string WithoutCarriageReturns(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
+void WriteSeed(const fs::path& corpus, const std::string& target, const std::string& name, const Bytes& bytes)
+{
+    fs::create_directories(corpus / target);
+    kalivo::ReplaceFile(corpus / target / name, bytes);
+}
+
+void WriteSeed(const fs::path& corpus, const std::string& target, const std::string& name, const std::string& text)
+{
+    WriteSeed(corpus, target, name, BytesOf(text));
+}
+
+void WriteCodeFileSeeds(const fs::path& corpus, const Bytes& wristapp)
+{
+    WriteSeed(corpus, "code_file", "sample-wristapp.bin", wristapp);
+    WriteSeed(corpus, "code_file", "sample-code-template.bin", kalivo::SampleCodeTemplate());
+    WriteSeed(corpus, "code_file", "partial-marker-first.bin", BytesOf("KKV10D\x02\x02\x03"));
+    WriteSeed(corpus, "code_file", "cut-blocks.bin", BytesOf("KV10SA" "KV10D\x02" "KV10C\x1f\x1f\x1f"));
+    WriteSeed(corpus, "code_file", "wrong-version.bin", BytesOf("KV10D\x01\x07\x05"));
+}
+
+void WriteGenerationSeeds(const fs::path& corpus)
+{
+    const Bytes parameters = kalivo::SampleParameterTemplate();
+    const Bytes code = kalivo::SampleCodeTemplate();
+    const Bytes shortParameters(parameters.begin(), parameters.end() - 1);
+    WriteSeed(corpus, "generation", "all-watches", JoinGenerationInput({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, parameters, code));
+    WriteSeed(corpus, "generation", "reversed-watches", JoinGenerationInput({10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, parameters, code));
+    WriteSeed(corpus, "generation", "big-time-only", JoinGenerationInput({3}, parameters, code));
+    WriteSeed(corpus, "generation", "no-watch", JoinGenerationInput({}, parameters, code));
+    WriteSeed(corpus, "generation", "short-parameters", JoinGenerationInput({1}, shortParameters, code));
+    WriteSeed(corpus, "generation", "short-code", JoinGenerationInput({2}, parameters, Bytes(code.begin(), code.begin() + 40)));
+}
+
+void WritePatternSeeds(const fs::path& corpus, const kalivo::TWristappContents& sample)
+{
+    const std::string days = kalivo::FormatDowPatternFile(sample.Days.value_or(kalivo::BlankDays()));
+    WriteSeed(corpus, "dow_pattern_file", "sample.gdw", days);
+    WriteSeed(corpus, "dow_pattern_file", "line-feeds.gdw", WithoutCarriageReturns(days));
+    WriteSeed(corpus, "dow_pattern_file", "version-1.gdw", days.substr(days.find('\n') + 1));
+    WriteSeed(corpus, "dow_pattern_file", "cut.gdw", days.substr(0, days.size() / 3));
+
+    const std::string digits = kalivo::FormatBigPatternFile(sample.Digits.value_or(kalivo::BlankDigits()));
+    WriteSeed(corpus, "big_pattern_file", "sample.gbd", digits);
+    WriteSeed(corpus, "big_pattern_file", "line-feeds.gbd", WithoutCarriageReturns(digits));
+    WriteSeed(corpus, "big_pattern_file", "cut.gbd", digits.substr(0, digits.size() / 3));
+}
+
+void WriteCharacterSeeds(const fs::path& corpus)
+{
+    Bytes everyByte(256);
+    for (std::size_t i = 0; i < everyByte.size(); ++i)
+        everyByte[i] = static_cast<std::uint8_t>(i);
+    WriteSeed(corpus, "characters", "every-byte", everyByte);
+    // The euro sign and the last Latin-1 letter as 32-bit code points.
+    WriteSeed(corpus, "characters", "code-points", Bytes{0xAC, 0x20, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00});
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::cerr << "usage: kalivo-fuzz-seeds DIR\n";
+        return kFailure;
+    }
+    try {
+        const fs::path corpus(argv[1]);
+        const fs::path sampleDir = fs::temp_directory_path() / "kalivo-fuzz-seeds";
+        fs::remove_all(sampleDir);
+        kalivo::InstallSampleSet(sampleDir);
+        const fs::path wristapp = sampleDir / kalivo::kCodeFileName;
+        WriteCodeFileSeeds(corpus, kalivo::ReadFileBytes(wristapp));
+        WriteGenerationSeeds(corpus);
+        WritePatternSeeds(corpus, kalivo::ReadWristapp(wristapp));
+        WriteCharacterSeeds(corpus);
+        fs::remove_all(sampleDir);
+    } catch (const std::exception& error) {
+        std::cerr << "kalivo-fuzz-seeds: " << error.what() << '\n';
+        return kFailure;
+    }
+    return 0;
+}
