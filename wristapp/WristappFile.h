@@ -35,8 +35,8 @@ struct TWristappPatch {
 
 // Patches in place, in the order days, letters, count, digits, logging each patched block. A block
 // whose marker is missing, or that would run past the end of the file, is skipped silently; the
-// file's length and every other byte stay as they were. Throws IoError, and then logs nothing for
-// the block that failed.
+// file's length and every other byte stay as they were. A file that is gone logs one "[!] " line
+// and patches nothing. Throws IoError, and then logs nothing for the block that failed.
 void PatchWristapp(const std::filesystem::path& path, const TWristappPatch& patch, const LogSink& log);
 
 // The code a letter field is patched with. firstChar is the Windows-1252 byte of the field's first
