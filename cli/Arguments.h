@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalivo::cli {
+
+// One command's arguments: options that take a value, and the positional arguments in order.
+struct TCommandLine {
+    std::vector<std::string> Positionals;
+    std::map<std::string, std::string, std::less<>> Options;
+    bool Help = false;
+
+    [[nodiscard]] std::optional<std::string> Value(std::string_view option) const;
+};
+
+// Options come as "--name value" or "--name=value", anywhere before "--"; each may be given once.
+// "--help" or "-h" asks for help. Throws TUsageError for an option not in valueOptions.
+[[nodiscard]] TCommandLine ParseCommandLine(std::span<const std::string> arguments,
+                                            std::span<const std::string_view> valueOptions);
+
+// Throws TUsageError unless the count of positional arguments lies in [least, most].
+void RequirePositionals(const TCommandLine& line, std::size_t least, std::size_t most,
+                        std::string_view what);
+
+// Arguments are UTF-8 on every platform.
+[[nodiscard]] std::filesystem::path PathFromUtf8(std::string_view text);
+
+// The file name's extension with its dot, in lower case, so that ".BMP" counts as ".bmp".
+[[nodiscard]] std::string LowerExtension(const std::filesystem::path& path);
+
+// The path between double quotes, as messages show it.
+[[nodiscard]] std::string Quoted(const std::filesystem::path& path);
+
+} // namespace kalivo::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace kalivo::cli {
+
+inline constexpr int kExitSuccess = 0;
+// The files were written, but the wristapp was not accepted, so nothing was patched.
+inline constexpr int kExitNotPatched = 1;
+// Bad usage or any error; nothing was written.
+inline constexpr int kExitFailure = 2;
+
+// The command line itself is wrong: an unknown option, a missing or extra argument, a bad value.
+class TUsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An input file or its content cannot serve the command.
+class TCommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace kalivo::cli

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <string_view>
+
+namespace kalivo::cli::help {
+
+inline constexpr std::string_view kTool =
+    R"(Usage: kalivo-cli COMMAND [ARGUMENTS]
+
+The configurator's file work without its window.
+
+Commands:
+  info CODEFILE               show the blocks and the code database of a code file
+  write [OPTIONS] WATCH...    regenerate the wristapp for the watches and patch it, as Write does
+  patch CODEFILE [OPTIONS]    patch only the blocks named in a code file
+  export-days CODEFILE OUT    save the day patterns of a code file as a .gdw file
+  export-digits CODEFILE OUT  save the big digits of a code file as a .gbd file
+  preview days|digits SOURCE OUT
+                              draw the preview picture of a code file, .gdw or .gbd file
+
+Exit status: 0 done; 1 done, but the wristapp was not accepted and nothing was patched;
+2 bad usage or an error, with a message on standard error and nothing written.
+
+"kalivo-cli COMMAND --help" describes a command.
+)";
+
+inline constexpr std::string_view kInfo =
+    R"(Usage: kalivo-cli info CODEFILE
+
+Prints the version, the count of selected watches, the two letters, the seven day patterns and
+the ten big digits ("#" lit, "." unlit) of CODEFILE, naming every block that is missing. For a
+file that begins with a code database (a template or a regenerated code file), also its header
+and record table.
+)";
+
+inline constexpr std::string_view kWrite =
+    R"(Usage: kalivo-cli write [--app-dir DIR] [--wristapp PATH] [--days FILE] [--digits FILE]
+                        [--jd C] [--wn C] WATCH...
+
+Does what the configurator's Write does: regenerates kalivo_par_018.bin and kalivo_code_018.bin
+in DIR from the templates in DIR/Kalivo for the watches given, in that order, then patches the
+wristapp at PATH with the day patterns, the big digits, the two letters and the count.
+
+  --app-dir DIR    the configurator's folder (default: the current folder)
+  --wristapp PATH  the installed code file (default: DIR/kalivo_code_018.bin)
+  --days FILE      day patterns from a .gdw file instead of those read from PATH
+  --digits FILE    big digits from a .gbd file instead of those read from PATH
+  --jd C           the letter before the julian date instead of the one read from PATH
+  --wn C           the letter before the week number instead of the one read from PATH
+
+A WATCH is a number from 1 to 10 or a watch's exact name:
+  1 Analog watch, 2 Vertical binary watch, 3 Big time watch, 4 Horizontal binary watch,
+  5 Snake watch, 6 Big binary watch, 7 Big analog watch, 8 Dual time zone watch,
+  9 Dice watch, 10 100th minute watch.
+A letter is one character that the watch can show, such as D, W or a euro sign.
+
+Standard output receives the lines of the message list, nothing else. When PATH is not an
+accepted wristapp, the files are still regenerated, nothing is patched and the exit status is 1.
+)";
+
+inline constexpr std::string_view kPatch =
+    R"(Usage: kalivo-cli patch CODEFILE [--days FILE] [--digits FILE] [--jd C] [--wn C] [--count N]
+
+Patches in place only the blocks named, as the configurator patches them, and prints a line for
+each patched block.
+
+  --days FILE    the day-of-week block, from a .gdw file
+  --digits FILE  the big-digit block, from a .gbd file
+  --jd C         the letter before the julian date (the other letter stays as it is)
+  --wn C         the letter before the week number (the other letter stays as it is)
+  --count N      the count of selected watches, 1 to 10
+
+A CODEFILE that is not an accepted wristapp (no version block, or not version 2.2), or that
+lacks a block named, is left untouched: exit status 1.
+)";
+
+inline constexpr std::string_view kExportDays =
+    R"(Usage: kalivo-cli export-days CODEFILE OUT
+
+Writes to OUT the day-of-week pattern file (.gdw) that saving would write for the day patterns
+read from CODEFILE.
+)";
+
+inline constexpr std::string_view kExportDigits =
+    R"(Usage: kalivo-cli export-digits CODEFILE OUT
+
+Writes to OUT the big-digit pattern file (.gbd) that saving would write for the big digits read
+from CODEFILE.
+)";
+
+inline constexpr std::string_view kPreview =
+    R"(Usage: kalivo-cli preview days|digits SOURCE OUT
+
+Draws all day patterns (409 x 36 pixels) or all big digits (357 x 78 pixels) side by side, as
+the preview windows show them, and saves the picture to OUT, which ends in .bmp or .png. SOURCE
+is a .gdw file (days), a .gbd file (digits) or a code file (either).
+)";
+
+} // namespace kalivo::cli::help

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+namespace kalivo::cli {
+
+inline constexpr std::string_view kAppDirOption = "--app-dir";
+inline constexpr std::string_view kWristappOption = "--wristapp";
+inline constexpr std::string_view kDaysOption = "--days";
+inline constexpr std::string_view kDigitsOption = "--digits";
+inline constexpr std::string_view kLetterJDOption = "--jd";
+inline constexpr std::string_view kLetterWNOption = "--wn";
+inline constexpr std::string_view kCountOption = "--count";
+
+} // namespace kalivo::cli

@@ -1,0 +1,97 @@
+// patch: only the blocks named, into an accepted wristapp, in place.
+#include "app/WatchNames.h"
+#include "cli/Commands.h"
+#include "cli/Failures.h"
+#include "cli/OptionNames.h"
+#include "cli/PatchOptions.h"
+#include "cli/PatternSources.h"
+#include "cli/VersionBlock.h"
+#include "wristapp/CodeBlocks.h"
+#include "wristapp/Detection.h"
+#include "wristapp/FindMarker.h"
+#include "wristapp/WristappFile.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+namespace kalivo::cli {
+namespace fs = std::filesystem;
+
+namespace {
+
+[[nodiscard]] std::optional<std::uint8_t> CountOption(const TCommandLine& line)
+{
+    const std::optional<std::string> value = line.Value(kCountOption);
+    if (!value)
+        return std::nullopt;
+    int count = 0;
+    const char* end = value->data() + value->size();
+    const auto [stop, error] = std::from_chars(value->data(), end, count);
+    if (error != std::errc() || stop != end || count < 1 || count > kWatchCount)
+        throw TUsageError("the option " + std::string(kCountOption) + " takes a number from 1 to " +
+                          std::to_string(kWatchCount) + ", not \"" + *value + "\"");
+    return static_cast<std::uint8_t>(count);
+}
+
+[[nodiscard]] bool HasCountByte(const fs::path& path)
+{
+    const auto block = ReadVersionBlock(path);
+    return block && block->size() == kVersionBlockSize;
+}
+
+// The blocks named that the file cannot take, in the order of patching.
+[[nodiscard]] std::vector<std::string> MissingBlocks(const fs::path& path, const TWristappContents& contents,
+                                                     const TWristappPatch& patch)
+{
+    std::vector<std::string> missing;
+    if (patch.Days && !contents.Days)
+        missing.push_back(MissingBlockText("day-of-week", kMarkerDays));
+    if (patch.Letters && !contents.Letters)
+        missing.push_back(MissingBlockText("letters", kMarkerLetters));
+    if (patch.Count && !HasCountByte(path))
+        missing.push_back("no count byte after \"" + std::string(kMarkerVersion) + "\"");
+    if (patch.Digits && !contents.Digits)
+        missing.push_back(MissingBlockText("big-digit", kMarkerDigits));
+    return missing;
+}
+
+[[nodiscard]] std::string Joined(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : ", ") + part;
+    return text;
+}
+
+} // namespace
+
+int RunPatch(const TCommandLine& line, const TConsole& console)
+{
+    RequirePositionals(line, 1, 1, "CODEFILE");
+    const fs::path path = PathFromUtf8(line.Positionals.front());
+    const TPatchOptions options = ReadPatchOptions(line);
+    TWristappPatch patch;
+    patch.Days = options.Days;
+    patch.Count = CountOption(line);
+    patch.Digits = options.Digits;
+    if (!patch.Days && !patch.Digits && !patch.Count && !options.HasLetter())
+        throw TUsageError("nothing to patch: name at least one of --days, --digits, --jd, --wn and --count");
+
+    const TWristappContents contents = ReadCodeFile(path);
+    const TDetectionResult detection = DetectWristapp(path);
+    if (detection.Outcome != TDetectionOutcome::Accepted) {
+        console.Problem(detection.LogLine + "; nothing was patched");
+        return kExitNotPatched;
+    }
+    if (options.HasLetter())
+        patch.Letters = PatchedLetters(options, contents.Letters.value_or(DefaultLetterCodes()));
+    if (const std::vector<std::string> missing = MissingBlocks(path, contents, patch); !missing.empty()) {
+        console.Problem(Quoted(path) + " holds " + Joined(missing) + "; nothing was patched");
+        return kExitNotPatched;
+    }
+    PatchWristapp(path, patch, [&console](const std::string& text) { console.Line(text); });
+    return kExitSuccess;
+}
+
+} // namespace kalivo::cli

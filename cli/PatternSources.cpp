@@ -1,0 +1,94 @@
+#include "cli/PatternSources.h"
+
+#include "cli/Arguments.h"
+#include "cli/Failures.h"
+#include "patterns/BigPatternFile.h"
+#include "patterns/DowPatternFile.h"
+#include "wristapp/FileIo.h"
+#include "wristapp/FindMarker.h"
+
+#include <string>
+
+namespace kalivo::cli {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kDayExtension = ".gdw";
+constexpr std::string_view kDigitExtension = ".gbd";
+
+[[nodiscard]] std::string FileText(const fs::path& path)
+{
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+[[nodiscard]] bool HasExtension(const fs::path& path, std::string_view extension)
+{
+    return LowerExtension(path) == extension;
+}
+
+[[noreturn]] void ThrowMissing(const fs::path& path, std::string_view block, std::string_view marker)
+{
+    throw TCommandError(Quoted(path) + " holds " + MissingBlockText(block, marker));
+}
+
+} // namespace
+
+std::string MissingBlockText(std::string_view block, std::string_view marker)
+{
+    return "no complete " + std::string(block) + " block after \"" + std::string(marker) + "\"";
+}
+
+DayPatterns ReadDayPatternFile(const fs::path& path)
+{
+    return ParseDowPatternFile(FileText(path));
+}
+
+DigitPatterns ReadBigPatternFile(const fs::path& path)
+{
+    return ParseBigPatternFile(FileText(path));
+}
+
+TWristappContents ReadCodeFile(const fs::path& path)
+{
+    if (!IsFile(path))
+        throw IoError("Unable to open " + Quoted(path));
+    return ReadWristapp(path);
+}
+
+DayPatterns DaysFromCodeFile(const fs::path& path)
+{
+    TWristappContents contents = ReadCodeFile(path);
+    if (!contents.Days)
+        ThrowMissing(path, "day-of-week", kMarkerDays);
+    return *contents.Days;
+}
+
+DigitPatterns DigitsFromCodeFile(const fs::path& path)
+{
+    TWristappContents contents = ReadCodeFile(path);
+    if (!contents.Digits)
+        ThrowMissing(path, "big-digit", kMarkerDigits);
+    return *contents.Digits;
+}
+
+DayPatterns DaysFromSource(const fs::path& path)
+{
+    if (HasExtension(path, kDayExtension))
+        return ReadDayPatternFile(path);
+    if (HasExtension(path, kDigitExtension))
+        throw TCommandError(Quoted(path) + " is a big-digit pattern file and holds no day patterns");
+    return DaysFromCodeFile(path);
+}
+
+DigitPatterns DigitsFromSource(const fs::path& path)
+{
+    if (HasExtension(path, kDigitExtension))
+        return ReadBigPatternFile(path);
+    if (HasExtension(path, kDayExtension))
+        throw TCommandError(Quoted(path) + " is a day-of-week pattern file and holds no big digits");
+    return DigitsFromCodeFile(path);
+}
+
+} // namespace kalivo::cli

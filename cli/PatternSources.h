@@ -1,0 +1,31 @@
+#pragma once
+
+#include "lcd/LcdMatrix.h"
+#include "wristapp/WristappFile.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kalivo::cli {
+
+// Pattern files are read as loading them does: leniently, whatever their extension. Throws
+// IoError when the file cannot be read.
+[[nodiscard]] DayPatterns ReadDayPatternFile(const std::filesystem::path& path);
+[[nodiscard]] DigitPatterns ReadBigPatternFile(const std::filesystem::path& path);
+
+// ReadWristapp, but a file that does not exist is an error rather than a file without blocks.
+[[nodiscard]] TWristappContents ReadCodeFile(const std::filesystem::path& path);
+
+// The patterns of a code file; throws TCommandError naming the file when its block is missing.
+[[nodiscard]] DayPatterns DaysFromCodeFile(const std::filesystem::path& path);
+[[nodiscard]] DigitPatterns DigitsFromCodeFile(const std::filesystem::path& path);
+
+// A .gdw or .gbd file by its extension (in any case), any other file as a code file.
+[[nodiscard]] DayPatterns DaysFromSource(const std::filesystem::path& path);
+[[nodiscard]] DigitPatterns DigitsFromSource(const std::filesystem::path& path);
+
+// What a missing block of a code file is called in messages.
+[[nodiscard]] std::string MissingBlockText(std::string_view block, std::string_view marker);
+
+} // namespace kalivo::cli

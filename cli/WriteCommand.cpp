@@ -1,0 +1,107 @@
+// write: the configurator's Write, with the wristapp read first as start-up reads it.
+#include "app/WatchNames.h"
+#include "cli/Commands.h"
+#include "cli/Failures.h"
+#include "cli/OptionNames.h"
+#include "cli/PatchOptions.h"
+#include "cli/PatternSources.h"
+#include "wristapp/Detection.h"
+#include "wristapp/FindMarker.h"
+#include "wristapp/Generation.h"
+#include "wristapp/WristappFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace kalivo::cli {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kReadProblem = "Unable to open the wristapp or wrong file. ";
+
+[[nodiscard]] int WatchArgument(const std::string& argument)
+{
+    int number = 0;
+    const char* end = argument.data() + argument.size();
+    const auto [stop, error] = std::from_chars(argument.data(), end, number);
+    if (error == std::errc() && stop == end && number >= 1 && number <= kWatchCount)
+        return number;
+    if (const int named = WatchNumber(argument))
+        return named;
+    throw TUsageError("\"" + argument + "\" is no watch: give a number from 1 to " + std::to_string(kWatchCount) +
+                      " or a watch's exact name");
+}
+
+[[nodiscard]] std::vector<int> WatchOrder(const std::vector<std::string>& arguments)
+{
+    std::vector<int> order;
+    for (const std::string& argument : arguments) {
+        const int watch = WatchArgument(argument);
+        if (std::find(order.begin(), order.end(), watch) != order.end())
+            throw TUsageError("the watch " + std::to_string(watch) + " (" +
+                              std::string(WatchNames[static_cast<std::size_t>(watch - 1)]) + ") is given twice");
+        order.push_back(watch);
+    }
+    return order;
+}
+
+// What the configurator would patch after reading the wristapp at start-up, with the options
+// in place of what they replace. A block that cannot be read leaves what the window starts with.
+[[nodiscard]] TWristappPatch PatchAfterReading(const fs::path& wristapp, const TPatchOptions& options,
+                                               std::size_t count, const TConsole& console)
+{
+    const TWristappContents contents = ReadWristapp(wristapp);
+    const auto missing = [&](std::string_view block, std::string_view marker, std::string_view fallback) {
+        console.Problem(std::string(kReadProblem) + Quoted(wristapp) + " holds " + MissingBlockText(block, marker) +
+                        "; " + std::string(fallback) + " are patched");
+    };
+    if (!options.Days && !contents.Days)
+        missing("day-of-week", kMarkerDays, "blank days");
+    if (!options.Digits && !contents.Digits)
+        missing("big-digit", kMarkerDigits, "blank digits");
+    if (!(options.LetterJD && options.LetterWN) && !contents.Letters)
+        missing("letters", kMarkerLetters, "the default letters");
+
+    TWristappPatch patch;
+    patch.Days = options.Days ? *options.Days : contents.Days.value_or(BlankDays());
+    patch.Letters = PatchedLetters(options, contents.Letters.value_or(DefaultLetterCodes()));
+    patch.Count = static_cast<std::uint8_t>(count);
+    patch.Digits = options.Digits ? *options.Digits : contents.Digits.value_or(BlankDigits());
+    return patch;
+}
+
+} // namespace
+
+int RunWrite(const TCommandLine& line, const TConsole& console)
+{
+    // More than ten watches can only repeat one, which WatchOrder reports.
+    RequirePositionals(line, 1, std::numeric_limits<std::size_t>::max(), "WATCH: give at least one watch");
+    const std::vector<int> order = WatchOrder(line.Positionals);
+    const fs::path appDir = PathFromUtf8(line.Value(kAppDirOption).value_or("."));
+    const fs::path wristapp =
+        line.Value(kWristappOption) ? PathFromUtf8(*line.Value(kWristappOption)) : appDir / kCodeFileName;
+    const TPatchOptions options = ReadPatchOptions(line);
+
+    // Everything is read before Write replaces the default wristapp with the regenerated file.
+    const TDetectionResult detection = DetectWristapp(wristapp);
+    const bool found = detection.Outcome == TDetectionOutcome::Accepted;
+    std::optional<TWristappPatch> patch;
+    if (found)
+        patch = PatchAfterReading(wristapp, options, order.size(), console);
+    else
+        console.Problem(detection.LogLine);
+
+    const LogSink log = [&console](const std::string& text) { console.Line(text); };
+    if (!GenerateWristapp(appDir, order, log))
+        throw TCommandError("the wristapp generation stopped; nothing was written");
+    if (!patch)
+        return kExitNotPatched;
+    PatchWristapp(wristapp, *patch, log);
+    return kExitSuccess;
+}
+
+} // namespace kalivo::cli

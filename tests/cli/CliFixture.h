@@ -1,0 +1,94 @@
+#pragma once
+
+#include "CodeFileFixture.h"
+#include "lcd/LcdMatrix.h"
+#include "tools/SampleSet.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <string>
+
+// Runs the real kalivo-cli as a process, in folders that the tests fill themselves.
+
+struct TCliRun {
+    int ExitCode = -1;
+    QStringList Out; // one entry per line
+    QString Err;
+};
+
+inline const QString kCodeName = QStringLiteral("kalivo_code_018.bin");
+inline const QString kParameterName = QStringLiteral("kalivo_par_018.bin");
+
+[[nodiscard]] inline TCliRun RunCli(const QStringList& arguments, const QString& workingDir = {})
+{
+    QProcess process;
+    process.setProgram(QStringLiteral(KALIVO_CLI));
+    process.setArguments(arguments);
+    if (!workingDir.isEmpty())
+        process.setWorkingDirectory(workingDir);
+    process.start();
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        qFatal("kalivo-cli did not finish: %s", qPrintable(arguments.join(u' ')));
+    TCliRun run;
+    run.ExitCode = process.exitCode();
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    run.Out = out.split(u'\n');
+    if (run.Out.last().isEmpty())
+        run.Out.removeLast();
+    run.Err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+[[nodiscard]] inline QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void WriteFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the fixture %s", qPrintable(path));
+}
+
+// An app folder with the sample templates and the wristapp generated from them.
+struct TSampleApp {
+    QTemporaryDir Dir;
+
+    TSampleApp() { kalivo::InstallSampleSet(PathOf(Dir.path())); }
+    [[nodiscard]] QString File(const QString& name) const { return Dir.filePath(name); }
+    [[nodiscard]] QString Code() const { return File(kCodeName); }
+};
+
+// Patterns unlike the sample's and unlike each other, so a pattern taken from the wrong place shows.
+[[nodiscard]] inline kalivo::DayPatterns MarkedDays()
+{
+    kalivo::DayPatterns days = kalivo::BlankDays();
+    for (int d = 0; d < kalivo::kDayCount; ++d) {
+        days[static_cast<std::size_t>(d)].SetDot(d, d % kalivo::kDayRows, true);
+        days[static_cast<std::size_t>(d)].SetDot(kalivo::kDayColumns - 1, 0, true);
+    }
+    return days;
+}
+
+[[nodiscard]] inline kalivo::DigitPatterns MarkedDigits()
+{
+    kalivo::DigitPatterns digits = kalivo::BlankDigits();
+    for (int k = 0; k < kalivo::kDigitCount; ++k) {
+        digits[static_cast<std::size_t>(k)].SetDot(k % kalivo::kDigitColumns, k, true);
+        digits[static_cast<std::size_t>(k)].SetDot(0, kalivo::kDigitRows - 1, true);
+    }
+    return digits;
+}
+
+[[nodiscard]] inline QByteArray Bytes(const std::string& text)
+{
+    return {text.data(), static_cast<qsizetype>(text.size())};
+}

@@ -1,0 +1,184 @@
+// patch: only the blocks named, only into an accepted wristapp that holds them.
+#include "CliFixture.h"
+#include "patterns/BigPatternFile.h"
+#include "patterns/DowPatternFile.h"
+#include "wristapp/CodeBlocks.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kDaysLine = "[i] Common part patched with custom Day of week :-)";
+const QString kJulianLine = "[i] Common part patched with custom Julian date letter :-)";
+const QString kWeekLine = "[i] Common part patched with custom Week number letter :-)";
+const QString kCountLine = "[i] Common part patched with the number selected watch :-)";
+const QString kDigitsLine = "[i] Big digit watch patched :-)";
+
+struct TBlocks {
+    kalivo::DayPatterns Days = kalivo::BlankDays();
+    QByteArray Letters = Raw({14, 33});
+    int Count = 4;
+    kalivo::DigitPatterns Digits = kalivo::BlankDigits();
+};
+
+template <std::size_t Size> QByteArray AsBytes(const std::array<std::uint8_t, Size>& block)
+{
+    return {reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(Size)};
+}
+
+// Filler between the blocks, so a write beside a block shows.
+QByteArray CodeFile(const TBlocks& blocks)
+{
+    return Filler(20) + Block("KV10C", AsBytes(kalivo::EncodeDayBlock(blocks.Days))) + Filler(7, 1) +
+           Block("KV10S", blocks.Letters) + Filler(3, 2) + VersionBlock(2, 2, blocks.Count) + Filler(11, 3) +
+           Block("KV10B", AsBytes(kalivo::EncodeDigitBlock(blocks.Digits))) + Filler(9, 4);
+}
+
+// A code file in a folder with a day and a digit pattern file beside it.
+struct TPatchFolder {
+    QTemporaryDir Dir;
+    QString Code = Dir.filePath(kCodeName);
+
+    explicit TPatchFolder(const QByteArray& code)
+    {
+        WriteFileBytes(Code, code);
+        WriteFileBytes(Dir.filePath("days.gdw"), Bytes(kalivo::FormatDowPatternFile(MarkedDays())));
+        WriteFileBytes(Dir.filePath("digits.gbd"), Bytes(kalivo::FormatBigPatternFile(MarkedDigits())));
+    }
+    [[nodiscard]] TCliRun Patch(const QStringList& options) const
+    {
+        return RunCli(QStringList{"patch", kCodeName} + options, Dir.path());
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TBlocks)
+
+class TestCliPatch : public QObject {
+    Q_OBJECT
+private slots:
+    void patchesOnlyTheBlocksNamed_data();
+    void patchesOnlyTheBlocksNamed();
+    void refusesAFileItCannotPatch_data();
+    void refusesAFileItCannotPatch();
+    void badValuesFail_data();
+    void badValuesFail();
+};
+
+void TestCliPatch::patchesOnlyTheBlocksNamed_data()
+{
+    QTest::addColumn<TBlocks>("before");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<TBlocks>("after");
+    const TBlocks start;
+    TBlocks days = start;
+    days.Days = MarkedDays();
+    TBlocks digits = start;
+    digits.Digits = MarkedDigits();
+    TBlocks julian = start;
+    julian.Letters = Raw({70, 33});
+    TBlocks week = start;
+    week.Letters = Raw({14, 73});
+    TBlocks count = start;
+    count.Count = 10;
+    TBlocks all{MarkedDays(), Raw({36, 0}), 1, MarkedDigits()};
+    TBlocks filler = start;
+    filler.Letters = Raw({72, 33});
+    TBlocks fillerKept = start;
+    fillerKept.Letters = Raw({72, 11});
+
+    QTest::newRow("days") << start << QStringList{"--days", "days.gdw"} << QStringList{kDaysLine} << days;
+    QTest::newRow("digits") << start << QStringList{"--digits=digits.gbd"} << QStringList{kDigitsLine} << digits;
+    QTest::newRow("julian letter alone") << start << QStringList{"--jd", "€"} << QStringList{kJulianLine, kWeekLine}
+                                         << julian;
+    QTest::newRow("week letter alone") << start << QStringList{"--wn=Ä"} << QStringList{kJulianLine, kWeekLine} << week;
+    QTest::newRow("count") << start << QStringList{"--count", "10"} << QStringList{kCountLine} << count;
+    QTest::newRow("everything, in patching order")
+        << start << QStringList{"--count", "1", "--digits", "digits.gbd", "--wn", "0", "--jd", "Z", "--days", "days.gdw"}
+        << QStringList{kDaysLine, kJulianLine, kWeekLine, kCountLine, kDigitsLine} << all;
+    QTest::newRow("a filler code stays") << filler << QStringList{"--wn", "A"} << QStringList{kJulianLine, kWeekLine}
+                                         << fillerKept;
+}
+
+void TestCliPatch::patchesOnlyTheBlocksNamed()
+{
+    QFETCH(TBlocks, before);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, lines);
+    QFETCH(TBlocks, after);
+    const TPatchFolder folder(CodeFile(before));
+    const TCliRun run = folder.Patch(options);
+    QCOMPARE(run.ExitCode, 0);
+    QVERIFY2(run.Err.isEmpty(), qPrintable(run.Err));
+    QCOMPARE(run.Out, lines);
+    QCOMPARE(FileBytes(folder.Code), CodeFile(after));
+}
+
+void TestCliPatch::refusesAFileItCannotPatch_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("problem");
+    const QByteArray full = CodeFile({});
+    QTest::newRow("wrong version") << Filler(20) + Block("KV10C", Filler(84)) + VersionBlock(1, 7)
+                                   << QStringList{"--days", "days.gdw"}
+                                   << "[!] Wristapp found but it's not the correct version. The wristapp version found is 1.7; nothing was patched";
+    QTest::newRow("no version block") << Filler(20) + Block("KV10C", Filler(84)) << QStringList{"--days", "days.gdw"}
+                                      << "[!] Wristapp not found press [Set Wristapp location] to select the wrisatpp; nothing was patched";
+    QTest::newRow("day block missing, letters present")
+        << Filler(20) + Block("KV10S", Raw({14, 33})) + VersionBlock(2, 2) << QStringList{"--jd", "E", "--days", "days.gdw"}
+        << "\"kalivo_code_018.bin\" holds no complete day-of-week block after \"KV10C\"; nothing was patched";
+    QTest::newRow("letters and digits missing")
+        << Filler(20) + VersionBlock(2, 2) << QStringList{"--digits", "digits.gbd", "--wn", "E"}
+        << "\"kalivo_code_018.bin\" holds no complete letters block after \"KV10S\", no complete big-digit block after \"KV10B\"; nothing was patched";
+    QTest::newRow("count byte cut off") << Block("KV10C", Filler(84)) + Block("KV10D", Raw({2, 2}))
+                                        << QStringList{"--count", "3", "--days", "days.gdw"}
+                                        << "\"kalivo_code_018.bin\" holds no count byte after \"KV10D\"; nothing was patched";
+    QTest::newRow("digit block cut short") << full.left(full.size() - 10) << QStringList{"--digits", "digits.gbd"}
+                                           << "\"kalivo_code_018.bin\" holds no complete big-digit block after \"KV10B\"; nothing was patched";
+}
+
+void TestCliPatch::refusesAFileItCannotPatch()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QStringList, options);
+    QFETCH(QString, problem);
+    const TPatchFolder folder(code);
+    const TCliRun run = folder.Patch(options);
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY(run.Out.isEmpty());
+    QCOMPARE(run.Err, "kalivo-cli patch: " + problem + u'\n');
+    QCOMPARE(FileBytes(folder.Code), code);
+}
+
+void TestCliPatch::badValuesFail_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("count 0") << QStringList{kCodeName, "--count", "0"}
+                             << "the option --count takes a number from 1 to 10, not \"0\"; see kalivo-cli patch --help";
+    QTest::newRow("count 11") << QStringList{kCodeName, "--count=11"} << "the option --count takes a number from 1 to 10, not \"11\"";
+    QTest::newRow("count with a unit") << QStringList{kCodeName, "--count", "3x"} << "the option --count takes a number from 1 to 10, not \"3x\"";
+    QTest::newRow("letter outside the table") << QStringList{kCodeName, "--jd", "é"} << "the watch cannot show \"é\" given to --jd";
+    QTest::newRow("pattern file missing") << QStringList{kCodeName, "--digits", "absent.gbd"} << "Unable to open \"absent.gbd\"";
+    QTest::newRow("code file missing") << QStringList{"absent.bin", "--count", "2"} << "Unable to open \"absent.bin\"";
+    QTest::newRow("two code files") << QStringList{kCodeName, "other.bin", "--count", "2"} << "unexpected argument \"other.bin\"";
+}
+
+void TestCliPatch::badValuesFail()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const QByteArray code = CodeFile({});
+    const TPatchFolder folder(code);
+    const TCliRun run = RunCli(QStringList{"patch"} + arguments, folder.Dir.path());
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY(run.Out.isEmpty());
+    QVERIFY2(run.Err.startsWith("kalivo-cli patch: " + message) && run.Err.count(u'\n') == 1, qPrintable(run.Err));
+    QCOMPARE(FileBytes(folder.Code), code);
+}
+
+QTEST_GUILESS_MAIN(TestCliPatch)
+#include "tst_CliPatch.moc"

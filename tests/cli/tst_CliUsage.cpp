@@ -1,0 +1,71 @@
+// Help, and the command lines the tool refuses before touching any file.
+#include "CliFixture.h"
+
+#include <QTest>
+
+class TestCliUsage : public QObject {
+    Q_OBJECT
+private slots:
+    void helpGoesToStandardOutput_data();
+    void helpGoesToStandardOutput();
+    void badCommandLinesFailWithOneLine_data();
+    void badCommandLinesFailWithOneLine();
+};
+
+void TestCliUsage::helpGoesToStandardOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("tool") << QStringList{"--help"} << "Usage: kalivo-cli COMMAND [ARGUMENTS]";
+    QTest::newRow("tool short") << QStringList{"-h"} << "Usage: kalivo-cli COMMAND [ARGUMENTS]";
+    QTest::newRow("info") << QStringList{"info", "--help"} << "Usage: kalivo-cli info CODEFILE";
+    QTest::newRow("write") << QStringList{"write", "--help"} << "Usage: kalivo-cli write [--app-dir DIR] [--wristapp PATH] [--days FILE] [--digits FILE]";
+    QTest::newRow("patch") << QStringList{"patch", "-h"} << "Usage: kalivo-cli patch CODEFILE [--days FILE] [--digits FILE] [--jd C] [--wn C] [--count N]";
+    QTest::newRow("export-days") << QStringList{"export-days", "--help"} << "Usage: kalivo-cli export-days CODEFILE OUT";
+    QTest::newRow("export-digits") << QStringList{"export-digits", "--help"} << "Usage: kalivo-cli export-digits CODEFILE OUT";
+    QTest::newRow("preview") << QStringList{"preview", "--help"} << "Usage: kalivo-cli preview days|digits SOURCE OUT";
+    // Help wins over everything else on the line, even arguments that would fail.
+    QTest::newRow("help among bad arguments") << QStringList{"write", "no-such-watch", "--help"} << "Usage: kalivo-cli write [--app-dir DIR] [--wristapp PATH] [--days FILE] [--digits FILE]";
+}
+
+void TestCliUsage::helpGoesToStandardOutput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+    const TCliRun run = RunCli(arguments);
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Out.value(0), firstLine);
+    QVERIFY(run.Err.isEmpty());
+}
+
+void TestCliUsage::badCommandLinesFailWithOneLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no command") << QStringList{} << "kalivo-cli: missing command; see kalivo-cli --help";
+    QTest::newRow("unknown command") << QStringList{"burn"} << "kalivo-cli: unknown command \"burn\"; see kalivo-cli --help";
+    QTest::newRow("unknown option") << QStringList{"info", "--verbose", "x"} << "kalivo-cli info: unknown option \"--verbose\"; see kalivo-cli info --help";
+    QTest::newRow("option of another command") << QStringList{"patch", "x.bin", "--app-dir", "."} << "kalivo-cli patch: unknown option \"--app-dir\"; see kalivo-cli patch --help";
+    QTest::newRow("option without value") << QStringList{"write", "1", "--jd"} << "kalivo-cli write: the option --jd needs a value; see kalivo-cli write --help";
+    QTest::newRow("option twice") << QStringList{"write", "--jd=E", "--jd", "F", "1"} << "kalivo-cli write: the option --jd is given twice; see kalivo-cli write --help";
+    QTest::newRow("info without file") << QStringList{"info"} << "kalivo-cli info: missing CODEFILE; see kalivo-cli info --help";
+    QTest::newRow("info with two files") << QStringList{"info", "a", "b"} << "kalivo-cli info: unexpected argument \"b\"; see kalivo-cli info --help";
+    QTest::newRow("export without out") << QStringList{"export-days", "a"} << "kalivo-cli export-days: missing CODEFILE and OUT; see kalivo-cli export-days --help";
+    QTest::newRow("preview of nothing") << QStringList{"preview", "days", "a"} << "kalivo-cli preview: missing days|digits, SOURCE and OUT; see kalivo-cli preview --help";
+    QTest::newRow("write without watch") << QStringList{"write", "--jd", "E"} << "kalivo-cli write: missing WATCH: give at least one watch; see kalivo-cli write --help";
+    QTest::newRow("patch of nothing") << QStringList{"patch", "x.bin"} << "kalivo-cli patch: nothing to patch: name at least one of --days, --digits, --jd, --wn and --count; see kalivo-cli patch --help";
+}
+
+// Checked before any file is looked at, so the files named need not exist.
+void TestCliUsage::badCommandLinesFailWithOneLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const TCliRun run = RunCli(arguments);
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY(run.Out.isEmpty());
+    QCOMPARE(run.Err, message + u'\n');
+}
+
+QTEST_GUILESS_MAIN(TestCliUsage)
+#include "tst_CliUsage.moc"

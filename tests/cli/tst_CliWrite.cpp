@@ -1,0 +1,225 @@
+// write: Write's message lines on standard output, the wristapp read before it is regenerated, and
+// failures that leave the app folder as it was.
+#include "CliFixture.h"
+#include "lcd/Utils.h"
+#include "patterns/BigPatternFile.h"
+#include "patterns/DowPatternFile.h"
+#include "wristapp/WristappFile.h"
+
+#include <QTest>
+
+namespace {
+
+const QStringList kPatchLines = {
+    "[i] Common part patched with custom Day of week :-)",
+    "[i] Common part patched with custom Julian date letter :-)",
+    "[i] Common part patched with custom Week number letter :-)",
+    "[i] Common part patched with the number selected watch :-)",
+    "[i] Big digit watch patched :-)",
+};
+const QStringList kAllWatches = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+
+kalivo::TWristappContents ReadBack(const QString& path)
+{
+    return kalivo::ReadWristapp(PathOf(path));
+}
+
+std::uint8_t Code(char letter)
+{
+    int position = 0;
+    (void)kalivo::CharToCode(static_cast<std::uint8_t>(letter), position);
+    return static_cast<std::uint8_t>(position - 1);
+}
+
+// How a failure case spoils the app folder before the run.
+enum class TBreak { Nothing, NoParameterTemplate, TemplateRecordCount };
+
+} // namespace
+
+Q_DECLARE_METATYPE(TBreak)
+
+class TestCliWrite : public QObject {
+    Q_OBJECT
+private slots:
+    void printsTheMessageLinesOfWrite_data();
+    void printsTheMessageLinesOfWrite();
+    void patchesWhatTheWristappHeldBeforeItWasRegenerated();
+    void optionsReplaceWhatWasRead();
+    void aWristappNotAcceptedIsNotPatched_data();
+    void aWristappNotAcceptedIsNotPatched();
+    void anUnreadableBlockIsReportedAndPatchedBlank();
+    void failuresLeaveTheAppFolderAsItWas_data();
+    void failuresLeaveTheAppFolderAsItWas();
+};
+
+void TestCliWrite::printsTheMessageLinesOfWrite_data()
+{
+    QTest::addColumn<bool>("fromAppFolder");
+    QTest::newRow("app folder as the working folder") << true;
+    QTest::newRow("app folder by --app-dir") << false;
+}
+
+void TestCliWrite::printsTheMessageLinesOfWrite()
+{
+    QFETCH(bool, fromAppFolder);
+    TSampleApp app;
+    const QStringList watches{"3", "Analog watch"};
+    const TCliRun run = fromAppFolder ? RunCli(QStringList{"write"} + watches, app.Dir.path())
+                                      : RunCli(QStringList{"write", "--app-dir", app.Dir.path()} + watches);
+    QCOMPARE(run.ExitCode, 0);
+    QVERIFY2(run.Err.isEmpty(), qPrintable(run.Err));
+    QCOMPARE(run.Out.mid(0, 3), QStringList({"-- Watch list --", "3 - Big time watch", "1 - Analog watch"}));
+    QCOMPARE(run.Out.mid(run.Out.size() - 7),
+             QStringList({"[i] Parameters file writed", "[i] Code file writed. 768 bytes."}) + kPatchLines);
+    QCOMPARE(FileBytes(app.Code()).size(), 768);
+    QCOMPARE(FileBytes(app.File(kParameterName)).size(), 28);
+    const QByteArray code = FileBytes(app.Code());
+    QCOMPARE(int(code.at(code.indexOf("KV10D") + 7)), 2);
+}
+
+// The default wristapp is the file Write regenerates: what it held must be read first.
+void TestCliWrite::patchesWhatTheWristappHeldBeforeItWasRegenerated()
+{
+    TSampleApp app;
+    kalivo::TWristappPatch before;
+    before.Days = MarkedDays();
+    before.Digits = MarkedDigits();
+    before.Letters = kalivo::LetterCodes{72, Code('E')}; // a filler code keeps its code
+    kalivo::PatchWristapp(PathOf(app.Code()), before, [](const std::string&) {});
+
+    const TCliRun run = RunCli(QStringList{"write"} + kAllWatches, app.Dir.path());
+    QCOMPARE(run.ExitCode, 0);
+    const kalivo::TWristappContents after = ReadBack(app.Code());
+    QVERIFY(after.Days && after.Digits && after.Letters);
+    QVERIFY(*after.Days == MarkedDays());
+    QVERIFY(*after.Digits == MarkedDigits());
+    QCOMPARE(*after.Letters, (kalivo::LetterCodes{72, Code('E')}));
+}
+
+void TestCliWrite::optionsReplaceWhatWasRead()
+{
+    TSampleApp app;
+    WriteFileBytes(app.File("days.gdw"), Bytes(kalivo::FormatDowPatternFile(MarkedDays())));
+    WriteFileBytes(app.File("digits.gbd"), Bytes(kalivo::FormatBigPatternFile(MarkedDigits())));
+    const TCliRun run = RunCli({"write", "--days", "days.gdw", "--digits=digits.gbd", "--jd", "€", "--wn", "Ä",
+                                "Big time watch"},
+                               app.Dir.path());
+    QCOMPARE(run.ExitCode, 0);
+    const kalivo::TWristappContents after = ReadBack(app.Code());
+    QVERIFY(after.Days && after.Digits && after.Letters);
+    QVERIFY(*after.Days == MarkedDays());
+    QVERIFY(*after.Digits == MarkedDigits());
+    QCOMPARE(*after.Letters, (kalivo::LetterCodes{70, 73}));
+}
+
+void TestCliWrite::aWristappNotAcceptedIsNotPatched_data()
+{
+    QTest::addColumn<QByteArray>("wristapp"); // empty: no file at all
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("missing") << QByteArray()
+                             << "[!] Wristapp not found press [Set Wristapp location] to select the wrisatpp";
+    QTest::newRow("no version block") << Filler(200)
+                                      << "[!] Wristapp not found press [Set Wristapp location] to select the wrisatpp";
+    QTest::newRow("wrong version") << Filler(20) + VersionBlock(2, 3, 5)
+                                   << "[!] Wristapp found but it's not the correct version. The wristapp version found is 2.3";
+}
+
+void TestCliWrite::aWristappNotAcceptedIsNotPatched()
+{
+    QFETCH(QByteArray, wristapp);
+    QFETCH(QString, problem);
+    TSampleApp app;
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(kCodeName);
+    if (!wristapp.isEmpty())
+        WriteFileBytes(path, wristapp);
+    const QByteArray template_ = FileBytes(app.File("Kalivo/" + kCodeName));
+
+    const TCliRun run = RunCli({"write", "--app-dir", app.Dir.path(), "--wristapp", path, "4"});
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.Err, "kalivo-cli write: " + problem + u'\n');
+    QCOMPARE(run.Out.last(), "[i] Code file writed. 576 bytes.");
+    QCOMPARE(FileBytes(app.Code()).size(), 576);
+    QCOMPARE(FileBytes(path), wristapp);
+    QCOMPARE(FileBytes(app.File("Kalivo/" + kCodeName)), template_);
+}
+
+void TestCliWrite::anUnreadableBlockIsReportedAndPatchedBlank()
+{
+    TSampleApp app;
+    // An accepted wristapp elsewhere that holds only letters and the version block.
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(kCodeName);
+    const QByteArray wristapp = Filler(30) + Block("KV10S", Raw({11, 12})) + VersionBlock(2, 2, 9) + Filler(4);
+    WriteFileBytes(path, wristapp);
+
+    const TCliRun run = RunCli({"write", "--app-dir", app.Dir.path(), "--wristapp", path, "5", "3"});
+    QCOMPARE(run.ExitCode, 0);
+    const QString prefix = "kalivo-cli write: Unable to open the wristapp or wrong file. \"" + path + "\" holds ";
+    QCOMPARE(run.Err, prefix + "no complete day-of-week block after \"KV10C\"; blank days are patched\n" + prefix +
+                          "no complete big-digit block after \"KV10B\"; blank digits are patched\n");
+    QCOMPARE(run.Out.mid(run.Out.size() - 3), kPatchLines.mid(1, 3));
+    QByteArray expected = wristapp;
+    expected[expected.indexOf("KV10D") + 7] = 2;
+    QCOMPARE(FileBytes(path), expected);
+    // The regenerated file in the app folder is not the wristapp here: it keeps the template's blocks.
+    QVERIFY(ReadBack(app.Code()).Days == ReadBack(app.File("Kalivo/" + kCodeName)).Days);
+}
+
+void TestCliWrite::failuresLeaveTheAppFolderAsItWas_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<TBreak>("spoil");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("name in another case") << QStringList{"Big Time Watch"} << TBreak::Nothing
+                                          << "\"Big Time Watch\" is no watch: give a number from 1 to 10 or a watch's exact name; see kalivo-cli write --help";
+    QTest::newRow("number 0") << QStringList{"0"} << TBreak::Nothing << "\"0\" is no watch";
+    QTest::newRow("number 11") << QStringList{"11"} << TBreak::Nothing << "\"11\" is no watch";
+    QTest::newRow("same watch by number and name") << QStringList{"3", "Big time watch"} << TBreak::Nothing
+                                                   << "the watch 3 (Big time watch) is given twice";
+    QTest::newRow("small letter") << QStringList{"--jd", "d", "1"} << TBreak::Nothing
+                                  << "the watch cannot show \"d\" given to --jd";
+    QTest::newRow("two letters") << QStringList{"--wn", "WK", "1"} << TBreak::Nothing
+                                 << "the option --wn takes exactly one character, not \"WK\"";
+    QTest::newRow("empty letter") << QStringList{"--wn=", "1"} << TBreak::Nothing
+                                  << "the option --wn takes exactly one character, not \"\"";
+    QTest::newRow("filler byte") << QStringList{"--jd", "²", "1"} << TBreak::Nothing
+                                 << "the watch cannot show \"²\" given to --jd";
+    QTest::newRow("pattern file missing") << QStringList{"--days", "absent.gdw", "1"} << TBreak::Nothing
+                                          << "Unable to open \"absent.gdw\"";
+    QTest::newRow("no parameter template") << QStringList{"1"} << TBreak::NoParameterTemplate
+                                           << "Unable to open \"./Kalivo/kalivo_par_018.bin\"";
+    QTest::newRow("template of 17 records") << QStringList{"1"} << TBreak::TemplateRecordCount
+                                            << "the wristapp generation stopped; nothing was written";
+}
+
+void TestCliWrite::failuresLeaveTheAppFolderAsItWas()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(TBreak, spoil);
+    QFETCH(QString, message);
+    TSampleApp app;
+    if (spoil == TBreak::NoParameterTemplate)
+        QVERIFY(QFile::remove(app.File("Kalivo/" + kParameterName)));
+    if (spoil == TBreak::TemplateRecordCount) {
+        QByteArray code = FileBytes(app.File("Kalivo/" + kCodeName));
+        code[5] = 17;
+        WriteFileBytes(app.File("Kalivo/" + kCodeName), code);
+    }
+    const QByteArray code = FileBytes(app.Code());
+    const QByteArray parameters = FileBytes(app.File(kParameterName));
+
+    const TCliRun run = RunCli(QStringList{"write"} + arguments, app.Dir.path());
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY2(run.Err.startsWith("kalivo-cli write: " + message) && run.Err.count(u'\n') == 1, qPrintable(run.Err));
+    // Bad arguments stop the tool before Write; a bad template stops Write after its first lines.
+    QCOMPARE(run.Out.isEmpty(), spoil == TBreak::Nothing);
+    if (spoil == TBreak::TemplateRecordCount)
+        QCOMPARE(run.Out.last(), "[!] The code template holds 17 records instead of 18");
+    QCOMPARE(FileBytes(app.Code()), code);
+    QCOMPARE(FileBytes(app.File(kParameterName)), parameters);
+    QCOMPARE(QDir(app.Dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestCliWrite)
+#include "tst_CliWrite.moc"
