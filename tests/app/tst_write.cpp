@@ -1,5 +1,6 @@
 // Write through the real window: regenerating the files, then patching the installed wristapp.
 #include "MainWindowFixture.h"
+#include "PatchLines.h"
 #include "app/PathText.h"
 #include "lcd/TPicture.h"
 #include "tools/SampleSet.h"
@@ -14,14 +15,6 @@
 #include <QTest>
 
 namespace {
-
-const QStringList kPatchLines = {
-    QStringLiteral("[i] Common part patched with custom Day of week :-)"),
-    QStringLiteral("[i] Common part patched with custom Julian date letter :-)"),
-    QStringLiteral("[i] Common part patched with custom Week number letter :-)"),
-    QStringLiteral("[i] Common part patched with the number selected watch :-)"),
-    QStringLiteral("[i] Big digit watch patched :-)"),
-};
 
 // The message list from the Write on.
 QStringList WriteLines(const TFrmMain& window)

@@ -4,15 +4,11 @@
 #include "patterns/DowPatternFile.h"
 #include "wristapp/CodeBlocks.h"
 
+#include "PatchLines.h"
+
 #include <QTest>
 
 namespace {
-
-const QString kDaysLine = "[i] Common part patched with custom Day of week :-)";
-const QString kJulianLine = "[i] Common part patched with custom Julian date letter :-)";
-const QString kWeekLine = "[i] Common part patched with custom Week number letter :-)";
-const QString kCountLine = "[i] Common part patched with the number selected watch :-)";
-const QString kDigitsLine = "[i] Big digit watch patched :-)";
 
 struct TBlocks {
     kalivo::DayPatterns Days = kalivo::BlankDays();

@@ -6,17 +6,12 @@
 #include "patterns/DowPatternFile.h"
 #include "wristapp/WristappFile.h"
 
+#include "PatchLines.h"
+
 #include <QTest>
 
 namespace {
 
-const QStringList kPatchLines = {
-    "[i] Common part patched with custom Day of week :-)",
-    "[i] Common part patched with custom Julian date letter :-)",
-    "[i] Common part patched with custom Week number letter :-)",
-    "[i] Common part patched with the number selected watch :-)",
-    "[i] Big digit watch patched :-)",
-};
 const QStringList kAllWatches = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
 
 kalivo::TWristappContents ReadBack(const QString& path)

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include "PatchLines.h"
+
 #include <QTest>
 
 #include <cstdint>
@@ -23,12 +25,6 @@ using kalivo::kMarkerVersion;
 using kalivo::TWristappPatch;
 
 namespace {
-
-const QString kDaysLine = "[i] Common part patched with custom Day of week :-)";
-const QString kJulianLine = "[i] Common part patched with custom Julian date letter :-)";
-const QString kWeekLine = "[i] Common part patched with custom Week number letter :-)";
-const QString kCountLine = "[i] Common part patched with the number selected watch :-)";
-const QString kDigitsLine = "[i] Big digit watch patched :-)";
 
 constexpr int kVersionMajor = 2;
 constexpr int kVersionMinor = 2;
