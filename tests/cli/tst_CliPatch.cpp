@@ -1,10 +1,9 @@
 // patch: only the blocks named, only into an accepted wristapp that holds them.
 #include "CliFixture.h"
+#include "PatchLines.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "wristapp/CodeBlocks.h"
-
-#include "PatchLines.h"
 
 #include <QTest>
 

@@ -1,4 +1,5 @@
 #include "CodeFileFixture.h"
+#include "PatchLines.h"
 #include "lcd/LcdMatrix.h"
 #include "lcd/Utils.h"
 #include "wristapp/CodeBlocks.h"
@@ -7,8 +8,6 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
-#include "PatchLines.h"
-
 #include <QTest>
 
 #include <cstdint>
