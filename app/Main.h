@@ -165,8 +165,6 @@ public:
     void BtShowPatternClick();
 
     [[nodiscard]] TDialogs& Dialogs() { return *dialogs_; }
-    [[nodiscard]] const TPatternEditor& DowEditor() const { return *dowEditor_; }
-    [[nodiscard]] const TPatternEditor& BigEditor() const { return *bigEditor_; }
 
     // Runs a handler; an error it does not handle ends it and reaches the error box.
     template <class Handler> void Guarded(Handler&& handler);

@@ -26,7 +26,6 @@ void TPatternEditor::Select(int index)
     TLcd* pattern = patterns_[static_cast<std::size_t>(index)];
     pattern->CopyTo(&edit_);
     edit_.SetLinked(pattern);
-    selected_ = index;
 }
 
 int TPatternEditor::IndexOf(const TPanel* label) const

@@ -18,7 +18,6 @@ public:
                    bool& dirty);
 
     void Select(int index);
-    [[nodiscard]] int Selected() const { return selected_; }
     [[nodiscard]] int IndexOf(const TPanel* label) const;
 
     void Press(QPoint position);
@@ -27,8 +26,6 @@ public:
     void Paste();
     void Shift(void (TLcd::*shift)(bool), bool wrap);
 
-    [[nodiscard]] const kalivo::TLcdMatrix& Clip() const { return clip_; }
-
 private:
     TLcd& edit_;
     std::vector<TLcd*> patterns_;
@@ -36,5 +33,4 @@ private:
     QLabel& position_;
     bool& dirty_;
     kalivo::TLcdMatrix clip_;
-    int selected_ = 0;
 };
