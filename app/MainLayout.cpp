@@ -97,7 +97,7 @@ QPlainTextEdit* HelpText(QWidget* parent, const QString& firstLine, QRect place)
     return memo;
 }
 
-// "Shift" or "Rotate" over its four buttons; places are U, D, L, R.
+// "Shift" or "Rotate" over its four buttons.
 struct TArrowPad {
     QToolButton* Up;
     QToolButton* Down;
@@ -105,13 +105,33 @@ struct TArrowPad {
     QToolButton* Right;
 };
 
-TArrowPad ArrowPad(QWidget* parent, const QString& caption, QRect label, QRect up, QRect down, QRect left, QRect right)
+TArrowPad ArrowPad(QWidget* parent, const QString& caption, QPoint at, QRect label, QRect up, QRect down, QRect left,
+                   QRect right)
 {
-    GreenLabel(parent, caption, label);
-    return {SmallButton(parent, QStringLiteral("U"), up, caption + QStringLiteral(" up")),
-            SmallButton(parent, QStringLiteral("D"), down, caption + QStringLiteral(" down")),
-            SmallButton(parent, QStringLiteral("L"), left, caption + QStringLiteral(" left")),
-            SmallButton(parent, QStringLiteral("R"), right, caption + QStringLiteral(" right"))};
+    GreenLabel(parent, caption, label.translated(at));
+    return {SmallButton(parent, QStringLiteral("U"), up.translated(at), caption + QStringLiteral(" up")),
+            SmallButton(parent, QStringLiteral("D"), down.translated(at), caption + QStringLiteral(" down")),
+            SmallButton(parent, QStringLiteral("L"), left.translated(at), caption + QStringLiteral(" left")),
+            SmallButton(parent, QStringLiteral("R"), right.translated(at), caption + QStringLiteral(" right"))};
+}
+
+// Copy, Paste and the two pads beside an editing picture; both editors lay them out alike, the
+// big-digit editor's moved by (115, -4) from the day-of-week editor's places.
+struct TEditorTools {
+    QToolButton* Copy;
+    QToolButton* Paste;
+    TArrowPad Shift;
+    TArrowPad Rotate;
+};
+
+TEditorTools EditorTools(QWidget* parent, QPoint at)
+{
+    return {SmallButton(parent, QStringLiteral("Copy"), QRect(215, 194, 59, 17).translated(at)),
+            SmallButton(parent, QStringLiteral("Paste"), QRect(276, 194, 60, 17).translated(at)),
+            ArrowPad(parent, QStringLiteral("Shift"), at, {210, 226, 64, 13}, {234, 239, 19, 18}, {234, 259, 19, 17},
+                     {214, 250, 18, 17}, {254, 249, 19, 18}),
+            ArrowPad(parent, QStringLiteral("Rotate"), at, {276, 225, 64, 13}, {299, 238, 19, 18}, {299, 258, 19, 18},
+                     {279, 249, 18, 18}, {319, 248, 19, 18})};
 }
 
 QLineEdit* LetterField(QWidget* parent, const QString& caption, const QString& letter, int top)
@@ -196,14 +216,11 @@ void TFrmMain::BuildCommonTab(QWidget* page)
         PnDay[d]->setGeometry(7, 13 + 39 * d, 124, 20);
     }
     LbPos = GreenLabel(panel, texts::kPositionInitial, {216, 98, 119, 13});
-    SBCopy = SmallButton(panel, QStringLiteral("Copy"), {215, 194, 59, 17});
-    SBPaste = SmallButton(panel, QStringLiteral("Paste"), {276, 194, 60, 17});
-    const TArrowPad shift = ArrowPad(panel, QStringLiteral("Shift"), {210, 226, 64, 13}, {234, 239, 19, 18},
-                                     {234, 259, 19, 17}, {214, 250, 18, 17}, {254, 249, 19, 18});
-    SBUShift = shift.Up, SBDShift = shift.Down, SBLShift = shift.Left, SBRShift = shift.Right;
-    const TArrowPad rotate = ArrowPad(panel, QStringLiteral("Rotate"), {276, 225, 64, 13}, {299, 238, 19, 18},
-                                      {299, 258, 19, 18}, {279, 249, 18, 18}, {319, 248, 19, 18});
-    SBURotate = rotate.Up, SBDRotate = rotate.Down, SBLRotate = rotate.Left, SBRRotate = rotate.Right;
+    const TEditorTools tools = EditorTools(panel, {0, 0});
+    SBCopy = tools.Copy, SBPaste = tools.Paste;
+    SBUShift = tools.Shift.Up, SBDShift = tools.Shift.Down, SBLShift = tools.Shift.Left, SBRShift = tools.Shift.Right;
+    SBURotate = tools.Rotate.Up, SBDRotate = tools.Rotate.Down, SBLRotate = tools.Rotate.Left,
+    SBRRotate = tools.Rotate.Right;
     HelpText(panel, QStringLiteral("- Select a day by clicking on a label."), {7, 280, 332, 59});
     BtLoad = Button(panel, QStringLiteral("Load patterns"), {209, 7, 129, 20});
     BtSave = Button(panel, QStringLiteral("Save patterns"), {208, 31, 130, 20});
@@ -229,14 +246,12 @@ void TFrmMain::BuildBigTimeTab(QWidget* page)
         PnDigit[k]->setGeometry(right ? 127 : 7, kPanelTops[row], 65, 20);
     }
     LbPosBig = GreenLabel(panel, texts::kPositionInitial, {243, 175, 72, 13});
-    SBCopyBig = SmallButton(panel, QStringLiteral("Copy"), {330, 190, 59, 17});
-    SBPasteBig = SmallButton(panel, QStringLiteral("Paste"), {391, 190, 60, 17});
-    const TArrowPad shift = ArrowPad(panel, QStringLiteral("Shift"), {325, 222, 64, 13}, {349, 235, 19, 18},
-                                     {349, 255, 19, 17}, {329, 246, 18, 17}, {369, 245, 19, 18});
-    SBUShiftBig = shift.Up, SBDShiftBig = shift.Down, SBLShiftBig = shift.Left, SBRShiftBig = shift.Right;
-    const TArrowPad rotate = ArrowPad(panel, QStringLiteral("Rotate"), {391, 221, 64, 13}, {414, 234, 19, 18},
-                                      {414, 254, 19, 18}, {394, 245, 18, 18}, {434, 244, 19, 18});
-    SBURotateBig = rotate.Up, SBDRotateBig = rotate.Down, SBLRotateBig = rotate.Left, SBRRotateBig = rotate.Right;
+    const TEditorTools tools = EditorTools(panel, {115, -4});
+    SBCopyBig = tools.Copy, SBPasteBig = tools.Paste;
+    SBUShiftBig = tools.Shift.Up, SBDShiftBig = tools.Shift.Down, SBLShiftBig = tools.Shift.Left,
+    SBRShiftBig = tools.Shift.Right;
+    SBURotateBig = tools.Rotate.Up, SBDRotateBig = tools.Rotate.Down, SBLRotateBig = tools.Rotate.Left,
+    SBRRotateBig = tools.Rotate.Right;
     HelpText(panel, QStringLiteral("- Select a digit by clicking on a label."), {7, 435, 484, 59});
     BtLoadBig = Button(panel, QStringLiteral("Load patterns"), {242, 30, 129, 20});
     BtSaveBig = Button(panel, QStringLiteral("Save patterns"), {242, 54, 130, 20});
