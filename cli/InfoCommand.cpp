@@ -1,5 +1,5 @@
 // info: what a code file holds, block by block, and its code database when it begins with one.
-#include "cli/CodeDatabase.h"
+#include "wristapp/CodeDatabase.h"
 #include "cli/Commands.h"
 #include "cli/Failures.h"
 #include "cli/Letters.h"

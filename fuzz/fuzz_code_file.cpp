@@ -1,8 +1,9 @@
-// Any bytes as the installed code file: the detection, the reading of every block and a patch of
-// every block. Patching must keep the file's length and every byte up to the end of its first
+// Any bytes as the installed code file: its database layout, the detection, the reading of every
+// block and a patch of every block. Patching must keep the file's length and every byte up to the end of its first
 // marker, and the block codecs must keep exactly the bits they carry.
 #include "FuzzSupport.h"
 #include "wristapp/CodeBlocks.h"
+#include "wristapp/CodeDatabase.h"
 #include "wristapp/Detection.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
@@ -58,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::span<const std::uint8_t> bytes(data, size);
     CheckBlockCodecs(bytes);
+    if (const auto layout = kalivo::ReadDatabaseLayout(bytes))
+        Require(layout->DatabaseSize <= size && !layout->Records.empty(), "a layout lies inside the bytes");
 
     const std::filesystem::path path = Scratch().Path() / "code.bin";
     WriteScratchFile(path, bytes);

@@ -1,6 +1,7 @@
 #include "wristapp/Generation.h"
 
 #include "app/WatchNames.h"
+#include "wristapp/CodeDatabase.h"
 
 #include <algorithm>
 #include <array>
@@ -18,17 +19,11 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
 
-// Record addresses count from the start of the address table, right after the fixed header.
-constexpr std::size_t kRecordTableOffset = 7;
-constexpr std::size_t kHeaderSizeOffset = 4;
-constexpr std::size_t kRecordCountOffset = 5;
 constexpr std::uint8_t kGeneratedHeaderSize = 2;
 constexpr std::size_t kAllocationUnit = 64;
 constexpr int kFixedStateCount = 7;
 // The common record is no state; its log line carries this number instead.
 constexpr int kCommonStateNumber = 255;
-// A record begins with its own size word.
-constexpr int kRecordSizeWordLength = 2;
 
 constexpr const char* kNoWatchLine = "[i] No watch selected! The wristapp generation is stopped";
 

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
-namespace kalivo::cli {
+namespace kalivo {
+
+// Offsets of the fixed header that begins every code database (16-bit values are little-endian).
+inline constexpr std::size_t kHeaderSizeOffset = 4;
+inline constexpr std::size_t kRecordCountOffset = 5;
+// Record addresses count from the start of the address table, right after the fixed header.
+inline constexpr std::size_t kRecordTableOffset = 7;
+// A record begins with its own size word.
+inline constexpr std::size_t kRecordSizeWordLength = 2;
 
 struct TDatabaseRecord {
     std::uint16_t Address = 0; // counted from the start of the address table
@@ -24,4 +33,4 @@ struct TDatabaseLayout {
 // and every record inside the database, and the database inside the bytes. nullopt otherwise.
 [[nodiscard]] std::optional<TDatabaseLayout> ReadDatabaseLayout(std::span<const std::uint8_t> bytes);
 
-} // namespace kalivo::cli
+} // namespace kalivo

@@ -1,13 +1,8 @@
-#include "cli/CodeDatabase.h"
+#include "wristapp/CodeDatabase.h"
 
-namespace kalivo::cli {
+namespace kalivo {
 
 namespace {
-
-constexpr std::size_t kHeaderSizeOffset = 4;
-constexpr std::size_t kRecordCountOffset = 5;
-constexpr std::size_t kAddressTableOffset = 7;
-constexpr std::size_t kRecordSizeWordLength = 2;
 
 [[nodiscard]] std::uint16_t U16At(std::span<const std::uint8_t> bytes, std::size_t offset)
 {
@@ -18,7 +13,7 @@ constexpr std::size_t kRecordSizeWordLength = 2;
 
 std::optional<TDatabaseLayout> ReadDatabaseLayout(std::span<const std::uint8_t> bytes)
 {
-    if (bytes.size() < kAddressTableOffset)
+    if (bytes.size() < kRecordTableOffset)
         return std::nullopt;
     TDatabaseLayout layout;
     layout.AllocationSize = U16At(bytes, 0);
@@ -26,12 +21,12 @@ std::optional<TDatabaseLayout> ReadDatabaseLayout(std::span<const std::uint8_t> 
     layout.HeaderSize = bytes[kHeaderSizeOffset];
     const std::size_t recordCount = U16At(bytes, kRecordCountOffset);
     const std::size_t databaseSize = layout.DatabaseSize;
-    if (recordCount == 0 || databaseSize > bytes.size() || kAddressTableOffset + 2 * recordCount > databaseSize)
+    if (recordCount == 0 || databaseSize > bytes.size() || kRecordTableOffset + 2 * recordCount > databaseSize)
         return std::nullopt;
     for (std::size_t k = 0; k < recordCount; ++k) {
         TDatabaseRecord record;
-        record.Address = U16At(bytes, kAddressTableOffset + 2 * k);
-        const std::size_t offset = kAddressTableOffset + record.Address;
+        record.Address = U16At(bytes, kRecordTableOffset + 2 * k);
+        const std::size_t offset = kRecordTableOffset + record.Address;
         if (offset + kRecordSizeWordLength > databaseSize)
             return std::nullopt;
         record.Size = U16At(bytes, offset);
@@ -42,4 +37,4 @@ std::optional<TDatabaseLayout> ReadDatabaseLayout(std::span<const std::uint8_t> 
     return layout;
 }
 
-} // namespace kalivo::cli
+} // namespace kalivo
