@@ -32,6 +32,14 @@ QString WithTrailingSeparator(const QString& folder)
     return native;
 }
 
+template <std::size_t N> std::vector<TLcd*> Pointers(std::array<TLcd, N>& lcds)
+{
+    std::vector<TLcd*> pointers;
+    for (TLcd& lcd : lcds)
+        pointers.push_back(&lcd);
+    return pointers;
+}
+
 } // namespace
 
 TFrmMain::TFrmMain(const QString& appDir, std::unique_ptr<TDialogs> dialogs)
@@ -101,14 +109,11 @@ void TFrmMain::FormCreate()
     }
     CLBWatchType->setCurrentRow(-1);
 
-    dowEditor_ = std::make_unique<TPatternEditor>(
-        LcdDowEdit, std::vector<TLcd*>{&LcdDay[0], &LcdDay[1], &LcdDay[2], &LcdDay[3], &LcdDay[4], &LcdDay[5], &LcdDay[6]},
-        std::vector<TPanel*>(PnDay.begin(), PnDay.end()), *LbPos, DowPatternsDirty);
-    std::vector<TLcd*> digits;
-    for (TLcd& digit : LcdDigit)
-        digits.push_back(&digit);
-    bigEditor_ = std::make_unique<TPatternEditor>(LcdBigEdit, digits, std::vector<TPanel*>(PnDigit.begin(), PnDigit.end()),
-                                                  *LbPosBig, BigPatternsDirty);
+    dowEditor_ = std::make_unique<TPatternEditor>(LcdDowEdit, Pointers(LcdDay),
+                                                  std::vector<TPanel*>(PnDay.begin(), PnDay.end()), *LbPos, DowPatternsDirty);
+    bigEditor_ = std::make_unique<TPatternEditor>(LcdBigEdit, Pointers(LcdDigit),
+                                                  std::vector<TPanel*>(PnDigit.begin(), PnDigit.end()), *LbPosBig,
+                                                  BigPatternsDirty);
     PnSelClick(PnDay[0]);
     PnSelDigitClick(PnDigit[0]);
 
