@@ -40,6 +40,11 @@ template <std::size_t N> std::vector<TLcd*> Pointers(std::array<TLcd, N>& lcds)
     return pointers;
 }
 
+template <std::size_t N> std::vector<kalivo::TLcdMatrix> Vector(const std::array<kalivo::TLcdMatrix, N>& patterns)
+{
+    return {patterns.begin(), patterns.end()};
+}
+
 } // namespace
 
 TFrmMain::TFrmMain(const QString& appDir, std::unique_ptr<TDialogs> dialogs)
@@ -138,6 +143,9 @@ void TFrmMain::FormShow()
 {
     WristappPresent();
     ReadWristapp();
+    // What start-up read is where undo stops.
+    dowEditor_->ForgetHistory();
+    bigEditor_->ForgetHistory();
 }
 
 bool TFrmMain::FormCloseQuery()
@@ -200,16 +208,12 @@ kalivo::DigitPatterns TFrmMain::DigitPatterns() const
     return digits;
 }
 
-void TFrmMain::ShowDays(const kalivo::DayPatterns& days)
+void TFrmMain::ShowDays(const kalivo::DayPatterns& days, const QString& stepText)
 {
-    for (int d = 0; d < kalivo::kDayCount; ++d)
-        LcdDay[d].SetMatrix(days[d]);
-    PnSelClick(PnDay[0]);
+    dowEditor_->Load(Vector(days), stepText);
 }
 
-void TFrmMain::ShowDigits(const kalivo::DigitPatterns& digits)
+void TFrmMain::ShowDigits(const kalivo::DigitPatterns& digits, const QString& stepText)
 {
-    for (int k = 0; k < kalivo::kDigitCount; ++k)
-        LcdDigit[k].SetMatrix(digits[k]);
-    PnSelDigitClick(PnDigit[0]);
+    bigEditor_->Load(Vector(digits), stepText);
 }

@@ -10,6 +10,7 @@
 #include "app/Guarded.h"
 #include "app/TDialogs.h"
 #include "app/WatchNames.h"
+#include "editors/EditingTools.h"
 #include "lcd/TLcd.h"
 #include "wristapp/WristappFile.h"
 
@@ -83,6 +84,7 @@ public:
     QPushButton* BtLoad = nullptr;
     QPushButton* BtSave = nullptr;
     QPushButton* BtShowDOWPattern = nullptr;
+    TEditingButtons DowEditing;
     QLineEdit* EdLetterJD = nullptr;
     QLineEdit* EdLetterWN = nullptr;
 
@@ -98,6 +100,7 @@ public:
     QPushButton* BtLoadBig = nullptr;
     QPushButton* BtSaveBig = nullptr;
     QPushButton* BtShowPattern = nullptr;
+    TEditingButtons BigEditing;
 
     TFrmShowDigit* FrmShowDigit = nullptr;
     TFrmShowDOW* FrmShowDOW = nullptr;
@@ -180,12 +183,15 @@ private:
     void BuildCommonTab(QWidget* page);
     void BuildBigTimeTab(QWidget* page);
     void WireHandlers();
+    void WireEditing(TPatternEditor& editor, const TEditingButtons& buttons, TPicture* picture, QWidget* page);
+    void WireWatchMoves();
     void FormCreate();
 
     [[nodiscard]] kalivo::DayPatterns DayPatterns() const;
     [[nodiscard]] kalivo::DigitPatterns DigitPatterns() const;
-    void ShowDays(const kalivo::DayPatterns& days);
-    void ShowDigits(const kalivo::DigitPatterns& digits);
+    // Patterns read from a file or the wristapp: one undo step, after which they count as saved.
+    void ShowDays(const kalivo::DayPatterns& days, const QString& stepText);
+    void ShowDigits(const kalivo::DigitPatterns& digits, const QString& stepText);
     [[nodiscard]] bool LetterKeyPress(QLineEdit* field, QString& saved, QChar key);
     void LetterExit(QLineEdit* field, const QString& saved);
     [[nodiscard]] kalivo::LogSink LogSink();

@@ -134,6 +134,18 @@ TEditorTools EditorTools(QWidget* parent, QPoint at)
                      {279, 249, 18, 18}, {319, 248, 19, 18})};
 }
 
+// Undo and Redo, Clear and Invert side by side, each flip on a line of its own.
+TEditingButtons EditingButtons(QWidget* parent, QPoint at)
+{
+    const auto& tools = EditingTools();
+    const auto button = [&](int tool, QRect place) {
+        const QString& name = tools[static_cast<std::size_t>(tool)].Name;
+        return SmallButton(parent, name, place.translated(at), name);
+    };
+    return {button(0, {0, 0, 59, 17}),  button(1, {61, 0, 60, 17}),  button(2, {0, 19, 59, 17}),
+            button(3, {61, 19, 60, 17}), button(4, {0, 38, 121, 17}), button(5, {0, 57, 121, 17})};
+}
+
 QLineEdit* LetterField(QWidget* parent, const QString& caption, const QString& letter, int top)
 {
     auto* panel = LoweredPanel(parent, {351, top, 145, 57});
@@ -207,6 +219,7 @@ void TFrmMain::BuildCommonTab(QWidget* page)
 {
     auto* panel = LoweredPanel(page, {0, 6, 345, 347});
     IMMainLcd = Picture(panel, 216, 113, QStringLiteral("Day-of-week editor"));
+    IMMainLcd->setFocusPolicy(Qt::StrongFocus);
     const QStringList days = {QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"),
                               QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
                               QStringLiteral("Saturday")};
@@ -228,6 +241,7 @@ void TFrmMain::BuildCommonTab(QWidget* page)
 
     EdLetterJD = LetterField(page, QStringLiteral("Letter for the julian date"), LetterJD, 6);
     EdLetterWN = LetterField(page, QStringLiteral("Letter for the week number"), LetterWN, 70);
+    DowEditing = EditingButtons(page, {363, 138});
 }
 
 void TFrmMain::BuildBigTimeTab(QWidget* page)
@@ -236,6 +250,7 @@ void TFrmMain::BuildBigTimeTab(QWidget* page)
     LbFile = GreenLabel(panel, texts::kFileInitial, {9, 7, 480, 13});
     LbFile->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ImMainLCDBig = Picture(panel, 246, 190, QStringLiteral("Big digit editor"));
+    ImMainLCDBig->setFocusPolicy(Qt::StrongFocus);
     constexpr int kPictureTops[] = {26, 108, 190, 271, 352};
     constexpr int kPanelTops[] = {36, 118, 200, 281, 362};
     for (int k = 0; k < kalivo::kDigitCount; ++k) {
@@ -256,4 +271,5 @@ void TFrmMain::BuildBigTimeTab(QWidget* page)
     BtLoadBig = Button(panel, QStringLiteral("Load patterns"), {242, 30, 129, 20});
     BtSaveBig = Button(panel, QStringLiteral("Save patterns"), {242, 54, 130, 20});
     BtShowPattern = Button(panel, QStringLiteral("Show patterns"), {242, 78, 130, 20});
+    BigEditing = EditingButtons(panel, {330, 296});
 }

@@ -1,6 +1,7 @@
 // Which handler each event of the main window runs.
 #include "app/Main.h"
 #include "app/TPanel.h"
+#include "editors/TPatternEditor.h"
 #include "lcd/TPicture.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@ void TFrmMain::WireHandlers()
     onClick(BtWrite, &TFrmMain::BtWriteClick);
     onClick(BtQuit, &TFrmMain::BtQuitClick);
     connect(CLBWatchType, &QListWidget::currentRowChanged, this, [this] { Guarded([this] { CLBWatchTypeClick(); }); });
+    WireWatchMoves();
 
     for (TPanel* panel : PnDay)
         connect(panel, &QAbstractButton::clicked, this, [this, panel] { PnSelClick(panel); });
@@ -43,6 +45,7 @@ void TFrmMain::WireHandlers()
     onClick(BtLoad, &TFrmMain::BtLoadPatternClick);
     onClick(BtSave, &TFrmMain::BtSaveClick);
     onClick(BtShowDOWPattern, &TFrmMain::BtShowDOWPatternClick);
+    WireEditing(*dowEditor_, DowEditing, IMMainLcd, PageControl->widget(1));
     EdLetterJD->installEventFilter(this);
     EdLetterWN->installEventFilter(this);
 
@@ -63,6 +66,7 @@ void TFrmMain::WireHandlers()
     onClick(BtLoadBig, &TFrmMain::BtLoadBigClick);
     onClick(BtSaveBig, &TFrmMain::BtSaveBigClick);
     onClick(BtShowPattern, &TFrmMain::BtShowPatternClick);
+    WireEditing(*bigEditor_, BigEditing, ImMainLCDBig, PageControl->widget(2));
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event)

@@ -3,7 +3,63 @@
 #include "lcd/TPicture.h"
 
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QShortcut>
 #include <QSignalBlocker>
+
+namespace {
+
+// Dragging an item with the left button moves it along under the pointer, one place at a time,
+// exactly as the arrow buttons would move it.
+class TWatchDrag : public QObject {
+public:
+    TWatchDrag(QListWidget* list, std::function<void(int)> move) : QObject(list), list_(list), move_(std::move(move))
+    {
+        list->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* press = static_cast<QMouseEvent*>(event);
+            dragging_ = press->button() == Qt::LeftButton && list_->itemAt(press->position().toPoint());
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            dragging_ = false;
+        } else if (event->type() == QEvent::MouseMove && dragging_) {
+            const auto* drag = static_cast<QMouseEvent*>(event);
+            if (!(drag->buttons() & Qt::LeftButton)) {
+                dragging_ = false;
+                return false;
+            }
+            Follow(drag->position().toPoint());
+            // The list would otherwise move its selection along with the pointer.
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Follow(QPoint at)
+    {
+        const int count = list_->count();
+        const QListWidgetItem* under = list_->itemAt(at);
+        // Above the first item or below the last the item goes to that end.
+        const int lastBottom = list_->visualItemRect(list_->item(count - 1)).bottom();
+        const int target = under ? list_->row(under) : (at.y() > lastBottom ? count - 1 : 0);
+        for (int row = list_->currentRow(); row >= 0 && row != target; row = list_->currentRow()) {
+            move_(target < row ? -1 : +1);
+            if (list_->currentRow() == row)
+                return; // the move was refused
+        }
+    }
+
+    QListWidget* list_;
+    std::function<void(int)> move_;
+    bool dragging_ = false;
+};
+
+} // namespace
 
 void TFrmMain::CLBWatchTypeClick()
 {
@@ -36,6 +92,17 @@ void TFrmMain::MoveWatch(int step)
     QListWidgetItem* item = CLBWatchType->takeItem(row);
     CLBWatchType->insertItem(target, item);
     CLBWatchType->setCurrentRow(target);
+}
+
+void TFrmMain::WireWatchMoves()
+{
+    const auto key = [this](QKeyCombination keys, void (TFrmMain::*handler)()) {
+        auto* shortcut = new QShortcut(QKeySequence(keys), CLBWatchType, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    key(Qt::ALT | Qt::Key_Up, &TFrmMain::SBWristUpClick);
+    key(Qt::ALT | Qt::Key_Down, &TFrmMain::SBWristDownClick);
+    new TWatchDrag(CLBWatchType, [this](int step) { Guarded([this, step] { step < 0 ? SBWristUpClick() : SBWristDownClick(); }); });
 }
 
 std::vector<int> TFrmMain::CheckedWatches() const

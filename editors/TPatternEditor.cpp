@@ -1,21 +1,43 @@
 #include "editors/TPatternEditor.h"
 
 #include "app/TPanel.h"
+#include "editors/TPatternStep.h"
 #include "lcd/TLcd.h"
 
 #include <QLabel>
 
 #include <algorithm>
+#include <array>
 
 namespace {
+
 const QColor kSelectedColor{0, 128, 0};
+
+struct TMoveName {
+    void (TLcd::*Shift)(bool);
+    const char* Direction;
+};
+
+constexpr std::array<TMoveName, 4> kMoveNames{{{&TLcd::ShiftUp, "up"},
+                                               {&TLcd::ShiftDown, "down"},
+                                               {&TLcd::ShiftLeft, "left"},
+                                               {&TLcd::ShiftRight, "right"}}};
+
+QString MoveText(void (TLcd::*shift)(bool), bool wrap)
+{
+    const auto found = std::find_if(kMoveNames.begin(), kMoveNames.end(),
+                                    [shift](const TMoveName& name) { return name.Shift == shift; });
+    return (wrap ? QStringLiteral("Rotate ") : QStringLiteral("Shift ")) + QLatin1String(found->Direction);
 }
 
+} // namespace
+
 TPatternEditor::TPatternEditor(TLcd& edit, std::vector<TLcd*> patterns, std::vector<TPanel*> labels,
-                               QLabel& position, bool& dirty)
-    : edit_(edit), patterns_(std::move(patterns)), labels_(std::move(labels)), position_(position),
+                               QLabel& position, bool& dirty, QObject* parent)
+    : QObject(parent), edit_(edit), patterns_(std::move(patterns)), labels_(std::move(labels)), position_(position),
       dirty_(dirty), clip_(edit.Matrix().Columns(), edit.Matrix().Rows())
 {
+    connect(&history_, &QUndoStack::cleanChanged, this, [this](bool clean) { dirty_ = !clean; });
 }
 
 void TPatternEditor::Select(int index)
@@ -34,11 +56,21 @@ int TPatternEditor::IndexOf(const TPanel* label) const
     return found == labels_.end() ? -1 : static_cast<int>(found - labels_.begin());
 }
 
+int TPatternEditor::Selected() const
+{
+    const auto found = std::find(patterns_.begin(), patterns_.end(), edit_.GetLinked());
+    return static_cast<int>(found - patterns_.begin());
+}
+
 void TPatternEditor::Press(QPoint position)
 {
-    edit_.ToggleAt(position.x(), position.y());
-    edit_.Redraw();
-    dirty_ = true;
+    Change(QStringLiteral("Draw"), Selected(), [this, position] {
+        edit_.ToggleAt(position.x(), position.y());
+        edit_.Redraw();
+    });
+    // The keyboard goes on from the pressed cell.
+    if (position.x() >= 0 && position.y() >= 0)
+        edit_.SetCursor(edit_.ColumnAt(position.x()) - 1, edit_.RowAt(position.y()) - 1);
 }
 
 void TPatternEditor::Move(QPoint position)
@@ -55,14 +87,106 @@ void TPatternEditor::Copy()
 
 void TPatternEditor::Paste()
 {
-    TLcd* pattern = edit_.GetLinked();
-    edit_.SetMatrix(clip_);
-    pattern->SetMatrix(clip_);
-    dirty_ = true;
+    Change(QStringLiteral("Paste"), Selected(), [this] {
+        TLcd* pattern = edit_.GetLinked();
+        edit_.SetMatrix(clip_);
+        pattern->SetMatrix(clip_);
+    });
 }
 
 void TPatternEditor::Shift(void (TLcd::*shift)(bool), bool wrap)
 {
-    (edit_.*shift)(wrap);
-    dirty_ = true;
+    Change(MoveText(shift, wrap), Selected(), [this, shift, wrap] { (edit_.*shift)(wrap); });
+}
+
+void TPatternEditor::Clear()
+{
+    Transform(&kalivo::TLcdMatrix::Clear, QStringLiteral("Clear"));
+}
+
+void TPatternEditor::Invert()
+{
+    Transform(&kalivo::TLcdMatrix::Invert, QStringLiteral("Invert"));
+}
+
+void TPatternEditor::FlipLeftRight()
+{
+    Transform(&kalivo::TLcdMatrix::FlipLeftRight, QStringLiteral("Flip left-right"));
+}
+
+void TPatternEditor::FlipTopBottom()
+{
+    Transform(&kalivo::TLcdMatrix::FlipTopBottom, QStringLiteral("Flip top-bottom"));
+}
+
+void TPatternEditor::Transform(void (kalivo::TLcdMatrix::*transform)(), const QString& stepText)
+{
+    Change(stepText, Selected(), [this, transform] {
+        kalivo::TLcdMatrix dots = edit_.Matrix();
+        (dots.*transform)();
+        edit_.SetMatrix(dots);
+        edit_.GetLinked()->SetMatrix(dots);
+    });
+}
+
+void TPatternEditor::CursorKey(Qt::Key key)
+{
+    const int column = edit_.CursorColumn();
+    const int row = edit_.CursorRow();
+    switch (key) {
+    case Qt::Key_Left: edit_.SetCursor(column - 1, row); break;
+    case Qt::Key_Right: edit_.SetCursor(column + 1, row); break;
+    case Qt::Key_Up: edit_.SetCursor(column, row - 1); break;
+    case Qt::Key_Down: edit_.SetCursor(column, row + 1); break;
+    case Qt::Key_Space: Press({edit_.CellX(column), edit_.CellY(row)}); return;
+    default: return;
+    }
+    Move({edit_.CellX(edit_.CursorColumn()), edit_.CellY(edit_.CursorRow())});
+}
+
+void TPatternEditor::ReplaceAll(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText)
+{
+    // The step's redo shows the new patterns, so the change itself has nothing left to do.
+    const std::vector<kalivo::TLcdMatrix> before = Patterns();
+    history_.push(new TPatternStep(*this, stepText, 0, before, patterns));
+}
+
+void TPatternEditor::Load(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText)
+{
+    ReplaceAll(patterns, stepText);
+    MarkSaved();
+}
+
+void TPatternEditor::MarkSaved()
+{
+    history_.setClean();
+    dirty_ = false;
+}
+
+void TPatternEditor::ForgetHistory()
+{
+    history_.clear();
+}
+
+std::vector<kalivo::TLcdMatrix> TPatternEditor::Patterns() const
+{
+    std::vector<kalivo::TLcdMatrix> patterns;
+    for (const TLcd* pattern : patterns_)
+        patterns.push_back(pattern->Matrix());
+    return patterns;
+}
+
+void TPatternEditor::Show(const std::vector<kalivo::TLcdMatrix>& patterns, int select)
+{
+    for (std::size_t i = 0; i < patterns_.size() && i < patterns.size(); ++i)
+        patterns_[i]->SetMatrix(patterns[i]);
+    Select(select);
+    emit PatternsChanged();
+}
+
+void TPatternEditor::Change(const QString& stepText, int select, const std::function<void()>& change)
+{
+    std::vector<kalivo::TLcdMatrix> before = Patterns();
+    change();
+    history_.push(new TPatternStep(*this, stepText, select, std::move(before), Patterns()));
 }

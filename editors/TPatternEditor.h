@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include <QObject>
 #include <QPoint>
+#include <QUndoStack>
 
 #include "lcd/LcdMatrix.h"
 
@@ -11,26 +14,63 @@ class TLcd;
 class TPanel;
 
 // One pattern editor: an enlarged editing LCD linked to the selected pattern, the labels that
-// select a pattern, a position label and a clip. Every change of a pattern sets the dirty flag.
-class TPatternEditor {
+// select a pattern, a position label and a clip. Every change of the patterns is one step of the
+// editor's history, and the dirty flag follows that history: it is clear exactly while the
+// patterns are as last loaded or saved.
+class TPatternEditor : public QObject {
+    Q_OBJECT
 public:
     TPatternEditor(TLcd& edit, std::vector<TLcd*> patterns, std::vector<TPanel*> labels, QLabel& position,
-                   bool& dirty);
+                   bool& dirty, QObject* parent = nullptr);
 
     void Select(int index);
     [[nodiscard]] int IndexOf(const TPanel* label) const;
+    [[nodiscard]] int Selected() const;
 
     void Press(QPoint position);
     void Move(QPoint position);
     void Copy();
     void Paste();
     void Shift(void (TLcd::*shift)(bool), bool wrap);
+    void Clear();
+    void Invert();
+    void FlipLeftRight();
+    void FlipTopBottom();
+    void Undo() { history_.undo(); }
+    void Redo() { history_.redo(); }
+    // Arrow keys move the keyboard cursor, stopping at the edges; Space presses the cursor's cell.
+    void CursorKey(Qt::Key key);
+
+    // Replaces every pattern, in order, as one step that marks them changed; the first is then selected.
+    void ReplaceAll(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText);
+    // The same step for patterns that were read from a file or the wristapp: they count as saved.
+    void Load(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText);
+    // The patterns as they are now count as saved.
+    void MarkSaved();
+    // Undo stops at the patterns as they are now.
+    void ForgetHistory();
+
+    [[nodiscard]] std::vector<kalivo::TLcdMatrix> Patterns() const;
+    [[nodiscard]] const QUndoStack& History() const { return history_; }
+
+signals:
+    // Any pattern may have changed: by an edit, a load, an undo or a redo.
+    void PatternsChanged();
 
 private:
+    friend class TPatternStep;
+
+    // Shows the patterns and selects one: every step, done, undone or redone, ends here.
+    void Show(const std::vector<kalivo::TLcdMatrix>& patterns, int select);
+    // Runs a change of the patterns and records it, selecting the given pattern when it is undone or redone.
+    void Change(const QString& stepText, int select, const std::function<void()>& change);
+    void Transform(void (kalivo::TLcdMatrix::*transform)(), const QString& stepText);
+
     TLcd& edit_;
     std::vector<TLcd*> patterns_;
     std::vector<TPanel*> labels_;
     QLabel& position_;
     bool& dirty_;
     kalivo::TLcdMatrix clip_;
+    QUndoStack history_;
 };

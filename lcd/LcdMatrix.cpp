@@ -1,6 +1,7 @@
 #include "lcd/LcdMatrix.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kalivo {
 
@@ -83,6 +84,26 @@ void TLcdMatrix::ShiftDown(bool wrap)
 void TLcdMatrix::Clear()
 {
     std::fill(dots_.begin(), dots_.end(), std::uint8_t{0});
+}
+
+void TLcdMatrix::Invert()
+{
+    for (std::uint8_t& dot : dots_)
+        dot ^= 1;
+}
+
+void TLcdMatrix::FlipLeftRight()
+{
+    for (int c = 0; c < columns_ / 2; ++c)
+        for (int r = 0; r < rows_; ++r)
+            std::swap(At(c, r), At(columns_ - 1 - c, r));
+}
+
+void TLcdMatrix::FlipTopBottom()
+{
+    for (int c = 0; c < columns_; ++c)
+        for (int r = 0; r < rows_ / 2; ++r)
+            std::swap(At(c, r), At(c, rows_ - 1 - r));
 }
 
 void TLcdMatrix::CopyTo(TLcdMatrix& destination) const

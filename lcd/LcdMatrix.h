@@ -28,6 +28,10 @@ public:
     void ShiftDown(bool wrap);
 
     void Clear();
+    void Invert();
+    // Mirrors the columns (the left edge becomes the right edge) or the rows.
+    void FlipLeftRight();
+    void FlipTopBottom();
     // Dots outside the destination are dropped; destination dots beyond this matrix keep their values.
     void CopyTo(TLcdMatrix& destination) const;
 

@@ -14,6 +14,7 @@ void TLcd::Setup(TPicture* image, int cellWidth, int cellHeight, int columns, in
     pixelHeight_ = cellHeight * rows + 2;
     Dots = kalivo::TLcdMatrix(columns, rows);
     Redraw();
+    SetCursor(0, 0);
 }
 
 void TLcd::Redraw()
@@ -57,6 +58,14 @@ void TLcd::Shift(void (kalivo::TLcdMatrix::*move)(bool), bool wrap)
     Redraw();
     if (Linked)
         Linked->Shift(move, wrap);
+}
+
+void TLcd::SetCursor(int column, int row)
+{
+    cursorColumn_ = std::clamp(column, 0, std::max(Dots.Columns() - 1, 0));
+    cursorRow_ = std::clamp(row, 0, std::max(Dots.Rows() - 1, 0));
+    if (Image)
+        Image->SetCursor({cursorColumn_ * CellWidth, cursorRow_ * CellHeight, CellWidth + 1, CellHeight + 1});
 }
 
 void TLcd::CopyTo(TLcd* destination) const

@@ -32,6 +32,15 @@ public:
     void ShiftUp(bool wrap) { Shift(&kalivo::TLcdMatrix::ShiftUp, wrap); }
     void ShiftDown(bool wrap) { Shift(&kalivo::TLcdMatrix::ShiftDown, wrap); }
 
+    // The keyboard cursor's cell, 0-based and kept inside the matrix; the picture marks it while
+    // it has the keyboard focus.
+    void SetCursor(int column, int row);
+    [[nodiscard]] int CursorColumn() const { return cursorColumn_; }
+    [[nodiscard]] int CursorRow() const { return cursorRow_; }
+    // A picture position inside the cell, away from its grid lines.
+    [[nodiscard]] int CellX(int column) const { return column * CellWidth + CellWidth / 2; }
+    [[nodiscard]] int CellY(int row) const { return row * CellHeight + CellHeight / 2; }
+
     void CopyTo(TLcd* destination) const;
     void Clear();
 
@@ -54,4 +63,6 @@ private:
     int pixelHeight_ = 0;
     kalivo::TLcdMatrix Dots;
     TLcd* Linked = nullptr;
+    int cursorColumn_ = 0;
+    int cursorRow_ = 0;
 };

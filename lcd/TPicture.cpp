@@ -1,7 +1,13 @@
 #include "lcd/TPicture.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+// Stands out from the grid and from lit and unlit dots, and leaves the middle of the cell free.
+const QColor kCursorColor{0xE0, 0x20, 0x20};
+}
 
 TPicture::TPicture(QWidget* parent) : QWidget(parent)
 {
@@ -15,9 +21,22 @@ void TPicture::SetImage(const QImage& image)
     update();
 }
 
+void TPicture::SetCursor(const QRect& cell)
+{
+    cursor_ = cell;
+    update();
+}
+
 void TPicture::paintEvent(QPaintEvent*)
 {
-    QPainter(this).drawImage(0, 0, image_);
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+    if (hasFocus() && cursor_.isValid()) {
+        // Two pixels wide: the cell's grid lines and the dot's outer ring.
+        painter.setPen(QPen(kCursorColor, 1));
+        painter.drawRect(cursor_.adjusted(0, 0, -1, -1));
+        painter.drawRect(cursor_.adjusted(1, 1, -2, -2));
+    }
 }
 
 void TPicture::mousePressEvent(QMouseEvent* event)
@@ -28,4 +47,28 @@ void TPicture::mousePressEvent(QMouseEvent* event)
 void TPicture::mouseMoveEvent(QMouseEvent* event)
 {
     emit MouseMove(event->position().toPoint());
+}
+
+void TPicture::keyPressEvent(QKeyEvent* event)
+{
+    const auto key = static_cast<Qt::Key>(event->key());
+    const bool cursorKey = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down
+                           || key == Qt::Key_Space;
+    if (cursorKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        emit CursorKey(key);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TPicture::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TPicture::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }

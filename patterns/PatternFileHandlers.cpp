@@ -1,6 +1,7 @@
 // Saving and loading the two kinds of pattern file, and showing the previews.
 #include "app/Main.h"
 #include "app/PathText.h"
+#include "editors/TPatternEditor.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "patterns/ShowDOW.h"
@@ -68,24 +69,22 @@ void TFrmMain::BtSaveClick()
 {
     if (ChooseFile(*dialogs_, this, SaveDialog, true, kDowKind, DowPatternFile)
         && SavePatternFile(*dialogs_, this, DowPatternFile, kalivo::FormatDowPatternFile(DayPatterns())))
-        DowPatternsDirty = false;
+        dowEditor_->MarkSaved();
 }
 
 void TFrmMain::BtLoadPatternClick()
 {
     if (!ChooseFile(*dialogs_, this, OpenDialog, false, kDowKind, DowPatternFile))
         return;
-    if (const auto text = LoadPatternFile(*dialogs_, this, DowPatternFile)) {
-        ShowDays(kalivo::ParseDowPatternFile(*text));
-        DowPatternsDirty = false;
-    }
+    if (const auto text = LoadPatternFile(*dialogs_, this, DowPatternFile))
+        ShowDays(kalivo::ParseDowPatternFile(*text), QStringLiteral("Load patterns"));
 }
 
 void TFrmMain::BtSaveBigClick()
 {
     if (ChooseFile(*dialogs_, this, SaveDialog, true, kBigKind, BigPatternFile)
         && SavePatternFile(*dialogs_, this, BigPatternFile, kalivo::FormatBigPatternFile(DigitPatterns())))
-        BigPatternsDirty = false;
+        bigEditor_->MarkSaved();
 }
 
 void TFrmMain::BtLoadBigClick()
@@ -94,10 +93,8 @@ void TFrmMain::BtLoadBigClick()
         return;
     // The label names the chosen file even when it cannot be opened.
     LbFile->setText(QStringLiteral("File: ") + BigPatternFile);
-    if (const auto text = LoadPatternFile(*dialogs_, this, BigPatternFile)) {
-        ShowDigits(kalivo::ParseBigPatternFile(*text));
-        BigPatternsDirty = false;
-    }
+    if (const auto text = LoadPatternFile(*dialogs_, this, BigPatternFile))
+        ShowDigits(kalivo::ParseBigPatternFile(*text), QStringLiteral("Load patterns"));
 }
 
 void TFrmMain::BtShowDOWPatternClick()

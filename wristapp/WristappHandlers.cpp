@@ -64,11 +64,11 @@ void TFrmMain::ReadWristapp()
 {
     const kalivo::TWristappContents contents = kalivo::ReadWristapp(ToPath(WristappPath));
     if (contents.Days)
-        ShowDays(*contents.Days);
+        ShowDays(*contents.Days, QStringLiteral("Read wristapp"));
     else
         dialogs_->ShowError(this, texts::kReadError);
     if (contents.Digits)
-        ShowDigits(*contents.Digits);
+        ShowDigits(*contents.Digits, QStringLiteral("Read wristapp"));
     else
         dialogs_->ShowError(this, texts::kReadError);
     if (!contents.Letters) {

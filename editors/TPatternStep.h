@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include <QUndoCommand>
+
+#include "lcd/LcdMatrix.h"
+
+class TPatternEditor;
+
+// One change of an editor's patterns, kept as the patterns before and after it: a few hundred
+// dots, so undo and redo only assign and no operation needs a hand-written inverse.
+class TPatternStep : public QUndoCommand {
+public:
+    TPatternStep(TPatternEditor& editor, const QString& text, int select, std::vector<kalivo::TLcdMatrix> before,
+                 std::vector<kalivo::TLcdMatrix> after);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    TPatternEditor& editor_;
+    int select_;
+    std::vector<kalivo::TLcdMatrix> before_;
+    std::vector<kalivo::TLcdMatrix> after_;
+};
