@@ -168,6 +168,8 @@ public:
     void BtShowPatternClick();
 
     [[nodiscard]] TDialogs& Dialogs() { return *dialogs_; }
+    [[nodiscard]] TPatternEditor& DowEditor() { return *dowEditor_; }
+    [[nodiscard]] TPatternEditor& BigEditor() { return *bigEditor_; }
 
     // Runs a handler; an error it does not handle ends it and reaches the error box.
     template <class Handler> void Guarded(Handler&& handler);
