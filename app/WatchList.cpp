@@ -7,6 +7,8 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 
+#include <functional>
+
 namespace {
 
 // Dragging an item with the left button moves it along under the pointer, one place at a time,

@@ -96,7 +96,7 @@ void TPatternEditor::Paste()
 
 void TPatternEditor::Shift(void (TLcd::*shift)(bool), bool wrap)
 {
-    Change(MoveText(shift, wrap), Selected(), [this, shift, wrap] { (edit_.*shift)(wrap); });
+    Change(MoveText(shift, wrap), Selected(), [&edit = edit_, shift, wrap] { (edit.*shift)(wrap); });
 }
 
 void TPatternEditor::Clear()
@@ -146,9 +146,15 @@ void TPatternEditor::CursorKey(Qt::Key key)
 
 void TPatternEditor::ReplaceAll(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText)
 {
-    // The step's redo shows the new patterns, so the change itself has nothing left to do.
-    const std::vector<kalivo::TLcdMatrix> before = Patterns();
-    history_.push(new TPatternStep(*this, stepText, 0, before, patterns));
+    // Each pattern keeps its size: what does not fit is dropped, what is missing is off; patterns
+    // beyond the given ones stay. The step's redo shows them, so nothing else is left to do.
+    std::vector<kalivo::TLcdMatrix> before = Patterns();
+    std::vector<kalivo::TLcdMatrix> after = before;
+    for (std::size_t i = 0; i < after.size() && i < patterns.size(); ++i) {
+        after[i] = kalivo::TLcdMatrix(after[i].Columns(), after[i].Rows());
+        patterns[i].CopyTo(after[i]);
+    }
+    history_.push(new TPatternStep(*this, stepText, 0, std::move(before), std::move(after)));
 }
 
 void TPatternEditor::Load(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText)

@@ -41,7 +41,7 @@ public:
     // Arrow keys move the keyboard cursor, stopping at the edges; Space presses the cursor's cell.
     void CursorKey(Qt::Key key);
 
-    // Replaces every pattern, in order, as one step that marks them changed; the first is then selected.
+    // Replaces the patterns, in order, as one step that marks them changed; the first is then selected.
     void ReplaceAll(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText);
     // The same step for patterns that were read from a file or the wristapp: they count as saved.
     void Load(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText);
