@@ -140,6 +140,7 @@ private slots:
     void shortcutsActOnTheShownEditorOutsideLetterFields_data();
     void shortcutsActOnTheShownEditorOutsideLetterFields();
     void replaceAllIsOneStepThatMarksChanged();
+    void replaceAllKeepsEachPatternsSize();
 };
 
 void TestEditingTools::undoAndRedoRestoreTheExactDots_data()
@@ -487,8 +488,10 @@ void TestEditingTools::shortcutsActOnTheShownEditorOutsideLetterFields()
         focus = window.PageControl->tabBar();
     else if (where == u"letter field")
         focus = window.EdLetterJD;
-    else if (where == u"other tab")
-        tab = digits ? 1 : 2, focus = window.PageControl->tabBar();
+    if (where == u"other tab") {
+        tab = digits ? 1 : 2;
+        focus = window.PageControl->tabBar();
+    }
     ActivateOn(window, tab, focus);
     window.EdLetterJD->setCursorPosition(0);
     QTest::keySequence(focus, keys);
@@ -521,6 +524,25 @@ void TestEditingTools::replaceAllIsOneStepThatMarksChanged()
         QVERIFY(!editor.Dirty);
         QCOMPARE(changes, 2);
     }
+}
+
+void TestEditingTools::replaceAllKeepsEachPatternsSize()
+{
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    TEditorView editor = DigitEditor(window);
+    const TPatterns before = FillPatterns(editor, 0);
+    // Two patterns, larger than the digits, every dot lit.
+    kalivo::TLcdMatrix large(editor.Columns() + 3, editor.Rows() + 2);
+    large.Invert();
+    window.BigEditor().ReplaceAll({large, large}, QStringLiteral("Import"));
+
+    kalivo::TLcdMatrix full(editor.Columns(), editor.Rows());
+    full.Invert();
+    TPatterns expected = before;
+    expected[0] = expected[1] = full;
+    VerifyShown(editor, expected, 0);
 }
 
 QTEST_MAIN(TestEditingTools)
