@@ -1,5 +1,7 @@
 // Every command that writes, meeting a target it may not write: it fails with one line, exit status
-// 2, and leaves the target and its folder as they were.
+// 2, and leaves the target and its folder as they were. Under wine the permission bits are the
+// read-only attribute; run as root, wine lets that pass as Linux lets the bits pass, so there the
+// immutable flag makes the case, as it does natively.
 #include "CliFixture.h"
 #include "Unwritable.h"
 
