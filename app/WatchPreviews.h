@@ -2,13 +2,11 @@
 
 #include <QImage>
 
+#include "app/WatchDisplay.h"
+
 namespace kalivo {
 
-inline constexpr int kWatchPreviewWidth = 297;
-inline constexpr int kWatchPreviewHeight = 173;
-
-// The dot-matrix display of watch 1..10 (its place in WatchNames) at a fixed moment;
-// a null image for any other number.
+// DrawWatchPreview as an image for the main window; a null image for a number outside 1..10.
 [[nodiscard]] QImage WatchPreview(int watchNumber);
 
 } // namespace kalivo

@@ -3,33 +3,27 @@
 #include "cli/Commands.h"
 #include "cli/Failures.h"
 #include "cli/PatternSources.h"
-#include "lcd/LcdPainter.h"
+#include "lcd/ImageFiles.h"
 #include "patterns/PreviewLayout.h"
 #include "wristapp/FileIo.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImage>
-
-#include <span>
 #include <string>
+#include <vector>
 
 namespace kalivo::cli {
 namespace fs = std::filesystem;
 
 namespace {
 
-// The cells of the preview windows' LCDs.
-constexpr int kCellWidth = 4;
-constexpr int kCellHeight = 7;
+using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
 
-[[nodiscard]] const char* ImageFormat(const fs::path& out)
+[[nodiscard]] TEncoder ImageEncoder(const fs::path& out)
 {
     const std::string extension = LowerExtension(out);
     if (extension == ".bmp")
-        return "BMP";
+        return EncodeBmp;
     if (extension == ".png")
-        return "PNG";
+        return EncodePng;
     throw TUsageError("the picture " + Quoted(out) + " must end in .bmp or .png");
 }
 
@@ -48,16 +42,16 @@ int RunPreview(const TCommandLine& line, const TConsole&)
 {
     RequirePositionals(line, 3, 3, "days|digits, SOURCE and OUT");
     const fs::path out = PathFromUtf8(line.Positionals[2]);
-    const char* format = ImageFormat(out);
-    const QImage image = PaintLcd(PreviewOf(line.Positionals[0], PathFromUtf8(line.Positionals[1])), kCellWidth,
-                                  kCellHeight);
+    const TEncoder encode = ImageEncoder(out);
+    const TPixels picture = DrawPreviewLcd(PreviewOf(line.Positionals[0], PathFromUtf8(line.Positionals[1])));
     // Encoded in memory first, so the file is replaced only by a complete picture.
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format))
+    std::vector<std::uint8_t> encoded;
+    try {
+        encoded = encode(picture);
+    } catch (const std::runtime_error&) {
         throw TCommandError("Unable to encode the picture for " + Quoted(out));
-    ReplaceFile(out, std::span(reinterpret_cast<const std::uint8_t*>(encoded.constData()),
-                               static_cast<std::size_t>(encoded.size())));
+    }
+    ReplaceFile(out, encoded);
     return kExitSuccess;
 }
 

@@ -1,20 +1,61 @@
 // kalivo-cli: the configurator's file work from the command line; see "kalivo-cli --help".
 #include "cli/Commands.h"
 
-#include <QCoreApplication>
-#include <QStringList>
-
 #include <iostream>
 #include <string>
 #include <vector>
 
-int main(int argc, char* argv[])
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+namespace {
+
+[[nodiscard]] std::string Utf8(const wchar_t* text)
 {
-    // Qt hands over the arguments as Unicode on every platform; the tool works in UTF-8.
-    const QCoreApplication application(argc, argv);
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1)
+        return {};
+    std::string utf8(static_cast<std::size_t>(size - 1), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+// The console shows the tool's UTF-8 for as long as it runs, and its own code page again after.
+class TUtf8Console {
+public:
+    TUtf8Console() : previous_(GetConsoleOutputCP()) { SetConsoleOutputCP(CP_UTF8); }
+    TUtf8Console(const TUtf8Console&) = delete;
+    TUtf8Console& operator=(const TUtf8Console&) = delete;
+    ~TUtf8Console() { SetConsoleOutputCP(previous_); }
+
+private:
+    UINT previous_;
+};
+
+} // namespace
+
+// The arguments arrive as UTF-16, so every path and letter survives whatever the code page.
+int wmain(int argc, wchar_t* argv[])
+{
     std::vector<std::string> arguments;
-    const QStringList all = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < all.size(); ++i)
-        arguments.push_back(all[i].toStdString());
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(Utf8(argv[i]));
+    // Lines end in a bare line feed as on every other system, so output is the same bytes everywhere.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    const TUtf8Console console;
     return kalivo::cli::RunTool(arguments, std::cout, std::cerr);
 }
+
+#else
+
+// The arguments are taken as the UTF-8 they are on these systems.
+int main(int argc, char* argv[])
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    return kalivo::cli::RunTool(arguments, std::cout, std::cerr);
+}
+
+#endif

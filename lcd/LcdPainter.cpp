@@ -1,15 +1,24 @@
 #include "lcd/LcdPainter.h"
 
-#include <QPainter>
+#include "lcd/LcdDrawing.h"
+
+QImage ToQImage(const kalivo::TPixels& pixels)
+{
+    if (pixels.IsNull())
+        return {};
+    // The wrapper borrows the core's bytes; the conversion makes the copy the image keeps.
+    return QImage(pixels.Bytes().data(), pixels.Width(), pixels.Height(), pixels.BytesPerLine(),
+                  QImage::Format_RGB888)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+kalivo::TRgb ToRgb(const QColor& colour)
+{
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
 
 QImage PaintLcd(const kalivo::TLcdMatrix& dots, int cellWidth, int cellHeight)
 {
-    QImage image(cellWidth * dots.Columns() + 1, cellHeight * dots.Rows() + 1, QImage::Format_RGB32);
-    image.fill(kLcdBackground);
-    QPainter painter(&image);
-    for (int c = 0; c < dots.Columns(); ++c)
-        for (int r = 0; r < dots.Rows(); ++r)
-            painter.fillRect(c * cellWidth + 1, r * cellHeight + 1, cellWidth - 1, cellHeight - 1,
-                             dots.GetDot(c, r) ? kLcdDotOn : kLcdDotOff);
-    return image;
+    return ToQImage(kalivo::DrawLcd(dots, cellWidth, cellHeight));
 }

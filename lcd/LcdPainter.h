@@ -4,12 +4,11 @@
 #include <QImage>
 
 #include "lcd/LcdMatrix.h"
+#include "lcd/Pixels.h"
 
-// The three colours of every dot matrix picture.
-inline const QColor kLcdBackground{0xD9, 0xE2, 0xD7}; // background and grid lines
-inline const QColor kLcdDotOff{0xD3, 0xD8, 0xD2};
-inline const QColor kLcdDotOn{0x00, 0x00, 0x00};
+// Where the windows take the core's pictures: one conversion into a QImage that owns its pixels.
+[[nodiscard]] QImage ToQImage(const kalivo::TPixels& pixels);
+[[nodiscard]] kalivo::TRgb ToRgb(const QColor& colour);
 
-// The matrix as an enlarged grid: (cellWidth x columns + 1) by (cellHeight x rows + 1) pixels,
-// one-pixel grid lines at the left and top of every cell and along the right and bottom edges.
+// The core's DrawLcd as an image for a window.
 [[nodiscard]] QImage PaintLcd(const kalivo::TLcdMatrix& dots, int cellWidth, int cellHeight);

@@ -1,5 +1,7 @@
 #include "patterns/PreviewLayout.h"
 
+#include "lcd/LcdDrawing.h"
+
 namespace kalivo {
 namespace {
 
@@ -23,6 +25,18 @@ TLcdMatrix DayPreview(const DayPatterns& days)
 TLcdMatrix DigitPreview(const DigitPatterns& digits)
 {
     return SideBySide(digits, kDigitPreviewColumns, kDigitPreviewStride);
+}
+
+TPixels DrawPreviewLcd(const TLcdMatrix& preview)
+{
+    return DrawLcd(preview, kPreviewCellWidth, kPreviewCellHeight);
+}
+
+TPixels DrawPreviewWindow(const TLcdMatrix& preview, int width, int height, TRgb background)
+{
+    TPixels window(width, height, background);
+    window.Draw(DrawPreviewLcd(preview), kPreviewPictureLeft, kPreviewPictureTop);
+    return window;
 }
 
 } // namespace kalivo

@@ -2,13 +2,18 @@
 
 #include "app/Guarded.h"
 #include "app/PathText.h"
+#include "lcd/ImageFiles.h"
+#include "lcd/LcdPainter.h"
 #include "lcd/TPicture.h"
+#include "patterns/PreviewLayout.h"
 
 #include <QDir>
 #include <QKeyEvent>
 #include <QSaveFile>
 
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 TFrmPreview::TFrmPreview(QWidget* owner, TDialogs& dialogs, const TSettings& settings)
     : QWidget(owner, settings.ToolWindow ? Qt::Tool : Qt::Window), dialogs_(dialogs)
@@ -25,9 +30,9 @@ TFrmPreview::TFrmPreview(QWidget* owner, TDialogs& dialogs, const TSettings& set
     SaveDialog = {QStringLiteral("Save the display as a BMP file"), QString(), QStringLiteral("bmp"),
                   QStringLiteral("Bitmap file (*.bmp)|*.bmp"), false};
     ImMain = new TPicture(this);
-    ImMain->move(4, 3);
+    ImMain->move(kalivo::kPreviewPictureLeft, kalivo::kPreviewPictureTop);
     ImMain->setAccessibleName(settings.Caption);
-    LcdPreview.Setup(ImMain, 4, 7, settings.Columns, settings.Rows);
+    LcdPreview.Setup(ImMain, kalivo::kPreviewCellWidth, kalivo::kPreviewCellHeight, settings.Columns, settings.Rows);
 }
 
 void TFrmPreview::ShowPreview()
@@ -37,24 +42,24 @@ void TFrmPreview::ShowPreview()
     activateWindow();
 }
 
-QImage TFrmPreview::RenderClientArea()
+kalivo::TPixels TFrmPreview::ClientAreaPixels() const
 {
-    QImage image(size(), QImage::Format_RGB888);
-    image.fill(palette().color(QPalette::Button));
-    render(&image);
-    return image;
+    return kalivo::DrawPreviewWindow(LcdPreview.Matrix(), width(), height(),
+                                     ToRgb(palette().color(QPalette::Button)));
 }
 
 void TFrmPreview::FormKeyPress(QChar key)
 {
     if (key != u'S' && key != u's')
         return;
-    const QImage image = RenderClientArea();
+    const std::vector<std::uint8_t> bmp = kalivo::EncodeBmp(ClientAreaPixels());
     if (!dialogs_.ExecuteSave(this, SaveDialog))
         return;
     // Written beside the target and renamed over it, so a failure leaves no file behind.
     QSaveFile file(SaveDialog.FileName);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "BMP") || !file.commit())
+    const auto size = static_cast<qint64>(bmp.size());
+    if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char*>(bmp.data()), size) != size ||
+        !file.commit())
         throw std::runtime_error(QStringLiteral("Unable to create \"%1\": %2")
                                      .arg(QDir::toNativeSeparators(SaveDialog.FileName), file.errorString())
                                      .toStdString());

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/TDialogs.h"
+#include "lcd/Pixels.h"
 #include "lcd/TLcd.h"
 
 class TPicture;
@@ -26,8 +27,8 @@ public:
     // Makes the window visible, or only brings it to the front when it is.
     void ShowPreview();
     void FormKeyPress(QChar key);
-    // The client area as the window draws itself.
-    [[nodiscard]] QImage RenderClientArea();
+    // The client area as the window shows it, drawn by the core: what S saves.
+    [[nodiscard]] kalivo::TPixels ClientAreaPixels() const;
 
     TPicture* ImMain = nullptr;
     TFileDialog SaveDialog;

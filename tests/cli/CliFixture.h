@@ -14,7 +14,8 @@
 
 #include <string>
 
-// Runs the real kalivo-cli as a process, in folders that the tests fill themselves.
+// Runs the real kalivo-cli as a process, in folders that the tests fill themselves. The folders lie
+// under a temporary folder whose name holds spaces and letters beyond ASCII (see CMakeLists.txt).
 
 struct TCliRun {
     int ExitCode = -1;
@@ -25,11 +26,28 @@ struct TCliRun {
 inline const QString kCodeName = QStringLiteral("kalivo_code_018.bin");
 inline const QString kParameterName = QStringLiteral("kalivo_par_018.bin");
 
+// The tool under test: the kalivo-cli built beside the tests, or the command line that
+// KALIVO_CLI_COMMAND gives (the Windows build through wine), so that both meet the same cases.
+[[nodiscard]] inline QStringList CliCommand()
+{
+    const QString command = qEnvironmentVariable("KALIVO_CLI_COMMAND");
+    return command.isEmpty() ? QStringList{QStringLiteral(KALIVO_CLI)} : QProcess::splitCommand(command);
+}
+
+// A path the tool makes itself from a folder and a name, as it shows it: with backslashes when the
+// tool under test is a Windows program.
+[[nodiscard]] inline QString ToolPath(QString path)
+{
+    return CliCommand().constLast().endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive) ? path.replace(u'/', u'\\')
+                                                                                          : path;
+}
+
 [[nodiscard]] inline TCliRun RunCli(const QStringList& arguments, const QString& workingDir = {})
 {
+    const QStringList command = CliCommand();
     QProcess process;
-    process.setProgram(QStringLiteral(KALIVO_CLI));
-    process.setArguments(arguments);
+    process.setProgram(command.first());
+    process.setArguments(command.mid(1) + arguments);
     if (!workingDir.isEmpty())
         process.setWorkingDirectory(workingDir);
     process.start();

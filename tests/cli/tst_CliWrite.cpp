@@ -183,7 +183,7 @@ void TestCliWrite::failuresLeaveTheAppFolderAsItWas_data()
     QTest::newRow("pattern file missing") << QStringList{"--days", "absent.gdw", "1"} << TBreak::Nothing
                                           << "Unable to open \"absent.gdw\"";
     QTest::newRow("no parameter template") << QStringList{"1"} << TBreak::NoParameterTemplate
-                                           << "Unable to open \"./Kalivo/kalivo_par_018.bin\"";
+                                           << "Unable to open \"" + ToolPath("./Kalivo/" + kParameterName) + "\"";
     QTest::newRow("template of 17 records") << QStringList{"1"} << TBreak::TemplateRecordCount
                                             << "the wristapp generation stopped; nothing was written";
 }

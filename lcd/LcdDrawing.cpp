@@ -1,0 +1,15 @@
+#include "lcd/LcdDrawing.h"
+
+namespace kalivo {
+
+TPixels DrawLcd(const TLcdMatrix& dots, int cellWidth, int cellHeight)
+{
+    TPixels picture(cellWidth * dots.Columns() + 1, cellHeight * dots.Rows() + 1, kLcdBackground);
+    for (int c = 0; c < dots.Columns(); ++c)
+        for (int r = 0; r < dots.Rows(); ++r)
+            picture.FillRect(c * cellWidth + 1, r * cellHeight + 1, cellWidth - 1, cellHeight - 1,
+                             dots.GetDot(c, r) ? kLcdDotOn : kLcdDotOff);
+    return picture;
+}
+
+} // namespace kalivo

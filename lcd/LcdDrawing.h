@@ -1,0 +1,17 @@
+#pragma once
+
+#include "lcd/LcdMatrix.h"
+#include "lcd/Pixels.h"
+
+namespace kalivo {
+
+// The three colours of every dot matrix picture.
+inline constexpr TRgb kLcdBackground{0xD9, 0xE2, 0xD7}; // background and grid lines
+inline constexpr TRgb kLcdDotOff{0xD3, 0xD8, 0xD2};
+inline constexpr TRgb kLcdDotOn{0x00, 0x00, 0x00};
+
+// The matrix as an enlarged grid: (cellWidth x columns + 1) by (cellHeight x rows + 1) pixels,
+// one-pixel grid lines at the left and top of every cell and along the right and bottom edges.
+[[nodiscard]] TPixels DrawLcd(const TLcdMatrix& dots, int cellWidth, int cellHeight);
+
+} // namespace kalivo
