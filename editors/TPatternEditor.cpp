@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 const QColor kSelectedColor{0, 128, 0};
@@ -64,5 +65,15 @@ void TPatternEditor::Paste()
 void TPatternEditor::Shift(void (TLcd::*shift)(bool), bool wrap)
 {
     (edit_.*shift)(wrap);
+    dirty_ = true;
+}
+
+void TPatternEditor::ReplaceAll(const std::vector<kalivo::TLcdMatrix>& patterns, [[maybe_unused]] const QString& stepText)
+{
+    if (patterns.size() != patterns_.size())
+        throw std::logic_error("ReplaceAll needs one matrix for each pattern");
+    for (std::size_t i = 0; i < patterns.size(); ++i)
+        patterns_[i]->SetMatrix(patterns[i]);
+    edit_.SetMatrix(edit_.GetLinked()->Matrix());
     dirty_ = true;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QPoint>
+#include <QString>
 
 #include "lcd/LcdMatrix.h"
 
@@ -25,6 +26,9 @@ public:
     void Copy();
     void Paste();
     void Shift(void (TLcd::*shift)(bool), bool wrap);
+    // Every pattern at once, one per pattern LCD in order, as one step named stepText; the selection
+    // stays where it is and the edit LCD shows its new pattern.
+    void ReplaceAll(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText);
 
 private:
     TLcd& edit_;
