@@ -13,4 +13,8 @@ inline constexpr int kDigitPreviewColumns = kDigitPreviewStride * (kDigitCount -
 [[nodiscard]] TLcdMatrix DayPreview(const DayPatterns& days);
 [[nodiscard]] TLcdMatrix DigitPreview(const DigitPatterns& digits);
 
+// The patterns back from such a matrix (kDayPreviewColumns x kDayRows, kDigitPreviewColumns x kDigitRows).
+[[nodiscard]] DayPatterns DaysOfPreview(const TLcdMatrix& preview);
+[[nodiscard]] DigitPatterns DigitsOfPreview(const TLcdMatrix& preview);
+
 } // namespace kalivo
