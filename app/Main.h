@@ -27,6 +27,9 @@ class TFrmShowDigit;
 class TPanel;
 class TPatternEditor;
 class TPicture;
+namespace kalivo {
+enum class TPictureKind;
+}
 
 // The configurator's main window. It holds all configurator state; each handler gathers its
 // input from the controls, calls the core and shows what comes back.
@@ -58,6 +61,7 @@ public:
     std::array<TLcd, kalivo::kDigitCount> LcdDigit;
     TFileDialog OpenDialog;
     TFileDialog SaveDialog;
+    TFileDialog PictureDialog;
 
     // Controls.
     QTabWidget* PageControl = nullptr;
@@ -83,6 +87,8 @@ public:
     QPushButton* BtLoad = nullptr;
     QPushButton* BtSave = nullptr;
     QPushButton* BtShowDOWPattern = nullptr;
+    QPushButton* BtDowFromFont = nullptr;
+    QPushButton* BtDowPicture = nullptr;
     QLineEdit* EdLetterJD = nullptr;
     QLineEdit* EdLetterWN = nullptr;
 
@@ -98,6 +104,8 @@ public:
     QPushButton* BtLoadBig = nullptr;
     QPushButton* BtSaveBig = nullptr;
     QPushButton* BtShowPattern = nullptr;
+    QPushButton* BtBigFromFont = nullptr;
+    QPushButton* BtBigPicture = nullptr;
 
     TFrmShowDigit* FrmShowDigit = nullptr;
     TFrmShowDOW* FrmShowDOW = nullptr;
@@ -164,6 +172,12 @@ public:
     void BtShowDOWPatternClick();
     void BtShowPatternClick();
 
+    // Patterns from a font or a picture, in either editor.
+    void BtDowFromFontClick();
+    void BtDowPictureClick();
+    void BtBigFromFontClick();
+    void BtBigPictureClick();
+
     [[nodiscard]] TDialogs& Dialogs() { return *dialogs_; }
 
     // Runs a handler; an error it does not handle ends it and reaches the error box.
@@ -190,6 +204,8 @@ private:
     void LetterExit(QLineEdit* field, const QString& saved);
     [[nodiscard]] kalivo::LogSink LogSink();
     void MoveWatch(int step);
+    void PatternsFromFont(TPatternEditor& editor, kalivo::TPictureKind kind);
+    void PatternsFromPicture(TPatternEditor& editor, kalivo::TPictureKind kind);
 
     std::unique_ptr<TDialogs> dialogs_;
     std::unique_ptr<TPatternEditor> dowEditor_;

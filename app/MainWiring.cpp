@@ -63,6 +63,10 @@ void TFrmMain::WireHandlers()
     onClick(BtLoadBig, &TFrmMain::BtLoadBigClick);
     onClick(BtSaveBig, &TFrmMain::BtSaveBigClick);
     onClick(BtShowPattern, &TFrmMain::BtShowPatternClick);
+    onClick(BtDowFromFont, &TFrmMain::BtDowFromFontClick);
+    onClick(BtDowPicture, &TFrmMain::BtDowPictureClick);
+    onClick(BtBigFromFont, &TFrmMain::BtBigFromFontClick);
+    onClick(BtBigPicture, &TFrmMain::BtBigPictureClick);
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event)
