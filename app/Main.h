@@ -23,6 +23,7 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class TFrmShowDOW;
+class TFontPatternDialog;
 class TFrmShowDigit;
 class TPanel;
 class TPatternEditor;
@@ -62,6 +63,9 @@ public:
     TFileDialog OpenDialog;
     TFileDialog SaveDialog;
     TFileDialog PictureDialog;
+    // Made at their first use; like the file dialogs they keep their settings between uses.
+    TFontPatternDialog* DowFontDialog = nullptr;
+    TFontPatternDialog* BigFontDialog = nullptr;
 
     // Controls.
     QTabWidget* PageControl = nullptr;
@@ -204,7 +208,7 @@ private:
     void LetterExit(QLineEdit* field, const QString& saved);
     [[nodiscard]] kalivo::LogSink LogSink();
     void MoveWatch(int step);
-    void PatternsFromFont(TPatternEditor& editor, kalivo::TPictureKind kind);
+    void PatternsFromFont(TPatternEditor& editor, TFontPatternDialog*& dialog, kalivo::TPictureKind kind);
     void PatternsFromPicture(TPatternEditor& editor, kalivo::TPictureKind kind);
 
     std::unique_ptr<TDialogs> dialogs_;

@@ -32,16 +32,17 @@ QString Quoted(const QString& path)
 
 } // namespace
 
-void TFrmMain::BtDowFromFontClick() { PatternsFromFont(*dowEditor_, TPictureKind::Days); }
+void TFrmMain::BtDowFromFontClick() { PatternsFromFont(*dowEditor_, DowFontDialog, TPictureKind::Days); }
 void TFrmMain::BtDowPictureClick() { PatternsFromPicture(*dowEditor_, TPictureKind::Days); }
-void TFrmMain::BtBigFromFontClick() { PatternsFromFont(*bigEditor_, TPictureKind::Digits); }
+void TFrmMain::BtBigFromFontClick() { PatternsFromFont(*bigEditor_, BigFontDialog, TPictureKind::Digits); }
 void TFrmMain::BtBigPictureClick() { PatternsFromPicture(*bigEditor_, TPictureKind::Digits); }
 
-void TFrmMain::PatternsFromFont(TPatternEditor& editor, TPictureKind kind)
+void TFrmMain::PatternsFromFont(TPatternEditor& editor, TFontPatternDialog*& dialog, TPictureKind kind)
 {
-    TFontPatternDialog dialog(this, kind == TPictureKind::Days ? kDayGrid : kDigitGrid);
-    if (dialogs_->ExecuteFontPatterns(dialog))
-        editor.ReplaceAll(dialog.Patterns(), QStringLiteral("Patterns from a font"));
+    if (!dialog)
+        dialog = new TFontPatternDialog(this, kind == TPictureKind::Days ? kDayGrid : kDigitGrid);
+    if (dialogs_->ExecuteFontPatterns(*dialog))
+        editor.ReplaceAll(dialog->Patterns(), QStringLiteral("Patterns from a font"));
 }
 
 void TFrmMain::PatternsFromPicture(TPatternEditor& editor, TPictureKind kind)

@@ -368,6 +368,16 @@ void TestPatternStarts::acceptedFontReplacesAllPatterns()
         distinct.insert(dots);
     }
     QCOMPARE(distinct.size(), shown.size());
+
+    // The dialog comes back as it was accepted.
+    int sizeShown = 0;
+    app.Dialogs->FontAnswers.push_back([&sizeShown](TFontPatternDialog& dialog) {
+        sizeShown = dialog.PixelSize->value();
+        return false;
+    });
+    QTest::mouseClick(view.FromFont, Qt::LeftButton);
+    QCOMPARE(sizeShown, pixelSize);
+    VerifyPatterns(view.Editor, shown, 2);
 }
 
 void TestPatternStarts::cancelledFontChangesNothing()
