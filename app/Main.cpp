@@ -90,6 +90,7 @@ void TFrmMain::FormCreate()
     OpenDialog = {texts::kCodeFileTitle, WristappPath, QStringLiteral("bin"), texts::kCodeFileFilter, false};
     SaveDialog = {texts::kPatternSaveTitle, QString(), QStringLiteral("GDW"),
                   QStringLiteral("Config file (*.gdw)|*.gdw"), true};
+    PictureDialog = {texts::kPictureOpenTitle, QString(), QString(), texts::kPictureFilter, false};
     DowPatternFile.clear();
     BigPatternFile.clear();
     LetterJD = QStringLiteral("D");

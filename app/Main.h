@@ -24,10 +24,14 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class TFrmShowDOW;
+class TFontPatternDialog;
 class TFrmShowDigit;
 class TPanel;
 class TPatternEditor;
 class TPicture;
+namespace kalivo {
+enum class TPictureKind;
+}
 
 // The configurator's main window. It holds all configurator state; each handler gathers its
 // input from the controls, calls the core and shows what comes back.
@@ -59,6 +63,10 @@ public:
     std::array<TLcd, kalivo::kDigitCount> LcdDigit;
     TFileDialog OpenDialog;
     TFileDialog SaveDialog;
+    TFileDialog PictureDialog;
+    // Made at their first use; like the file dialogs they keep their settings between uses.
+    TFontPatternDialog* DowFontDialog = nullptr;
+    TFontPatternDialog* BigFontDialog = nullptr;
 
     // Controls.
     QTabWidget* PageControl = nullptr;
@@ -85,6 +93,8 @@ public:
     QPushButton* BtSave = nullptr;
     QPushButton* BtShowDOWPattern = nullptr;
     TEditingButtons DowEditing;
+    QPushButton* BtDowFromFont = nullptr;
+    QPushButton* BtDowPicture = nullptr;
     QLineEdit* EdLetterJD = nullptr;
     QLineEdit* EdLetterWN = nullptr;
 
@@ -101,6 +111,8 @@ public:
     QPushButton* BtSaveBig = nullptr;
     QPushButton* BtShowPattern = nullptr;
     TEditingButtons BigEditing;
+    QPushButton* BtBigFromFont = nullptr;
+    QPushButton* BtBigPicture = nullptr;
 
     TFrmShowDigit* FrmShowDigit = nullptr;
     TFrmShowDOW* FrmShowDOW = nullptr;
@@ -167,6 +179,12 @@ public:
     void BtShowDOWPatternClick();
     void BtShowPatternClick();
 
+    // Patterns from a font or a picture, in either editor.
+    void BtDowFromFontClick();
+    void BtDowPictureClick();
+    void BtBigFromFontClick();
+    void BtBigPictureClick();
+
     [[nodiscard]] TDialogs& Dialogs() { return *dialogs_; }
     [[nodiscard]] TPatternEditor& DowEditor() { return *dowEditor_; }
     [[nodiscard]] TPatternEditor& BigEditor() { return *bigEditor_; }
@@ -198,6 +216,8 @@ private:
     void LetterExit(QLineEdit* field, const QString& saved);
     [[nodiscard]] kalivo::LogSink LogSink();
     void MoveWatch(int step);
+    void PatternsFromFont(TPatternEditor& editor, TFontPatternDialog*& dialog, kalivo::TPictureKind kind);
+    void PatternsFromPicture(TPatternEditor& editor, kalivo::TPictureKind kind);
 
     std::unique_ptr<TDialogs> dialogs_;
     std::unique_ptr<TPatternEditor> dowEditor_;

@@ -18,6 +18,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
+#include <utility>
+
 namespace {
 
 const QColor kMoneyGreen{0xC0, 0xDC, 0xC0};
@@ -161,6 +164,23 @@ QLineEdit* LetterField(QWidget* parent, const QString& caption, const QString& l
     return field;
 }
 
+// "From font..." over "Import picture...", each with a shortcut that works while its tab is shown
+// (a widget's shortcut needs the widget visible).
+std::pair<QPushButton*, QPushButton*> PatternStartButtons(QWidget* parent, QRect area, int height, const QString& what)
+{
+    const auto make = [&](const QString& caption, QKeySequence shortcut, const QString& tip, int top) {
+        QPushButton* button = Button(parent, caption, {area.left(), top, area.width(), height});
+        button->setShortcut(shortcut);
+        button->setAccessibleName(caption);
+        button->setToolTip(tip.arg(what, shortcut.toString(QKeySequence::NativeText)));
+        return button;
+    };
+    return {make(texts::kFromFont, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+                 QStringLiteral("Draw all %1 from an installed font (%2)"), area.top()),
+            make(texts::kImportPicture, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+                 QStringLiteral("Read all %1 from a BMP or PNG picture (%2)"), area.bottom() + 1 - height)};
+}
+
 } // namespace
 
 void TFrmMain::BuildMainTab(QWidget* page)
@@ -242,6 +262,8 @@ void TFrmMain::BuildCommonTab(QWidget* page)
     EdLetterJD = LetterField(page, QStringLiteral("Letter for the julian date"), LetterJD, 6);
     EdLetterWN = LetterField(page, QStringLiteral("Letter for the week number"), LetterWN, 70);
     DowEditing = EditingButtons(page, {363, 138});
+    std::tie(BtDowFromFont, BtDowPicture) =
+        PatternStartButtons(page, {351, 250, 145, 55}, 25, QStringLiteral("seven day patterns"));
 }
 
 void TFrmMain::BuildBigTimeTab(QWidget* page)
@@ -272,4 +294,5 @@ void TFrmMain::BuildBigTimeTab(QWidget* page)
     BtSaveBig = Button(panel, QStringLiteral("Save patterns"), {242, 54, 130, 20});
     BtShowPattern = Button(panel, QStringLiteral("Show patterns"), {242, 78, 130, 20});
     BigEditing = EditingButtons(panel, {330, 296});
+    std::tie(BtBigFromFont, BtBigPicture) = PatternStartButtons(panel, {380, 30, 110, 44}, 20, QStringLiteral("ten digits"));
 }

@@ -67,6 +67,10 @@ void TFrmMain::WireHandlers()
     onClick(BtSaveBig, &TFrmMain::BtSaveBigClick);
     onClick(BtShowPattern, &TFrmMain::BtShowPatternClick);
     WireEditing(*bigEditor_, BigEditing, ImMainLCDBig, PageControl->widget(2));
+    onClick(BtDowFromFont, &TFrmMain::BtDowFromFontClick);
+    onClick(BtDowPicture, &TFrmMain::BtDowPictureClick);
+    onClick(BtBigFromFont, &TFrmMain::BtBigFromFontClick);
+    onClick(BtBigPicture, &TFrmMain::BtBigPictureClick);
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QWidget;
+class TFontPatternDialog;
 
 // The settings of one file dialog; like a dialog object it keeps its file name between uses.
 struct TFileDialog {
@@ -25,5 +26,7 @@ public:
     // True when the user confirms; dialog.FileName then holds the chosen path.
     virtual bool ExecuteOpen(QWidget* parent, TFileDialog& dialog) = 0;
     virtual bool ExecuteSave(QWidget* parent, TFileDialog& dialog) = 0;
+    // Runs the font dialog; true when the user accepts its patterns.
+    virtual bool ExecuteFontPatterns(TFontPatternDialog& dialog) = 0;
     virtual void Beep() = 0;
 };

@@ -1,5 +1,7 @@
 #include "app/TQtDialogs.h"
 
+#include "editors/TFontPatternDialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -71,6 +73,11 @@ bool TQtDialogs::ExecuteOpen(QWidget* parent, TFileDialog& dialog)
 bool TQtDialogs::ExecuteSave(QWidget* parent, TFileDialog& dialog)
 {
     return Execute(parent, dialog, QFileDialog::AcceptSave);
+}
+
+bool TQtDialogs::ExecuteFontPatterns(TFontPatternDialog& dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void TQtDialogs::Beep()

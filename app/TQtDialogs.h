@@ -10,5 +10,6 @@ public:
     bool Confirm(QWidget* parent, const QString& text) override;
     bool ExecuteOpen(QWidget* parent, TFileDialog& dialog) override;
     bool ExecuteSave(QWidget* parent, TFileDialog& dialog) override;
+    bool ExecuteFontPatterns(TFontPatternDialog& dialog) override;
     void Beep() override;
 };

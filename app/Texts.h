@@ -20,4 +20,8 @@ inline const QString kFileInitial = QStringLiteral("File : [Wristapp]");
 inline const QString kCodeFileFilter = QStringLiteral("bin file (*.bin)|*.bin|all file (*.*)|*.*");
 inline const QString kCodeFileTitle = QStringLiteral("Select 'kalivo_code_018.bin'");
 inline const QString kPatternSaveTitle = QStringLiteral("Save the current patterns");
+inline const QString kPictureOpenTitle = QStringLiteral("Import a picture of the patterns");
+inline const QString kPictureFilter = QStringLiteral("Picture (*.bmp *.png)|*.bmp;*.png|all file (*.*)|*.*");
+inline const QString kFromFont = QStringLiteral("From font...");
+inline const QString kImportPicture = QStringLiteral("Import picture...");
 } // namespace texts

@@ -17,6 +17,7 @@ int RunPatch(const TCommandLine& line, const TConsole& console);
 int RunExportDays(const TCommandLine& line, const TConsole& console);
 int RunExportDigits(const TCommandLine& line, const TConsole& console);
 int RunPreview(const TCommandLine& line, const TConsole& console);
+int RunImport(const TCommandLine& line, const TConsole& console);
 
 // The whole tool: arguments without the program name. Never throws.
 int RunTool(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);

@@ -17,6 +17,8 @@ Commands:
   export-digits CODEFILE OUT  save the big digits of a code file as a .gbd file
   preview days|digits SOURCE OUT
                               draw the preview picture of a code file, .gdw or .gbd file
+  import days|digits PICTURE OUT
+                              save the patterns a BMP or PNG picture shows as a .gdw or .gbd file
 
 Exit status: 0 done; 1 done, but the wristapp was not accepted and nothing was patched;
 2 bad usage or an error, with a message on standard error and nothing written.
@@ -94,6 +96,18 @@ inline constexpr std::string_view kPreview =
 Draws all day patterns (409 x 36 pixels) or all big digits (357 x 78 pixels) side by side, as
 the preview windows show them, and saves the picture to OUT, which ends in .bmp or .png. SOURCE
 is a .gdw file (days), a .gbd file (digits) or a code file (either).
+)";
+
+inline constexpr std::string_view kImport =
+    R"(Usage: kalivo-cli import days|digits PICTURE OUT
+
+Reads the day patterns or the big digits that the BMP or PNG picture PICTURE shows and writes to
+OUT the .gdw or .gbd file that saving them would write. Dark cells or pixels are lit dots. Read
+are the preview pictures that preview draws (409 x 36 pixels for days, 357 x 78 for digits), the
+preview windows saved with S (their picture at x 4, y 3: at least 413 x 39 or 361 x 81 pixels),
+and pictures of one pixel a dot (102 x 5 for days, 89 x 11 for digits), laid out as the previews:
+day d in columns 15d to 15d + 11, digit k in columns 9k to 9k + 7.
+A picture of another size, or a file that is no such picture, writes nothing: exit status 2.
 )";
 
 } // namespace kalivo::cli::help

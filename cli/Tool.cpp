@@ -29,13 +29,14 @@ constexpr std::array<std::string_view, 6> kWriteOptions{kAppDirOption, kWristapp
 constexpr std::array<std::string_view, 5> kPatchOptions{kDaysOption, kDigitsOption, kLetterJDOption,
                                                          kLetterWNOption, kCountOption};
 
-constexpr std::array<TCommand, 6> kCommands{{
+constexpr std::array<TCommand, 7> kCommands{{
     {"info", kNoOptions, help::kInfo, RunInfo},
     {"write", kWriteOptions, help::kWrite, RunWrite},
     {"patch", kPatchOptions, help::kPatch, RunPatch},
     {"export-days", kNoOptions, help::kExportDays, RunExportDays},
     {"export-digits", kNoOptions, help::kExportDigits, RunExportDigits},
     {"preview", kNoOptions, help::kPreview, RunPreview},
+    {"import", kNoOptions, help::kImport, RunImport},
 }};
 
 [[nodiscard]] const TCommand* FindCommand(std::string_view name)

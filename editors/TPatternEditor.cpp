@@ -146,6 +146,11 @@ void TPatternEditor::CursorKey(Qt::Key key)
 
 void TPatternEditor::ReplaceAll(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText)
 {
+    Replace(patterns, stepText, Selected());
+}
+
+void TPatternEditor::Replace(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText, int select)
+{
     // Each pattern keeps its size: what does not fit is dropped, what is missing is off; patterns
     // beyond the given ones stay. The step's redo shows them, so nothing else is left to do.
     std::vector<kalivo::TLcdMatrix> before = Patterns();
@@ -154,12 +159,13 @@ void TPatternEditor::ReplaceAll(const std::vector<kalivo::TLcdMatrix>& patterns,
         after[i] = kalivo::TLcdMatrix(after[i].Columns(), after[i].Rows());
         patterns[i].CopyTo(after[i]);
     }
-    history_.push(new TPatternStep(*this, stepText, 0, std::move(before), std::move(after)));
+    history_.push(new TPatternStep(*this, stepText, select, std::move(before), std::move(after)));
 }
 
 void TPatternEditor::Load(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText)
 {
-    ReplaceAll(patterns, stepText);
+    // A loaded file or a read wristapp starts editing again at the first pattern.
+    Replace(patterns, stepText, 0);
     MarkSaved();
 }
 
@@ -196,3 +202,4 @@ void TPatternEditor::Change(const QString& stepText, int select, const std::func
     change();
     history_.push(new TPatternStep(*this, stepText, select, std::move(before), Patterns()));
 }
+

@@ -41,7 +41,7 @@ public:
     // Arrow keys move the keyboard cursor, stopping at the edges; Space presses the cursor's cell.
     void CursorKey(Qt::Key key);
 
-    // Replaces the patterns, in order, as one step that marks them changed; the first is then selected.
+    // Replaces the patterns, in order, as one step that marks them changed; the selection stays.
     void ReplaceAll(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText);
     // The same step for patterns that were read from a file or the wristapp: they count as saved.
     void Load(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText);
@@ -65,6 +65,7 @@ private:
     // Runs a change of the patterns and records it, selecting the given pattern when it is undone or redone.
     void Change(const QString& stepText, int select, const std::function<void()>& change);
     void Transform(void (kalivo::TLcdMatrix::*transform)(), const QString& stepText);
+    void Replace(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText, int select);
 
     TLcd& edit_;
     std::vector<TLcd*> patterns_;

@@ -15,6 +15,19 @@ template <std::size_t N> TLcdMatrix SideBySide(const std::array<TLcdMatrix, N>& 
     return preview;
 }
 
+template <std::size_t N>
+std::array<TLcdMatrix, N> Apart(const TLcdMatrix& preview, int columns, int rows, int stride)
+{
+    std::array<TLcdMatrix, N> patterns;
+    for (std::size_t i = 0; i < N; ++i) {
+        patterns[i] = TLcdMatrix(columns, rows);
+        for (int c = 0; c < columns; ++c)
+            for (int r = 0; r < rows; ++r)
+                patterns[i].SetDot(c, r, preview.GetDot(stride * static_cast<int>(i) + c, r));
+    }
+    return patterns;
+}
+
 } // namespace
 
 TLcdMatrix DayPreview(const DayPatterns& days)
@@ -37,6 +50,16 @@ TPixels DrawPreviewWindow(const TLcdMatrix& preview, int width, int height, TRgb
     TPixels window(width, height, background);
     window.Draw(DrawPreviewLcd(preview), kPreviewPictureLeft, kPreviewPictureTop);
     return window;
+}
+
+DayPatterns DaysOfPreview(const TLcdMatrix& preview)
+{
+    return Apart<kDayCount>(preview, kDayColumns, kDayRows, kDayPreviewStride);
+}
+
+DigitPatterns DigitsOfPreview(const TLcdMatrix& preview)
+{
+    return Apart<kDigitCount>(preview, kDigitColumns, kDigitRows, kDigitPreviewStride);
 }
 
 } // namespace kalivo

@@ -25,5 +25,8 @@ inline constexpr int kPreviewPictureTop = 3;
 // The whole client area of a preview window, width by height: the LCD picture at its place on
 // the window's background, clipped where the window is smaller.
 [[nodiscard]] TPixels DrawPreviewWindow(const TLcdMatrix& preview, int width, int height, TRgb background);
+// The patterns back from such a matrix (kDayPreviewColumns x kDayRows, kDigitPreviewColumns x kDigitRows).
+[[nodiscard]] DayPatterns DaysOfPreview(const TLcdMatrix& preview);
+[[nodiscard]] DigitPatterns DigitsOfPreview(const TLcdMatrix& preview);
 
 } // namespace kalivo

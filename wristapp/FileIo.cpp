@@ -57,7 +57,7 @@ bool IsFile(const fs::path& path)
     return fs::is_regular_file(path, ec);
 }
 
-std::optional<std::vector<std::uint8_t>> TryReadFileBytes(const fs::path& path)
+std::optional<std::vector<std::uint8_t>> TryReadFileBytes(const fs::path& path, std::size_t limit)
 {
     if (!IsFile(path))
         return std::nullopt;
@@ -66,16 +66,19 @@ std::optional<std::vector<std::uint8_t>> TryReadFileBytes(const fs::path& path)
         return std::nullopt;
     std::vector<std::uint8_t> bytes;
     char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        if (static_cast<std::size_t>(in.gcount()) > limit - bytes.size())
+            Fail("More than " + std::to_string(limit) + " bytes in", path);
         bytes.insert(bytes.end(), buffer, buffer + in.gcount());
+    }
     if (in.bad())
         Fail("Unable to read", path);
     return bytes;
 }
 
-std::vector<std::uint8_t> ReadFileBytes(const fs::path& path)
+std::vector<std::uint8_t> ReadFileBytes(const fs::path& path, std::size_t limit)
 {
-    auto bytes = TryReadFileBytes(path);
+    auto bytes = TryReadFileBytes(path, limit);
     if (!bytes)
         Fail("Unable to open", path);
     return std::move(*bytes);

@@ -26,11 +26,16 @@ using LogSink = std::function<void(const std::string& line)>;
 // True for an existing regular file (a folder does not count).
 [[nodiscard]] bool IsFile(const std::filesystem::path& path);
 
-// The whole file, read through one buffer; throws IoError when it cannot be opened or read.
-[[nodiscard]] std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path);
+inline constexpr std::size_t kNoSizeLimit = SIZE_MAX;
+
+// The whole file, read through one buffer; throws IoError when it cannot be opened or read, or
+// when it holds more than `limit` bytes (the rest is then never read).
+[[nodiscard]] std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path,
+                                                      std::size_t limit = kNoSizeLimit);
 
 // Like ReadFileBytes, but nullopt when the file cannot be opened (missing, unreadable).
-[[nodiscard]] std::optional<std::vector<std::uint8_t>> TryReadFileBytes(const std::filesystem::path& path);
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> TryReadFileBytes(const std::filesystem::path& path,
+                                                                        std::size_t limit = kNoSizeLimit);
 
 // A file written next to its target and renamed over it only once complete, so a failure
 // leaves the old file whole. Nothing is visible at the target until Commit.

@@ -516,11 +516,11 @@ void TestEditingTools::replaceAllIsOneStepThatMarksChanged()
         int changes = 0;
         QObject::connect(&patternEditor, &TPatternEditor::PatternsChanged, &window, [&changes] { ++changes; });
         patternEditor.ReplaceAll(replaced, QStringLiteral("Import"));
-        VerifyShown(editor, replaced, 0);
+        VerifyShown(editor, replaced, 4);
         QVERIFY(editor.Dirty);
         QCOMPARE(Buttons(window, digits).Undo->toolTip(), QStringLiteral("Undo Import (Ctrl+Z)"));
         QTest::mouseClick(Buttons(window, digits).Undo, Qt::LeftButton);
-        VerifyShown(editor, before, 0);
+        VerifyShown(editor, before, 4);
         QVERIFY(!editor.Dirty);
         QCOMPARE(changes, 2);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include <QString>
@@ -25,6 +26,9 @@ public:
     std::deque<bool> ConfirmAnswers;    // empty: answer No
     std::deque<std::optional<QString>> FileAnswers; // nullopt or empty queue: cancel
     QList<TShownDialog> FileDialogs;
+    // Each answer may set the dialog's controls; it returns true to accept. Empty queue: cancel.
+    std::deque<std::function<bool(TFontPatternDialog&)>> FontAnswers;
+    int FontDialogs = 0;
     int Beeps = 0;
 
     void ShowError(QWidget*, const QString& text) override { Errors << text; }
@@ -36,6 +40,12 @@ public:
     }
     bool ExecuteOpen(QWidget*, TFileDialog& dialog) override { return Answer(dialog); }
     bool ExecuteSave(QWidget*, TFileDialog& dialog) override { return Answer(dialog); }
+    bool ExecuteFontPatterns(TFontPatternDialog& dialog) override
+    {
+        ++FontDialogs;
+        const auto answer = Take(FontAnswers);
+        return answer && (*answer)(dialog);
+    }
     void Beep() override { ++Beeps; }
 
 private:

@@ -1,0 +1,41 @@
+// import: the patterns a picture shows, saved as the pattern file that saving would write.
+#include "cli/Arguments.h"
+#include "cli/Commands.h"
+#include "cli/Failures.h"
+#include "patterns/BigPatternFile.h"
+#include "patterns/DowPatternFile.h"
+#include "patterns/PictureImport.h"
+#include "wristapp/FileIo.h"
+
+#include <string>
+
+namespace kalivo::cli {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The pattern file's text for the picture's patterns; TCommandError names the picture it cannot read.
+[[nodiscard]] std::string PatternFileOf(std::string_view kind, const fs::path& picture)
+{
+    if (kind != "days" && kind != "digits")
+        throw TUsageError("import takes days or digits, not \"" + std::string(kind) + "\"");
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(picture, kMaxPictureFileSize);
+    try {
+        return kind == "days" ? FormatDowPatternFile(DaysFromPicture(bytes))
+                              : FormatBigPatternFile(DigitsFromPicture(bytes));
+    } catch (const TPictureError& error) {
+        throw TCommandError(Quoted(picture) + " " + error.what());
+    }
+}
+
+} // namespace
+
+int RunImport(const TCommandLine& line, const TConsole&)
+{
+    RequirePositionals(line, 3, 3, "days|digits, PICTURE and OUT");
+    const std::string text = PatternFileOf(line.Positionals[0], PathFromUtf8(line.Positionals[1]));
+    ReplaceFile(PathFromUtf8(line.Positionals[2]), text);
+    return kExitSuccess;
+}
+
+} // namespace kalivo::cli

@@ -1,0 +1,67 @@
+// Both editors' starts from an installed font and from a picture: all patterns replaced at once.
+#include "app/Main.h"
+#include "app/PathText.h"
+#include "editors/TFontPatternDialog.h"
+#include "editors/TPatternEditor.h"
+#include "patterns/PictureImport.h"
+#include "wristapp/FileIo.h"
+
+namespace {
+
+using kalivo::TPictureKind;
+
+// Sizes at which DejaVu Sans, a usual default, fills the grids' height with capitals and digits.
+const TFontPatternDialog::TGrid kDayGrid{
+    {QStringLiteral("SU"), QStringLiteral("MO"), QStringLiteral("TU"), QStringLiteral("WE"), QStringLiteral("TH"),
+     QStringLiteral("FR"), QStringLiteral("SA")},
+    kalivo::kDayColumns, kalivo::kDayRows, 7};
+const TFontPatternDialog::TGrid kDigitGrid{
+    {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+     QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")},
+    kalivo::kDigitColumns, kalivo::kDigitRows, 15};
+
+template <std::size_t N> std::vector<kalivo::TLcdMatrix> AsVector(const std::array<kalivo::TLcdMatrix, N>& patterns)
+{
+    return {patterns.begin(), patterns.end()};
+}
+
+QString Quoted(const QString& path)
+{
+    return u'"' + path + u'"';
+}
+
+} // namespace
+
+void TFrmMain::BtDowFromFontClick() { PatternsFromFont(*dowEditor_, DowFontDialog, TPictureKind::Days); }
+void TFrmMain::BtDowPictureClick() { PatternsFromPicture(*dowEditor_, TPictureKind::Days); }
+void TFrmMain::BtBigFromFontClick() { PatternsFromFont(*bigEditor_, BigFontDialog, TPictureKind::Digits); }
+void TFrmMain::BtBigPictureClick() { PatternsFromPicture(*bigEditor_, TPictureKind::Digits); }
+
+void TFrmMain::PatternsFromFont(TPatternEditor& editor, TFontPatternDialog*& dialog, TPictureKind kind)
+{
+    if (!dialog)
+        dialog = new TFontPatternDialog(this, kind == TPictureKind::Days ? kDayGrid : kDigitGrid);
+    if (dialogs_->ExecuteFontPatterns(*dialog))
+        editor.ReplaceAll(dialog->Patterns(), QStringLiteral("Patterns from a font"));
+}
+
+void TFrmMain::PatternsFromPicture(TPatternEditor& editor, TPictureKind kind)
+{
+    if (!dialogs_->ExecuteOpen(this, PictureDialog))
+        return;
+    const QString path = PictureDialog.FileName;
+    const auto bytes = kalivo::TryReadFileBytes(ToPath(path), kalivo::kMaxPictureFileSize);
+    if (!bytes) {
+        dialogs_->ShowInformation(this, QStringLiteral("Unable to open ") + Quoted(path));
+        return;
+    }
+    std::vector<kalivo::TLcdMatrix> patterns;
+    try {
+        patterns = kind == TPictureKind::Days ? AsVector(kalivo::DaysFromPicture(*bytes))
+                                              : AsVector(kalivo::DigitsFromPicture(*bytes));
+    } catch (const kalivo::TPictureError& error) {
+        dialogs_->ShowInformation(this, QStringLiteral("The picture %1 %2.").arg(Quoted(path), FromUtf8(error.what())));
+        return;
+    }
+    editor.ReplaceAll(patterns, QStringLiteral("Import picture"));
+}

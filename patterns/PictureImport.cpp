@@ -1,0 +1,149 @@
+#include "patterns/PictureImport.h"
+
+#include "patterns/PreviewLayout.h"
+
+namespace kalivo {
+namespace {
+
+// The preview pictures' cells, and where a preview window draws its picture in its client area.
+constexpr int kCellWidth = 4;
+constexpr int kCellHeight = 7;
+constexpr int kWindowLeft = 4;
+constexpr int kWindowTop = 3;
+
+// Luminance on a scale of 0 to 255000. The unlit colour of the preview pictures is the light end:
+// a cell darker than half of it is lit, and a transparent pixel counts as unlit.
+[[nodiscard]] constexpr int Luminance(int red, int green, int blue) { return 299 * red + 587 * green + 114 * blue; }
+constexpr int kUnlitLuminance = Luminance(0xD3, 0xD8, 0xD2);
+constexpr int kLitBelow = kUnlitLuminance / 2;
+
+struct TKindLayout {
+    int Columns; // of the preview matrix
+    int Rows;
+    const char* Patterns;
+    const char* Preview;
+
+    [[nodiscard]] int SheetWidth() const { return kCellWidth * Columns + 1; }
+    [[nodiscard]] int SheetHeight() const { return kCellHeight * Rows + 1; }
+};
+
+constexpr TKindLayout kDayLayout{kDayPreviewColumns, kDayRows, "day patterns", "day preview"};
+constexpr TKindLayout kDigitLayout{kDigitPreviewColumns, kDigitRows, "big digits", "digit preview"};
+
+[[nodiscard]] const TKindLayout& LayoutOf(TPictureKind kind)
+{
+    return kind == TPictureKind::Days ? kDayLayout : kDigitLayout;
+}
+
+// Where the dots lie in a picture: cells from (Left, Top); Border pixels of grid line at the left
+// and top of each cell are not read.
+struct TCells {
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+    int Border;
+};
+
+[[nodiscard]] std::optional<TCells> CellsOf(const TKindLayout& layout, int width, int height)
+{
+    if (width == layout.SheetWidth() && height == layout.SheetHeight())
+        return TCells{0, 0, kCellWidth, kCellHeight, 1};
+    if (width == layout.Columns && height == layout.Rows)
+        return TCells{0, 0, 1, 1, 0};
+    if (width >= layout.SheetWidth() + kWindowLeft && height >= layout.SheetHeight() + kWindowTop)
+        return TCells{kWindowLeft, kWindowTop, kCellWidth, kCellHeight, 1};
+    return std::nullopt;
+}
+
+[[nodiscard]] int PixelLuminance(const TDecodedImage& image, int x, int y)
+{
+    const std::uint8_t* pixel = &image.Rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width)
+                                             + static_cast<std::size_t>(x)) * 4];
+    const int alpha = pixel[3];
+    return (Luminance(pixel[0], pixel[1], pixel[2]) * alpha + kUnlitLuminance * (255 - alpha)) / 255;
+}
+
+[[nodiscard]] bool CellIsDark(const TDecodedImage& image, const TCells& cells, int column, int row)
+{
+    const int left = cells.Left + column * cells.Width + cells.Border;
+    const int top = cells.Top + row * cells.Height + cells.Border;
+    const int width = cells.Width - cells.Border;
+    const int height = cells.Height - cells.Border;
+    long long sum = 0;
+    for (int y = top; y < top + height; ++y)
+        for (int x = left; x < left + width; ++x)
+            sum += PixelLuminance(image, x, y);
+    return sum < static_cast<long long>(kLitBelow) * width * height;
+}
+
+[[nodiscard]] std::string SizeText(int width, int height)
+{
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+[[noreturn]] void Refuse(const std::string& what, TPictureKind kind)
+{
+    throw TPictureError(what + "; " + PictureSizesText(kind));
+}
+
+[[nodiscard]] TLcdMatrix PreviewOfImage(const TDecodedImage& image, TPictureKind kind)
+{
+    const TKindLayout& layout = LayoutOf(kind);
+    const std::optional<TCells> cells = CellsOf(layout, image.Width, image.Height);
+    if (!cells)
+        Refuse("is " + SizeText(image.Width, image.Height) + " pixels", kind);
+    TLcdMatrix preview(layout.Columns, layout.Rows);
+    for (int c = 0; c < layout.Columns; ++c)
+        for (int r = 0; r < layout.Rows; ++r)
+            preview.SetDot(c, r, CellIsDark(image, *cells, c, r));
+    return preview;
+}
+
+[[nodiscard]] TDecodedImage Decoded(std::span<const std::uint8_t> bytes, TPictureKind kind)
+{
+    std::optional<TDecodedImage> image = DecodeImage(bytes);
+    if (!image)
+        Refuse("is not a BMP or PNG picture that can be read", kind);
+    return std::move(*image);
+}
+
+} // namespace
+
+std::string PictureSizesText(TPictureKind kind)
+{
+    const TKindLayout& layout = LayoutOf(kind);
+    return std::string(layout.Patterns) + " are read from a BMP or PNG picture of "
+           + SizeText(layout.SheetWidth(), layout.SheetHeight()) + " pixels (the " + layout.Preview + "), of at least "
+           + SizeText(layout.SheetWidth() + kWindowLeft, layout.SheetHeight() + kWindowTop) + " pixels with the "
+           + layout.Preview + " at x " + std::to_string(kWindowLeft) + ", y " + std::to_string(kWindowTop)
+           + " (its window saved with S), or of " + SizeText(layout.Columns, layout.Rows)
+           + " pixels (one pixel a dot, dark is lit)";
+}
+
+bool IsPictureSizeRead(TPictureKind kind, int width, int height)
+{
+    return CellsOf(LayoutOf(kind), width, height).has_value();
+}
+
+DayPatterns DaysFromImage(const TDecodedImage& image)
+{
+    return DaysOfPreview(PreviewOfImage(image, TPictureKind::Days));
+}
+
+DigitPatterns DigitsFromImage(const TDecodedImage& image)
+{
+    return DigitsOfPreview(PreviewOfImage(image, TPictureKind::Digits));
+}
+
+DayPatterns DaysFromPicture(std::span<const std::uint8_t> bytes)
+{
+    return DaysFromImage(Decoded(bytes, TPictureKind::Days));
+}
+
+DigitPatterns DigitsFromPicture(std::span<const std::uint8_t> bytes)
+{
+    return DigitsFromImage(Decoded(bytes, TPictureKind::Digits));
+}
+
+} // namespace kalivo

@@ -1,0 +1,237 @@
+// Patterns read back from pictures: the preview pictures, saved preview windows, one pixel a dot,
+// made here, by ImageMagick and by the project's painter; and the pictures that are refused.
+#include "OutsidePictures.h"
+#include "PatternSets.h"
+#include "lcd/LcdPainter.h"
+#include "patterns/PictureImport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+[[nodiscard]] std::span<const std::uint8_t> Span(const QByteArray& bytes)
+{
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
+[[nodiscard]] TPatternList Imported(const QByteArray& picture, bool digits)
+{
+    return digits ? ListOf(kalivo::DigitsFromPicture(Span(picture))) : ListOf(kalivo::DaysFromPicture(Span(picture)));
+}
+
+[[nodiscard]] QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+[[nodiscard]] QString Message(const QByteArray& picture, bool digits)
+{
+    try {
+        (void)Imported(picture, digits);
+    } catch (const kalivo::TPictureError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
+}
+
+const QColor kUnlit{0xD3, 0xD8, 0xD2};
+
+} // namespace
+
+class TestPictureImport : public QObject {
+    Q_OBJECT
+private slots:
+    void previewPictureRoundTrip_data();
+    void previewPictureRoundTrip();
+    void picturesDrawnElsewhere_data();
+    void picturesDrawnElsewhere();
+    void picturesMadeByImageMagick_data();
+    void picturesMadeByImageMagick();
+    void refusedPictures_data();
+    void refusedPictures();
+    void cutPicturesAreRefused_data();
+    void cutPicturesAreRefused();
+    void sizesTextNamesEverySizeRead();
+};
+
+void TestPictureImport::previewPictureRoundTrip_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<TPatternList>("patterns");
+    QTest::addColumn<QByteArray>("format");
+    for (const char* format : {"BMP", "PNG"})
+        AddPatternSetRows([format](const QByteArray& name, bool digits, const TPatternList& patterns) {
+            QTest::newRow(name + ", " + format) << digits << patterns << QByteArray(format);
+        });
+}
+
+void TestPictureImport::previewPictureRoundTrip()
+{
+    QFETCH(bool, digits);
+    QFETCH(TPatternList, patterns);
+    QFETCH(QByteArray, format);
+
+    const QImage preview = PaintLcd(PreviewOf(patterns), 4, 7);
+    QCOMPARE(Imported(Encoded(preview, format.constData()), digits), patterns);
+}
+
+void TestPictureImport::picturesDrawnElsewhere_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<QByteArray>("format");
+
+    for (bool digits : {false, true}) {
+        const kalivo::TLcdMatrix dots = PreviewOf(Distinct(digits));
+        const QByteArray kind = digits ? "digits: " : "days: ";
+        const QSize sheet(4 * dots.Columns() + 1, 7 * dots.Rows() + 1);
+        QTest::newRow(kind + "sheet, white grid, grey dots") << digits
+            << DrawnSheet(dots, Qt::white, QColor(0xF0, 0xF0, 0xF0), QColor(0x50, 0x50, 0x50)) << QByteArray("PNG");
+        QTest::newRow(kind + "sheet, black grid") << digits << DrawnSheet(dots, Qt::black, kUnlit, Qt::black)
+                                                  << QByteArray("BMP");
+        QTest::newRow(kind + "sheet, dark blue dots on yellow") << digits
+            << DrawnSheet(dots, Qt::gray, QColor(0xFF, 0xF0, 0x80), QColor(0x00, 0x00, 0x80)) << QByteArray("PNG");
+        QTest::newRow(kind + "saved window, tight") << digits
+            << DrawnSheet(dots, Qt::gray, kUnlit, Qt::black, sheet + QSize(4, 3), {4, 3}, Qt::darkGray)
+            << QByteArray("BMP");
+        QTest::newRow(kind + "saved window, enlarged") << digits
+            << DrawnSheet(dots, Qt::gray, kUnlit, Qt::black, sheet + QSize(60, 40), {4, 3}, Qt::black)
+            << QByteArray("BMP");
+        QTest::newRow(kind + "one pixel a dot, black on white") << digits
+            << DrawnDots(dots, QImage::Format_RGB32, Qt::black, Qt::white) << QByteArray("PNG");
+        QTest::newRow(kind + "one pixel a dot, monochrome") << digits
+            << DrawnDots(dots, QImage::Format_Mono, Qt::black, Qt::white) << QByteArray("BMP");
+        QTest::newRow(kind + "one pixel a dot, grey scale") << digits
+            << DrawnDots(dots, QImage::Format_Grayscale8, QColor(0x60, 0x60, 0x60), QColor(0xB0, 0xB0, 0xB0))
+            << QByteArray("PNG");
+        QTest::newRow(kind + "one pixel a dot, transparent unlit") << digits
+            << DrawnDots(dots, QImage::Format_ARGB32, Qt::black, Qt::transparent) << QByteArray("PNG");
+        QTest::newRow(kind + "one pixel a dot, palette") << digits
+            << DrawnDots(dots, QImage::Format_Indexed8, Qt::darkRed, Qt::cyan) << QByteArray("BMP");
+    }
+}
+
+void TestPictureImport::picturesDrawnElsewhere()
+{
+    QFETCH(bool, digits);
+    QFETCH(QImage, picture);
+    QFETCH(QByteArray, format);
+
+    QCOMPARE(Imported(Encoded(picture, format.constData()), digits), Distinct(digits));
+}
+
+void TestPictureImport::picturesMadeByImageMagick_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<bool>("onePixel");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("options");
+
+    QTest::newRow("days, sheet, 24-bit BMP") << false << false << "BMP3:days.bmp" << QStringList{"-type", "TrueColor"};
+    QTest::newRow("days, sheet, PNG") << false << false << "days.png" << QStringList{};
+    QTest::newRow("days, one pixel a dot, 1-bit BMP") << false << true << "BMP3:days1.bmp" << QStringList{"-type", "Bilevel"};
+    QTest::newRow("digits, sheet, palette PNG") << true << false << "PNG8:digits.png" << QStringList{};
+    QTest::newRow("digits, sheet, 32-bit BMP") << true << false << "BMP:digits.bmp" << QStringList{"-type", "TrueColorAlpha"};
+    QTest::newRow("digits, one pixel a dot, grey PNG") << true << true << "digits1.png" << QStringList{"-colorspace", "Gray"};
+}
+
+void TestPictureImport::picturesMadeByImageMagick()
+{
+    QFETCH(bool, digits);
+    QFETCH(bool, onePixel);
+    QFETCH(QString, file);
+    QFETCH(QStringList, options);
+    if (!HaveConvert())
+        QSKIP("ImageMagick's convert is not installed");
+
+    QTemporaryDir dir;
+    const int colon = static_cast<int>(file.indexOf(u':'));
+    const QString path = dir.filePath(file.mid(colon + 1));
+    ConvertDots(PreviewOf(Distinct(digits)), onePixel, file.left(colon + 1) + path, options);
+    QCOMPARE(Imported(ReadAll(path), digits), Distinct(digits));
+}
+
+void TestPictureImport::refusedPictures_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<QString>("start");
+
+    const auto blank = [](int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        return Encoded(image, "PNG");
+    };
+    QTest::newRow("days: one column short") << false << blank(408, 36) << "is 408 x 36 pixels; day patterns";
+    QTest::newRow("days: one column more") << false << blank(410, 36) << "is 410 x 36 pixels; day patterns";
+    QTest::newRow("days: a row short") << false << blank(409, 35) << "is 409 x 35 pixels; day patterns";
+    QTest::newRow("days: window margin too small") << false << blank(412, 39) << "is 412 x 39 pixels; day patterns";
+    QTest::newRow("days: dots, one short") << false << blank(101, 5) << "is 101 x 5 pixels; day patterns";
+    QTest::newRow("days: the digit preview") << false << blank(357, 78) << "is 357 x 78 pixels; day patterns";
+    QTest::newRow("days: the digit dots") << false << blank(89, 11) << "is 89 x 11 pixels; day patterns";
+    QTest::newRow("digits: the day preview") << true << blank(409, 36) << "is 409 x 36 pixels; big digits";
+    QTest::newRow("digits: the day window") << true << blank(414, 42) << "is 414 x 42 pixels; big digits";
+    QTest::newRow("digits: the day dots") << true << blank(102, 5) << "is 102 x 5 pixels; big digits";
+    QTest::newRow("digits: window margin too small") << true << blank(360, 81) << "is 360 x 81 pixels; big digits";
+    QTest::newRow("digits: dots rotated") << true << blank(11, 89) << "is 11 x 89 pixels; big digits";
+    const QString notPicture = QStringLiteral("is not a BMP or PNG picture that can be read; ");
+    QTest::newRow("empty file") << false << QByteArray() << notPicture + "day patterns";
+    QTest::newRow("a pattern file") << true << QByteArray("GBD\r\n00000000\r\n") << notPicture + "big digits";
+    QImage jpeg(409, 36, QImage::Format_RGB32);
+    jpeg.fill(Qt::white);
+    QTest::newRow("a JPEG picture") << false << Encoded(jpeg, "JPG") << notPicture + "day patterns";
+    QTest::newRow("a BMP header alone") << false << Encoded(jpeg, "BMP").left(54) << notPicture + "day patterns";
+}
+
+void TestPictureImport::refusedPictures()
+{
+    QFETCH(bool, digits);
+    QFETCH(QByteArray, picture);
+    QFETCH(QString, start);
+
+    const QString message = Message(picture, digits);
+    QVERIFY2(message.startsWith(start), qPrintable(message));
+    QVERIFY(message.endsWith(QString::fromStdString(
+        kalivo::PictureSizesText(digits ? kalivo::TPictureKind::Digits : kalivo::TPictureKind::Days))));
+}
+
+void TestPictureImport::cutPicturesAreRefused_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<QByteArray>("picture");
+
+    for (bool digits : {false, true})
+        for (const char* format : {"BMP", "PNG"}) {
+            const QByteArray whole = Encoded(PaintLcd(PreviewOf(Distinct(digits)), 4, 7), format);
+            QVERIFY(Message(whole, digits).isEmpty());
+            for (qsizetype cut : {qsizetype(1), qsizetype(30), whole.size() / 2, whole.size() - 16, whole.size() - 1})
+                QTest::addRow("%s, %s without its last %lld bytes", digits ? "digits" : "days", format,
+                              static_cast<long long>(cut))
+                    << digits << whole.left(whole.size() - cut);
+        }
+}
+
+void TestPictureImport::cutPicturesAreRefused()
+{
+    QFETCH(bool, digits);
+    QFETCH(QByteArray, picture);
+
+    QVERIFY(Message(picture, digits).startsWith(QStringLiteral("is not a BMP or PNG picture")));
+}
+
+void TestPictureImport::sizesTextNamesEverySizeRead()
+{
+    QCOMPARE(QString::fromStdString(kalivo::PictureSizesText(kalivo::TPictureKind::Days)),
+             QStringLiteral("day patterns are read from a BMP or PNG picture of 409 x 36 pixels (the day preview), of at "
+                            "least 413 x 39 pixels with the day preview at x 4, y 3 (its window saved with S), or of "
+                            "102 x 5 pixels (one pixel a dot, dark is lit)"));
+    QCOMPARE(QString::fromStdString(kalivo::PictureSizesText(kalivo::TPictureKind::Digits)),
+             QStringLiteral("big digits are read from a BMP or PNG picture of 357 x 78 pixels (the digit preview), of at "
+                            "least 361 x 81 pixels with the digit preview at x 4, y 3 (its window saved with S), or of "
+                            "89 x 11 pixels (one pixel a dot, dark is lit)"));
+}
+
+QTEST_MAIN(TestPictureImport)
+#include "tst_PictureImport.moc"

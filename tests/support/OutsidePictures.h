@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include "lcd/LcdMatrix.h"
+#include "patterns/PreviewLayout.h"
+
+// Pictures of patterns made the way another program makes them: drawn here with QPainter in
+// colours of their own, or by ImageMagick's convert. None comes from the project's own painter.
+
+// A sheet of 4 x 7 cells with one-pixel grid lines, like a preview picture, at (left, top) of a
+// picture of the given size filled with `margin`.
+[[nodiscard]] inline QImage DrawnSheet(const kalivo::TLcdMatrix& dots, QColor grid, QColor unlit, QColor lit,
+                                       QSize size = {}, QPoint at = {}, QColor margin = Qt::white)
+{
+    const QSize sheet(4 * dots.Columns() + 1, 7 * dots.Rows() + 1);
+    QImage image(size.isValid() ? size : sheet, QImage::Format_ARGB32);
+    image.fill(margin);
+    QPainter painter(&image);
+    painter.fillRect(QRect(at, sheet), grid);
+    for (int c = 0; c < dots.Columns(); ++c)
+        for (int r = 0; r < dots.Rows(); ++r)
+            painter.fillRect(at.x() + 4 * c + 1, at.y() + 7 * r + 1, 3, 6, dots.GetDot(c, r) ? lit : unlit);
+    return image;
+}
+
+// One pixel a dot: lit dots `lit`, the others `unlit`.
+[[nodiscard]] inline QImage DrawnDots(const kalivo::TLcdMatrix& dots, QImage::Format format, QColor lit, QColor unlit)
+{
+    QImage image(dots.Columns(), dots.Rows(), QImage::Format_ARGB32);
+    for (int c = 0; c < dots.Columns(); ++c)
+        for (int r = 0; r < dots.Rows(); ++r)
+            image.setPixelColor(c, r, dots.GetDot(c, r) ? lit : unlit);
+    return image.convertToFormat(format);
+}
+
+[[nodiscard]] inline QByteArray Encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format))
+        qFatal("cannot encode a test picture as %s", format);
+    return bytes;
+}
+
+[[nodiscard]] inline bool HaveConvert()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("convert")).isEmpty();
+}
+
+// ImageMagick draws the dots into OUT (its extension and any "BMP3:"-like prefix choose the format):
+// a sheet of 4 x 7 cells on light grey grid lines, or with `onePixel` one pixel a dot, on white.
+inline void ConvertDots(const kalivo::TLcdMatrix& dots, bool onePixel, const QString& out,
+                        const QStringList& options = {})
+{
+    const int cellWidth = onePixel ? 1 : 4;
+    const int cellHeight = onePixel ? 1 : 7;
+    const int border = onePixel ? 0 : 1;
+    QStringList arguments{QStringLiteral("-size"),
+                          QStringLiteral("%1x%2").arg(cellWidth * dots.Columns() + border).arg(cellHeight * dots.Rows() + border),
+                          onePixel ? QStringLiteral("xc:white") : QStringLiteral("xc:#c8c8c8")};
+    const auto fill = [&](const QString& colour, bool lit) {
+        arguments << QStringLiteral("-fill") << colour;
+        for (int c = 0; c < dots.Columns(); ++c)
+            for (int r = 0; r < dots.Rows(); ++r)
+                if (dots.GetDot(c, r) == lit && (lit || !onePixel)) {
+                    const int x = c * cellWidth + border;
+                    const int y = r * cellHeight + border;
+                    arguments << QStringLiteral("-draw")
+                              << QStringLiteral("rectangle %1,%2 %3,%4").arg(x).arg(y).arg(x + cellWidth - 1 - border).arg(y + cellHeight - 1 - border);
+                }
+    };
+    fill(QStringLiteral("#f0f0e8"), false);
+    fill(QStringLiteral("#101010"), true);
+    arguments << options << out;
+    QProcess convert;
+    convert.start(QStringLiteral("convert"), arguments);
+    if (!convert.waitForFinished(60000) || convert.exitCode() != 0)
+        qFatal("convert failed: %s", convert.readAllStandardError().constData());
+}
