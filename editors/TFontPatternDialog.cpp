@@ -9,9 +9,11 @@
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,6 +33,20 @@ QSpinBox* SpinBox(QWidget* parent, int minimum, int maximum, int value, const QS
     box->setAccessibleName(name);
     box->setToolTip(tip);
     return box;
+}
+
+// A button that moves the text one dot by stepping one of the offsets.
+QToolButton* NudgeButton(QWidget* parent, const QString& arrow, const QString& direction, Qt::Key key, QSpinBox* offset,
+                         int step)
+{
+    auto* button = new QToolButton(parent);
+    button->setText(arrow);
+    const QKeySequence shortcut(Qt::ALT | key);
+    button->setShortcut(shortcut);
+    button->setAccessibleName(QStringLiteral("One dot ") + direction);
+    button->setToolTip(QStringLiteral("Move the text one dot %1 (%2)").arg(direction, shortcut.toString(QKeySequence::NativeText)));
+    QObject::connect(button, &QToolButton::clicked, offset, [offset, step] { offset->stepBy(step); });
+    return button;
 }
 
 } // namespace
@@ -59,6 +75,13 @@ TFontPatternDialog::TFontPatternDialog(QWidget* parent, const TGrid& grid) : QDi
     form->addRow(QStringLiteral("&Threshold:"), Threshold);
     form->addRow(QStringLiteral("Offset &right (dots):"), OffsetRight);
     form->addRow(QStringLiteral("Offset &down (dots):"), OffsetDown);
+    auto* nudges = new QHBoxLayout;
+    nudges->addWidget(NudgeButton(this, QStringLiteral("\u2190"), QStringLiteral("left"), Qt::Key_Left, OffsetRight, -1));
+    nudges->addWidget(NudgeButton(this, QStringLiteral("\u2192"), QStringLiteral("right"), Qt::Key_Right, OffsetRight, 1));
+    nudges->addWidget(NudgeButton(this, QStringLiteral("\u2191"), QStringLiteral("up"), Qt::Key_Up, OffsetDown, -1));
+    nudges->addWidget(NudgeButton(this, QStringLiteral("\u2193"), QStringLiteral("down"), Qt::Key_Down, OffsetDown, 1));
+    nudges->addStretch();
+    form->addRow(QStringLiteral("Move one dot:"), nudges);
 
     auto* previews = new QGridLayout;
     const int perLine = grid.Texts.size() > kPreviewsPerLine + 2 ? kPreviewsPerLine : static_cast<int>(grid.Texts.size());

@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <set>
 
@@ -419,6 +420,21 @@ void TestPatternStarts::fontDialogPreviewFollowsItsControls()
     }
     dialog.OffsetRight->setValue(0);
     dialog.OffsetDown->setValue(0);
+    QCOMPARE(dialog.Patterns(), centred);
+
+    // The one-dot buttons step the same offsets.
+    const auto nudge = [&dialog](const QString& name) {
+        for (QToolButton* button : dialog.findChildren<QToolButton*>())
+            if (button->accessibleName() == name)
+                return button->click();
+        QFAIL(qPrintable(name));
+    };
+    nudge(QStringLiteral("One dot left"));
+    nudge(QStringLiteral("One dot down"));
+    QCOMPARE(dialog.OffsetRight->value(), -1);
+    QCOMPARE(dialog.OffsetDown->value(), 1);
+    nudge(QStringLiteral("One dot right"));
+    nudge(QStringLiteral("One dot up"));
     QCOMPARE(dialog.Patterns(), centred);
 
     // A higher threshold keeps only pixels covered more, so never more dots.
