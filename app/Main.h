@@ -189,6 +189,7 @@ private:
     [[nodiscard]] bool LetterKeyPress(QLineEdit* field, QString& saved, QChar key);
     void LetterExit(QLineEdit* field, const QString& saved);
     [[nodiscard]] kalivo::LogSink LogSink();
+    [[nodiscard]] int SelectedWatchRow() const;
     void MoveWatch(int step);
 
     std::unique_ptr<TDialogs> dialogs_;

@@ -24,7 +24,7 @@ void TFrmMain::WireHandlers()
     onClick(SBWristDown, &TFrmMain::SBWristDownClick);
     onClick(BtWrite, &TFrmMain::BtWriteClick);
     onClick(BtQuit, &TFrmMain::BtQuitClick);
-    connect(CLBWatchType, &QListWidget::currentRowChanged, this, [this] { Guarded([this] { CLBWatchTypeClick(); }); });
+    connect(CLBWatchType, &QListWidget::itemSelectionChanged, this, [this] { Guarded([this] { CLBWatchTypeClick(); }); });
 
     for (TPanel* panel : PnDay)
         connect(panel, &QAbstractButton::clicked, this, [this, panel] { PnSelClick(panel); });

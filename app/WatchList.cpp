@@ -5,10 +5,18 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+// The highlighted row, -1 when none is. The current row may differ: the keyboard focus can rest
+// on an item that is not selected.
+int TFrmMain::SelectedWatchRow() const
+{
+    const QList<QListWidgetItem*> selected = CLBWatchType->selectedItems();
+    return selected.isEmpty() ? -1 : CLBWatchType->row(selected.first());
+}
+
 void TFrmMain::CLBWatchTypeClick()
 {
-    const QListWidgetItem* selected = CLBWatchType->currentItem();
-    const QString text = selected ? selected->text() : QString();
+    const int row = SelectedWatchRow();
+    const QString text = row >= 0 ? CLBWatchType->item(row)->text() : QString();
     for (int w = 0; w < kalivo::kWatchCount; ++w) {
         const std::string_view name = kalivo::WatchNames[static_cast<std::size_t>(w)];
         ImWatch[w]->setVisible(text == QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
@@ -27,7 +35,7 @@ void TFrmMain::SBWristDownClick()
 
 void TFrmMain::MoveWatch(int step)
 {
-    const int row = CLBWatchType->currentRow();
+    const int row = SelectedWatchRow();
     const int target = row + step;
     if (row < 0 || target < 0 || target >= CLBWatchType->count())
         return;
