@@ -121,9 +121,9 @@ public:
     void BtWriteClick();
 
     // Letter fields: the key filter answers whether the character is dropped.
-    [[nodiscard]] bool EdLetterJDKeyPress(QChar key);
+    [[nodiscard]] bool EdLetterJDKeyPress(char32_t key);
     void EdLetterJDExit();
-    [[nodiscard]] bool EdLetterWNKeyPress(QChar key);
+    [[nodiscard]] bool EdLetterWNKeyPress(char32_t key);
     void EdLetterWNExit();
 
     // Day-of-week editor.
@@ -186,8 +186,12 @@ private:
     [[nodiscard]] kalivo::DigitPatterns DigitPatterns() const;
     void ShowDays(const kalivo::DayPatterns& days);
     void ShowDigits(const kalivo::DigitPatterns& digits);
-    [[nodiscard]] bool LetterKeyPress(QLineEdit* field, QString& saved, QChar key);
+    void WireLetterFields();
+    [[nodiscard]] bool LetterKeyPress(QLineEdit* field, char32_t key);
+    [[nodiscard]] QString LetterFiltered(QLineEdit* field, const QString& text);
     void LetterExit(QLineEdit* field, const QString& saved);
+    // True when the event is dealt with and does not reach the field.
+    [[nodiscard]] bool LetterFieldEvent(QLineEdit* field, QEvent* event);
     [[nodiscard]] kalivo::LogSink LogSink();
     [[nodiscard]] int SelectedWatchRow() const;
     void MoveWatch(int step);
