@@ -161,6 +161,9 @@ void TFrmMain::BtQuitClick()
 void TFrmMain::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // The message list takes Enter itself, as a read-only memo does.
+    if (enter && focusWidget() == Debug)
+        return;
     auto* focusedButton = qobject_cast<QAbstractButton*>(focusWidget());
     if (enter && focusedButton && focusedButton != BtQuit) {
         focusedButton->click();

@@ -6,6 +6,7 @@
 #include "patterns/ShowDOW.h"
 #include "patterns/ShowDigit.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -42,6 +43,9 @@ private slots:
     void closing();
     void escapeAndEnterCloseOnlyOnTheMainTab_data();
     void escapeAndEnterCloseOnlyOnTheMainTab();
+    void enterInTheControlThatHasTheFocus_data();
+    void enterInTheControlThatHasTheFocus();
+    void dayAndDigitLabelsTakeNoFocus();
 };
 
 void TestMainWindow::startsWithoutWristapp()
@@ -239,6 +243,68 @@ void TestMainWindow::escapeAndEnterCloseOnlyOnTheMainTab()
     window.PageControl->setCurrentIndex(tab);
     QTest::keyClick(&window, Qt::Key(key));
     QCOMPARE(window.isVisible(), !closes);
+}
+
+void TestMainWindow::enterInTheControlThatHasTheFocus_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("closes");
+
+    // The message list takes Enter itself, as a read-only memo does.
+    QTest::newRow("message list") << "Messages" << false;
+    QTest::newRow("watch list") << "Watches" << true;
+    QTest::newRow("location field") << "Wristapp location" << true;
+}
+
+void TestMainWindow::enterInTheControlThatHasTheFocus()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, closes);
+
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget* focused = nullptr;
+    for (QWidget* child : window.findChildren<QWidget*>())
+        if (child->accessibleName() == control)
+            focused = child;
+    QVERIFY(focused);
+    focused->setFocus(Qt::TabFocusReason);
+    QVERIFY(focused->hasFocus());
+    QTest::keyClick(focused, Qt::Key_Return);
+    QCOMPARE(window.isVisible(), !closes);
+}
+
+// The day and digit labels are panels: the Tab key passes them by, they show no focus frame, and
+// a click on one leaves the focus where it was.
+void TestMainWindow::dayAndDigitLabelsTakeNoFocus()
+{
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QList<TPanel*> panels(window.PnDay.begin(), window.PnDay.end());
+    panels.append(QList<TPanel*>(window.PnDigit.begin(), window.PnDigit.end()));
+    for (int tab : {1, 2}) {
+        window.PageControl->setCurrentIndex(tab);
+        QPushButton* load = tab == 1 ? window.BtLoad : window.BtLoadBig;
+        load->setFocus(Qt::TabFocusReason);
+        QWidget* first = QApplication::focusWidget();
+        QSet<QWidget*> visited;
+        do {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.insert(QApplication::focusWidget());
+        } while (QApplication::focusWidget() != first && visited.size() < 100);
+        for (TPanel* panel : panels)
+            QVERIFY2(!visited.contains(panel), qPrintable(panel->text()));
+        TPanel* panel = tab == 1 ? window.PnDay[3] : window.PnDigit[4];
+        QTest::mouseClick(panel, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), load);
+        QCOMPARE(panel->Color(), QColor(0, 128, 0));
+    }
 }
 
 QTEST_MAIN(TestMainWindow)
