@@ -1,4 +1,5 @@
 // The real file dialogs, driven as a user drives them while they are open.
+#include "ModalDriver.h"
 #include "app/TQtDialogs.h"
 #include "app/Texts.h"
 
@@ -6,51 +7,19 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
-
-// Plays steps against whatever modal window is open, one step a tick; a step returns true
-// when it is done. Whatever a step sets off runs queued, so no step waits inside another's box.
-class TModalDriver {
-public:
-    using TStep = std::function<bool(QWidget* modal)>;
-
-    explicit TModalDriver(QList<TStep> steps) : steps_(std::move(steps))
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && next_ < steps_.size() && steps_[next_](modal))
-                ++next_;
-        });
-        timer_.start(20);
-    }
-
-    [[nodiscard]] bool Finished() const { return next_ == steps_.size(); }
-
-private:
-    QList<TStep> steps_;
-    qsizetype next_ = 0;
-    QTimer timer_;
-};
-
-void Later(QObject* context, std::function<void()> action)
-{
-    QMetaObject::invokeMethod(context, std::move(action), Qt::QueuedConnection);
-}
 
 // The user puts a name in the dialog's file name field and presses Enter.
 void TypeNameAndEnter(QWidget* dialog, const QString& name)
 {
-    Later(dialog, [dialog, name] {
+    TModalDriver::Later(dialog, [dialog, name] {
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         // At once: typed key by key, each prefix would move the dialog's list selection.
         field->setText(name);
@@ -99,7 +68,7 @@ void TestDialogs::saveKeepsANameInAMissingFolderOpen()
                              warning = box->text();
                              stayedOpen = qobject_cast<QFileDialog*>(box->parentWidget())
                                           && box->parentWidget()->isVisible();
-                             Later(box, [box] { box->button(QMessageBox::Ok)->click(); });
+                             TModalDriver::Later(box, [box] { box->button(QMessageBox::Ok)->click(); });
                              return true;
                          },
                          [&](QWidget* modal) {
@@ -159,7 +128,7 @@ void TestDialogs::filterListsItsFiles()
                              // The folder is read in the background.
                              if (listed != names && waited.elapsed() < 5000)
                                  return false;
-                             Later(dialog, [dialog] { dialog->reject(); });
+                             TModalDriver::Later(dialog, [dialog] { dialog->reject(); });
                              return true;
                          }});
     TQtDialogs dialogs;
