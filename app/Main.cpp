@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/PathText.h"
+#include "app/TCheckListStyle.h"
 #include "app/TPanel.h"
 #include "app/TQtDialogs.h"
 #include "app/Texts.h"
@@ -105,7 +106,7 @@ void TFrmMain::FormCreate()
                                          CLBWatchType);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
-        item->setSizeHint({0, 13});
+        item->setSizeHint({0, TCheckListStyle::kItemHeight});
     }
     CLBWatchType->setCurrentRow(-1);
 

@@ -7,10 +7,13 @@
 #include "patterns/ShowDigit.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -46,6 +49,8 @@ private slots:
     void enterInTheControlThatHasTheFocus_data();
     void enterInTheControlThatHasTheFocus();
     void dayAndDigitLabelsTakeNoFocus();
+    void groupFramesClearTheirContents();
+    void checkBoxesFitTheirItems();
 };
 
 void TestMainWindow::startsWithoutWristapp()
@@ -304,6 +309,68 @@ void TestMainWindow::dayAndDigitLabelsTakeNoFocus()
         QTest::mouseClick(panel, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), load);
         QCOMPARE(panel->Color(), QColor(0, 128, 0));
+    }
+}
+
+// The frame line and caption of each group, drawn with the group's controls hidden, stay as they
+// are when the controls are shown: none lies across the frame.
+void TestMainWindow::groupFramesClearTheirContents()
+{
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    window.CLBWatchType->setCurrentRow(9);
+    QVERIFY(window.ImWatch[9]->isVisible());
+    const QList<QGroupBox*> groups = window.findChildren<QGroupBox*>();
+    QCOMPARE(groups.size(), 4);
+    for (QGroupBox* group : groups) {
+        const QImage whole = group->grab().toImage();
+        QList<QWidget*> shown;
+        for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                shown << child, child->hide();
+        const QImage bare = group->grab().toImage();
+        for (QWidget* child : shown)
+            child->show();
+        const QRgb background = group->palette().color(QPalette::Window).rgb();
+        int framePixels = 0;
+        for (int y = 0; y < bare.height(); ++y)
+            for (int x = 0; x < bare.width(); ++x) {
+                if (bare.pixel(x, y) == background)
+                    continue;
+                ++framePixels;
+                QVERIFY2(whole.pixel(x, y) == bare.pixel(x, y),
+                         qPrintable(QStringLiteral("%1 covered at %2, %3").arg(group->title()).arg(x).arg(y)));
+            }
+        QVERIFY(framePixels > 2 * (group->width() + group->height()));
+    }
+}
+
+// The check box of every watch item, the first one too, lies whole within its item.
+void TestMainWindow::checkBoxesFitTheirItems()
+{
+    struct TItemOption : QStyledItemDelegate {
+        QStyleOptionViewItem For(const QModelIndex& index, const QRect& place) const
+        {
+            QStyleOptionViewItem option;
+            option.rect = place;
+            initStyleOption(&option, index);
+            return option;
+        }
+    };
+    TMainWindowFixture app;
+    app.Start();
+    const QListWidget* list = app.Window->CLBWatchType;
+    const TItemOption options;
+    for (int row = 0; row < list->count(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        const QRect item = list->visualRect(index);
+        QCOMPARE(item.height(), 13);
+        QStyleOptionViewItem option = options.For(index, item);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+        QVERIFY2(item.contains(box) && list->viewport()->rect().contains(box),
+                 qPrintable(QStringLiteral("row %1: box %2,%3 %4x%5").arg(row).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
     }
 }
 
