@@ -6,6 +6,9 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 // A private X server for tests that check what the window system gets. Display() is empty when
 // none could be started.
@@ -18,6 +21,10 @@ public:
             return;
         pid_ = fork();
         if (pid_ == 0) {
+#ifdef __linux__
+            // A test that aborts takes its server with it.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+#endif
             close(ready[0]);
             const int quiet = open("/dev/null", O_WRONLY);
             dup2(quiet, STDOUT_FILENO);
