@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/PathText.h"
+#include "app/TCheckListStyle.h"
 #include "app/TPanel.h"
 #include "app/TQtDialogs.h"
 #include "app/Texts.h"
@@ -111,7 +112,7 @@ void TFrmMain::FormCreate()
                                          CLBWatchType);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
-        item->setSizeHint({0, 13});
+        item->setSizeHint({0, TCheckListStyle::kItemHeight});
     }
     CLBWatchType->setCurrentRow(-1);
 
@@ -170,6 +171,9 @@ void TFrmMain::BtQuitClick()
 void TFrmMain::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // The message list takes Enter itself, as a read-only memo does.
+    if (enter && focusWidget() == Debug)
+        return;
     auto* focusedButton = qobject_cast<QAbstractButton*>(focusWidget());
     if (enter && focusedButton && focusedButton != BtQuit) {
         focusedButton->click();

@@ -136,9 +136,9 @@ public:
     void BtWriteClick();
 
     // Letter fields: the key filter answers whether the character is dropped.
-    [[nodiscard]] bool EdLetterJDKeyPress(QChar key);
+    [[nodiscard]] bool EdLetterJDKeyPress(char32_t key);
     void EdLetterJDExit();
-    [[nodiscard]] bool EdLetterWNKeyPress(QChar key);
+    [[nodiscard]] bool EdLetterWNKeyPress(char32_t key);
     void EdLetterWNExit();
 
     // Day-of-week editor.
@@ -212,9 +212,14 @@ private:
     // Patterns read from a file or the wristapp: one undo step, after which they count as saved.
     void ShowDays(const kalivo::DayPatterns& days, const QString& stepText);
     void ShowDigits(const kalivo::DigitPatterns& digits, const QString& stepText);
-    [[nodiscard]] bool LetterKeyPress(QLineEdit* field, QString& saved, QChar key);
+    void WireLetterFields();
+    [[nodiscard]] bool LetterKeyPress(QLineEdit* field, char32_t key);
+    [[nodiscard]] QString LetterFiltered(QLineEdit* field, const QString& text);
     void LetterExit(QLineEdit* field, const QString& saved);
+    // True when the event is dealt with and does not reach the field.
+    [[nodiscard]] bool LetterFieldEvent(QLineEdit* field, QEvent* event);
     [[nodiscard]] kalivo::LogSink LogSink();
+    [[nodiscard]] int SelectedWatchRow() const;
     void MoveWatch(int step);
     void PatternsFromFont(TPatternEditor& editor, TFontPatternDialog*& dialog, kalivo::TPictureKind kind);
     void PatternsFromPicture(TPatternEditor& editor, kalivo::TPictureKind kind);

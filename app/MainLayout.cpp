@@ -1,13 +1,14 @@
 // The three tabs of the main window, each control at its place.
 #include "app/ButtonIcons.h"
 #include "app/Main.h"
+#include "app/TCheckListStyle.h"
+#include "app/TGroupFrame.h"
 #include "app/TPanel.h"
 #include "app/Texts.h"
 #include "app/WatchPreviews.h"
 #include "lcd/TPicture.h"
 
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,7 +17,6 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <tuple>
 #include <utility>
@@ -25,9 +25,9 @@ namespace {
 
 const QColor kMoneyGreen{0xC0, 0xDC, 0xC0};
 
-QGroupBox* Group(QWidget* parent, const QString& title, QRect place)
+TGroupFrame* Group(QWidget* parent, const QString& title, QRect place)
 {
-    auto* group = new QGroupBox(title, parent);
+    auto* group = new TGroupFrame(title, parent);
     group->setGeometry(place);
     return group;
 }
@@ -204,6 +204,9 @@ void TFrmMain::BuildMainTab(QWidget* page)
     CLBWatchType->setGeometry(8, 16, 145, 173);
     CLBWatchType->setAccessibleName(QStringLiteral("Watches"));
     CLBWatchType->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* listStyle = new TCheckListStyle;
+    listStyle->setParent(CLBWatchType);
+    CLBWatchType->setStyle(listStyle);
     SBWristUp = SmallButton(order, QString(), {154, 56, 23, 42}, QStringLiteral("Move up"));
     SBWristUp->setIcon(kalivo::UpArrowIcon());
     SBWristUp->setIconSize({16, 24});
@@ -225,9 +228,8 @@ void TFrmMain::BuildMainTab(QWidget* page)
     Debug->setReadOnly(true);
     Debug->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Debug->setAccessibleName(QStringLiteral("Messages"));
-    auto* fill = new QVBoxLayout(messages);
-    fill->setContentsMargins(6, 4, 6, 6);
-    fill->addWidget(Debug);
+    // Fills the group inside its frame, below the caption.
+    Debug->setGeometry(QRect(QPoint(8, 16), messages->size() - QSize(16, 24)));
 
     BtWrite = Button(page, QStringLiteral("Write"), {140, 482, 79, 27});
     BtWrite->setIcon(kalivo::TickIcon());

@@ -4,16 +4,11 @@
 #include "editors/TPatternEditor.h"
 #include "lcd/TPicture.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
-
-#include <algorithm>
 
 void TFrmMain::WireHandlers()
 {
@@ -25,7 +20,7 @@ void TFrmMain::WireHandlers()
     onClick(SBWristDown, &TFrmMain::SBWristDownClick);
     onClick(BtWrite, &TFrmMain::BtWriteClick);
     onClick(BtQuit, &TFrmMain::BtQuitClick);
-    connect(CLBWatchType, &QListWidget::currentRowChanged, this, [this] { Guarded([this] { CLBWatchTypeClick(); }); });
+    connect(CLBWatchType, &QListWidget::itemSelectionChanged, this, [this] { Guarded([this] { CLBWatchTypeClick(); }); });
     WireWatchMoves();
 
     for (TPanel* panel : PnDay)
@@ -46,8 +41,7 @@ void TFrmMain::WireHandlers()
     onClick(BtSave, &TFrmMain::BtSaveClick);
     onClick(BtShowDOWPattern, &TFrmMain::BtShowDOWPatternClick);
     WireEditing(*dowEditor_, DowEditing, IMMainLcd, PageControl->widget(1));
-    EdLetterJD->installEventFilter(this);
-    EdLetterWN->installEventFilter(this);
+    WireLetterFields();
 
     for (TPanel* panel : PnDigit)
         connect(panel, &QAbstractButton::clicked, this, [this, panel] { PnSelDigitClick(panel); });
@@ -75,39 +69,7 @@ void TFrmMain::WireHandlers()
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool jd = watched == EdLetterJD;
-    if (!jd && watched != EdLetterWN)
-        return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        // Tab moves the focus before any character reaches a field; Delete is an editing key, even
-        // where the platform gives it the character 0x7F.
-        const bool noCharacter = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete;
-        // A paste shortcut that sends no character would pass round the filter.
-        if (key->matches(QKeySequence::Paste))
-            return true;
-        if (text.size() == 1 && !noCharacter)
-            return jd ? EdLetterJDKeyPress(text[0]) : EdLetterWNKeyPress(text[0]);
-    } else if (event->type() == QEvent::InputMethod) {
-        // Text composed by an input method arrives without a key press; it passes the same filter.
-        auto* compose = static_cast<QInputMethodEvent*>(event);
-        const QString text = compose->commitString();
-        const bool refused = std::any_of(text.begin(), text.end(), [this, jd](QChar ch) {
-            return jd ? EdLetterJDKeyPress(ch) : EdLetterWNKeyPress(ch);
-        });
-        if (refused) {
-            // Keep the composition's own updates, without the refused text.
-            QInputMethodEvent withoutText(compose->preeditString(), compose->attributes());
-            QCoreApplication::sendEvent(watched, &withoutText);
-            return true;
-        }
-    } else if (event->type() == QEvent::DragEnter || event->type() == QEvent::Drop) {
-        // Dropped text would pass round the filter; the fields take typed characters only.
-        event->ignore();
-        return true;
-    } else if (event->type() == QEvent::FocusOut) {
-        jd ? EdLetterJDExit() : EdLetterWNExit();
-    }
+    if (watched == EdLetterJD || watched == EdLetterWN)
+        return LetterFieldEvent(static_cast<QLineEdit*>(watched), event);
     return QWidget::eventFilter(watched, event);
 }

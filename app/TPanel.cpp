@@ -3,6 +3,8 @@
 TPanel::TPanel(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
     setAccessibleName(caption);
+    // A label, not a control of its own: a click leaves the keyboard focus where it was.
+    setFocusPolicy(Qt::NoFocus);
     QFont bold = font();
     bold.setBold(true);
     bold.setPixelSize(15);
@@ -13,7 +15,5 @@ TPanel::TPanel(const QString& caption, QWidget* parent) : QPushButton(caption, p
 void TPanel::SetColor(const QColor& color)
 {
     color_ = color;
-    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none; }"
-                                 "QPushButton:focus { border: 1px dotted white; }")
-                      .arg(color.name()));
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none; }").arg(color.name()));
 }

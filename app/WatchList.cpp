@@ -15,7 +15,8 @@ namespace {
 // exactly as the arrow buttons would move it.
 class TWatchDrag : public QObject {
 public:
-    TWatchDrag(QListWidget* list, std::function<void(int)> move) : QObject(list), list_(list), move_(std::move(move))
+    TWatchDrag(QListWidget* list, std::function<int()> selectedRow, std::function<void(int)> move)
+        : QObject(list), list_(list), selectedRow_(std::move(selectedRow)), move_(std::move(move))
     {
         list->viewport()->installEventFilter(this);
     }
@@ -49,24 +50,33 @@ private:
         // Above the first item or below the last the item goes to that end.
         const int lastBottom = list_->visualItemRect(list_->item(count - 1)).bottom();
         const int target = under ? list_->row(under) : (at.y() > lastBottom ? count - 1 : 0);
-        for (int row = list_->currentRow(); row >= 0 && row != target; row = list_->currentRow()) {
+        for (int row = selectedRow_(); row >= 0 && row != target; row = selectedRow_()) {
             move_(target < row ? -1 : +1);
-            if (list_->currentRow() == row)
+            if (selectedRow_() == row)
                 return; // the move was refused
         }
     }
 
     QListWidget* list_;
+    std::function<int()> selectedRow_;
     std::function<void(int)> move_;
     bool dragging_ = false;
 };
 
 } // namespace
 
+// The highlighted row, -1 when none is. The current row may differ: the keyboard focus can rest
+// on an item that is not selected.
+int TFrmMain::SelectedWatchRow() const
+{
+    const QList<QListWidgetItem*> selected = CLBWatchType->selectedItems();
+    return selected.isEmpty() ? -1 : CLBWatchType->row(selected.first());
+}
+
 void TFrmMain::CLBWatchTypeClick()
 {
-    const QListWidgetItem* selected = CLBWatchType->currentItem();
-    const QString text = selected ? selected->text() : QString();
+    const int row = SelectedWatchRow();
+    const QString text = row >= 0 ? CLBWatchType->item(row)->text() : QString();
     for (int w = 0; w < kalivo::kWatchCount; ++w) {
         const std::string_view name = kalivo::WatchNames[static_cast<std::size_t>(w)];
         ImWatch[w]->setVisible(text == QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
@@ -85,7 +95,7 @@ void TFrmMain::SBWristDownClick()
 
 void TFrmMain::MoveWatch(int step)
 {
-    const int row = CLBWatchType->currentRow();
+    const int row = SelectedWatchRow();
     const int target = row + step;
     if (row < 0 || target < 0 || target >= CLBWatchType->count())
         return;
@@ -104,7 +114,9 @@ void TFrmMain::WireWatchMoves()
     };
     key(Qt::ALT | Qt::Key_Up, &TFrmMain::SBWristUpClick);
     key(Qt::ALT | Qt::Key_Down, &TFrmMain::SBWristDownClick);
-    new TWatchDrag(CLBWatchType, [this](int step) { Guarded([this, step] { step < 0 ? SBWristUpClick() : SBWristDownClick(); }); });
+    new TWatchDrag(
+        CLBWatchType, [this] { return SelectedWatchRow(); },
+        [this](int step) { Guarded([this, step] { step < 0 ? SBWristUpClick() : SBWristDownClick(); }); });
 }
 
 std::vector<int> TFrmMain::CheckedWatches() const

@@ -1,13 +1,12 @@
+#include "app/ApplicationIdentity.h"
 #include "app/Main.h"
-#include "app/Texts.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(texts::kApplicationTitle);
-    QApplication::setApplicationDisplayName(texts::kApplicationTitle);
+    SetApplicationIdentity();
     TFrmMain window(QApplication::applicationDirPath());
     window.show();
     return QApplication::exec();

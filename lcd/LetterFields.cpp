@@ -1,37 +1,158 @@
-// The two one-letter fields: only characters of the watch's character table are taken.
+// The two one-letter fields: only characters of the watch's character table are taken, whichever
+// way they come in, and leaving a field that shows no letter brings its letter back.
 #include "app/Main.h"
 #include "lcd/Utils.h"
 
+#include <QClipboard>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 
 namespace {
 
-constexpr char16_t kBackspace = 8;
+constexpr char32_t kBackspace = 8;
 
-bool InCharacterTable(QChar ch)
+bool InCharacterTable(char32_t ch)
 {
-    const auto byte = kalivo::UnicodeToCp1252(ch.unicode());
+    const auto byte = kalivo::UnicodeToCp1252(ch);
     int position = 0;
     return byte && kalivo::CharToCode(*byte, position);
 }
 
+bool LetterRefused(char32_t key)
+{
+    return key != kBackspace && !InCharacterTable(key);
+}
+
+// Tab moves the focus before any character reaches a field; Delete is an editing key, even where
+// the platform gives it the character 0x7F.
+bool IsEditingKey(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete;
+}
+
 } // namespace
 
-bool TFrmMain::LetterKeyPress(QLineEdit* field, QString& saved, QChar key)
+bool TFrmMain::EdLetterJDKeyPress(char32_t key) { return LetterRefused(key); }
+void TFrmMain::EdLetterJDExit() { LetterExit(EdLetterJD, LetterJD); }
+bool TFrmMain::EdLetterWNKeyPress(char32_t key) { return LetterRefused(key); }
+void TFrmMain::EdLetterWNExit() { LetterExit(EdLetterWN, LetterWN); }
+
+void TFrmMain::WireLetterFields()
 {
-    saved = field->text();
-    if (key == kBackspace)
-        return false;
-    return !InCharacterTable(key);
+    // The restore letter is the last letter the field showed, whether typed, restored or read
+    // from the wristapp: leaving an emptied field brings it back, and a field only visited
+    // keeps what it showed.
+    connect(EdLetterJD, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!text.isEmpty())
+            LetterJD = text;
+    });
+    connect(EdLetterWN, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!text.isEmpty())
+            LetterWN = text;
+    });
+    EdLetterJD->installEventFilter(this);
+    EdLetterWN->installEventFilter(this);
+}
+
+bool TFrmMain::LetterKeyPress(QLineEdit* field, char32_t key)
+{
+    return field == EdLetterJD ? EdLetterJDKeyPress(key) : EdLetterWNKeyPress(key);
+}
+
+// The characters of a text that the key filter lets in, in order. Text that is not typed has no
+// key to erase with, so a Backspace in it is dropped as well.
+QString TFrmMain::LetterFiltered(QLineEdit* field, const QString& text)
+{
+    QString taken;
+    for (const char32_t ch : text.toUcs4())
+        if (ch != kBackspace && !LetterKeyPress(field, ch))
+            taken += QString::fromUcs4(&ch, 1);
+    return taken;
 }
 
 void TFrmMain::LetterExit(QLineEdit* field, const QString& saved)
 {
-    if (field->text().isEmpty() || !InCharacterTable(field->text()[0]))
+    const QList<uint> chars = field->text().toUcs4();
+    if (chars.isEmpty() || !InCharacterTable(chars.first()))
         field->setText(saved);
 }
 
-bool TFrmMain::EdLetterJDKeyPress(QChar key) { return LetterKeyPress(EdLetterJD, LetterJD, key); }
-void TFrmMain::EdLetterJDExit() { LetterExit(EdLetterJD, LetterJD); }
-bool TFrmMain::EdLetterWNKeyPress(QChar key) { return LetterKeyPress(EdLetterWN, LetterWN, key); }
-void TFrmMain::EdLetterWNExit() { LetterExit(EdLetterWN, LetterWN); }
+bool TFrmMain::LetterFieldEvent(QLineEdit* field, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsEditingKey(key))
+            return false;
+        // A paste shortcut gives a control character, which the filter drops, or none at all.
+        if (key->matches(QKeySequence::Paste))
+            return true;
+        const QString text = key->text();
+        if (text.isEmpty())
+            return false;
+        // One character of one unit goes on to the field as typed; a character outside the Basic
+        // Multilingual Plane (two units) or several at once are filtered one by one.
+        if (text.size() == 1)
+            return LetterKeyPress(field, text[0].unicode());
+        // Nothing taken leaves the field as it is, its selection too.
+        if (const QString taken = LetterFiltered(field, text); !taken.isEmpty())
+            field->insert(taken);
+        return true;
+    }
+    case QEvent::InputMethod: {
+        // Text composed by an input method arrives without a key press.
+        const auto* compose = static_cast<QInputMethodEvent*>(event);
+        const QString taken = LetterFiltered(field, compose->commitString());
+        if (taken == compose->commitString())
+            return false;
+        // Keep the composition's own updates, without the refused text.
+        QInputMethodEvent filtered(compose->preeditString(), compose->attributes());
+        filtered.setCommitString(taken, compose->replacementStart(), compose->replacementLength());
+        QCoreApplication::sendEvent(field, &filtered);
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        // The middle button pastes the primary selection where the platform has one.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (mouse->button() != Qt::MiddleButton || !clipboard->supportsSelection())
+            return false;
+        field->deselect();
+        field->insert(LetterFiltered(field, clipboard->text(QClipboard::Selection)));
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString taken = LetterFiltered(field, drop->mimeData()->text());
+        if (taken.isEmpty()) {
+            drop->ignore();
+            return true;
+        }
+        field->setCursorPosition(field->cursorPositionAt(drop->position().toPoint()));
+        field->insert(taken);
+        // A copy, so that the source keeps its text.
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        // Ends the field's drop cursor, as its own drop would.
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(field, &leave);
+        return true;
+    }
+    case QEvent::FocusOut: {
+        // Leaving is the user's move to another control; the whole window losing activation, or
+        // a popup opening over it, leaves the focus in the field.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            field == EdLetterJD ? EdLetterJDExit() : EdLetterWNExit();
+        return false;
+    }
+    default:
+        return false;
+    }
+}

@@ -67,7 +67,9 @@ void TFrmPreview::FormKeyPress(QChar key)
 
 void TFrmPreview::keyPressEvent(QKeyEvent* event)
 {
-    if (event->text().size() == 1)
+    // Alt+S and Ctrl+S are shortcuts, not the character S.
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (event->text().size() == 1 && !shortcut)
         RunGuarded(dialogs_, this, [this, event] { FormKeyPress(event->text()[0]); });
     else
         QWidget::keyPressEvent(event);

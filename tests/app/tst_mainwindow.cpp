@@ -6,10 +6,14 @@
 #include "patterns/ShowDOW.h"
 #include "patterns/ShowDigit.h"
 
+#include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -42,6 +46,11 @@ private slots:
     void closing();
     void escapeAndEnterCloseOnlyOnTheMainTab_data();
     void escapeAndEnterCloseOnlyOnTheMainTab();
+    void enterInTheControlThatHasTheFocus_data();
+    void enterInTheControlThatHasTheFocus();
+    void dayAndDigitLabelsTakeNoFocus();
+    void groupFramesClearTheirContents();
+    void checkBoxesFitTheirItems();
 };
 
 void TestMainWindow::startsWithoutWristapp()
@@ -239,6 +248,130 @@ void TestMainWindow::escapeAndEnterCloseOnlyOnTheMainTab()
     window.PageControl->setCurrentIndex(tab);
     QTest::keyClick(&window, Qt::Key(key));
     QCOMPARE(window.isVisible(), !closes);
+}
+
+void TestMainWindow::enterInTheControlThatHasTheFocus_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("closes");
+
+    // The message list takes Enter itself, as a read-only memo does.
+    QTest::newRow("message list") << "Messages" << false;
+    QTest::newRow("watch list") << "Watches" << true;
+    QTest::newRow("location field") << "Wristapp location" << true;
+}
+
+void TestMainWindow::enterInTheControlThatHasTheFocus()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, closes);
+
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget* focused = nullptr;
+    for (QWidget* child : window.findChildren<QWidget*>())
+        if (child->accessibleName() == control)
+            focused = child;
+    QVERIFY(focused);
+    focused->setFocus(Qt::TabFocusReason);
+    QVERIFY(focused->hasFocus());
+    QTest::keyClick(focused, Qt::Key_Return);
+    QCOMPARE(window.isVisible(), !closes);
+}
+
+// The day and digit labels are panels: the Tab key passes them by, they show no focus frame, and
+// a click on one leaves the focus where it was.
+void TestMainWindow::dayAndDigitLabelsTakeNoFocus()
+{
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QList<TPanel*> panels(window.PnDay.begin(), window.PnDay.end());
+    panels.append(QList<TPanel*>(window.PnDigit.begin(), window.PnDigit.end()));
+    for (int tab : {1, 2}) {
+        window.PageControl->setCurrentIndex(tab);
+        QPushButton* load = tab == 1 ? window.BtLoad : window.BtLoadBig;
+        load->setFocus(Qt::TabFocusReason);
+        QWidget* first = QApplication::focusWidget();
+        QSet<QWidget*> visited;
+        do {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.insert(QApplication::focusWidget());
+        } while (QApplication::focusWidget() != first && visited.size() < 100);
+        for (TPanel* panel : panels)
+            QVERIFY2(!visited.contains(panel), qPrintable(panel->text()));
+        TPanel* panel = tab == 1 ? window.PnDay[3] : window.PnDigit[4];
+        QTest::mouseClick(panel, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), load);
+        QCOMPARE(panel->Color(), QColor(0, 128, 0));
+    }
+}
+
+// The frame line and caption of each group, drawn with the group's controls hidden, stay as they
+// are when the controls are shown: none lies across the frame.
+void TestMainWindow::groupFramesClearTheirContents()
+{
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    window.CLBWatchType->setCurrentRow(9);
+    QVERIFY(window.ImWatch[9]->isVisible());
+    const QList<QGroupBox*> groups = window.findChildren<QGroupBox*>();
+    QCOMPARE(groups.size(), 4);
+    for (QGroupBox* group : groups) {
+        const QImage whole = group->grab().toImage();
+        QList<QWidget*> shown;
+        for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                shown << child, child->hide();
+        const QImage bare = group->grab().toImage();
+        for (QWidget* child : shown)
+            child->show();
+        const QRgb background = group->palette().color(QPalette::Window).rgb();
+        int framePixels = 0;
+        for (int y = 0; y < bare.height(); ++y)
+            for (int x = 0; x < bare.width(); ++x) {
+                if (bare.pixel(x, y) == background)
+                    continue;
+                ++framePixels;
+                QVERIFY2(whole.pixel(x, y) == bare.pixel(x, y),
+                         qPrintable(QStringLiteral("%1 covered at %2, %3").arg(group->title()).arg(x).arg(y)));
+            }
+        QVERIFY(framePixels > 2 * (group->width() + group->height()));
+    }
+}
+
+// The check box of every watch item, the first one too, lies whole within its item.
+void TestMainWindow::checkBoxesFitTheirItems()
+{
+    struct TItemOption : QStyledItemDelegate {
+        QStyleOptionViewItem For(const QModelIndex& index, const QRect& place) const
+        {
+            QStyleOptionViewItem option;
+            option.rect = place;
+            initStyleOption(&option, index);
+            return option;
+        }
+    };
+    TMainWindowFixture app;
+    app.Start();
+    const QListWidget* list = app.Window->CLBWatchType;
+    const TItemOption options;
+    for (int row = 0; row < list->count(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        const QRect item = list->visualRect(index);
+        QCOMPARE(item.height(), 13);
+        QStyleOptionViewItem option = options.For(index, item);
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+        QVERIFY2(item.contains(box) && list->viewport()->rect().contains(box),
+                 qPrintable(QStringLiteral("row %1: box %2,%3 %4x%5").arg(row).arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -44,6 +44,8 @@ class TestWatchList : public QObject {
 private slots:
     void startsInTheFixedOrderWithNothingChosen();
     void selectingShowsExactlyItsPreview();
+    void previewAndMovesOnlyWhileSelected_data();
+    void previewAndMovesOnlyWhileSelected();
     void movingKeepsChecksAndSelection();
     void movesAtTheEndsOrWithoutSelectionDoNothing_data();
     void movesAtTheEndsOrWithoutSelectionDoNothing();
@@ -76,6 +78,45 @@ void TestWatchList::selectingShowsExactlyItsPreview()
     QCOMPARE(VisiblePreviews(window), QList<int>{1});
     QTest::keyClick(window.CLBWatchType, Qt::Key_Down);
     QCOMPARE(VisiblePreviews(window), QList<int>{2});
+}
+
+void TestWatchList::previewAndMovesOnlyWhileSelected_data()
+{
+    QTest::addColumn<QString>("action");
+
+    // Each leaves a current item without a highlight.
+    QTest::newRow("tabbing into the list") << "tab";
+    QTest::newRow("click below the items") << "below";
+    QTest::newRow("Ctrl+click on the selected item") << "ctrl";
+}
+
+void TestWatchList::previewAndMovesOnlyWhileSelected()
+{
+    QFETCH(QString, action);
+
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    QListWidget* list = window.CLBWatchType;
+    if (action == QStringLiteral("tab")) {
+        list->setFocus(Qt::TabFocusReason);
+    } else {
+        Select(window, QStringLiteral("Dice watch"));
+        QCOMPARE(VisiblePreviews(window), QList<int>{9});
+        if (action == QStringLiteral("below"))
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(20, list->viewport()->height() - 3));
+        else
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              list->visualItemRect(list->findItems(QStringLiteral("Dice watch"), Qt::MatchExactly).first()).center());
+    }
+    QVERIFY(list->currentItem());
+    QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY(VisiblePreviews(window).isEmpty());
+    const QStringList before = Names(window);
+    QTest::mouseClick(window.SBWristUp, Qt::LeftButton);
+    QTest::mouseClick(window.SBWristDown, Qt::LeftButton);
+    QCOMPARE(Names(window), before);
+    QVERIFY(VisiblePreviews(window).isEmpty());
 }
 
 void TestWatchList::movingKeepsChecksAndSelection()

@@ -4,6 +4,7 @@
 #include "app/PathText.h"
 #include "lcd/TPicture.h"
 #include "tools/SampleSet.h"
+#include "wristapp/FindMarker.h"
 #include "wristapp/WristappFile.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTest>
 
@@ -47,6 +49,7 @@ class TestWrite : public QObject {
 private slots:
     void writesAllWatchesAndPatches();
     void writesTheDrawnPatternsAndLetters();
+    void visitedLetterFieldsPatchTheCodesRead();
     void noWatchStopsAtOnce();
     void withoutWristappItBeeps();
     void anUnreadableTemplateReachesTheErrorBox();
@@ -94,6 +97,40 @@ void TestWrite::writesTheDrawnPatternsAndLetters()
     QCOMPARE(contents.Letters->at(1), std::uint8_t{33}); // an empty field counts as "W"
     const QByteArray code = Bytes(app.File(QStringLiteral("kalivo_code_018.bin")));
     QCOMPARE(int(code.at(code.indexOf("KV10D") + 7)), 10);
+}
+
+// Filler codes show a stand-in character outside the table; entering and leaving each field, or
+// emptying it and leaving, keeps that character, and Write patches the codes that were read.
+void TestWrite::visitedLetterFieldsPatchTheCodesRead()
+{
+    TMainWindowFixture app;
+    kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
+    const QString codeFile = app.File(QStringLiteral("kalivo_code_018.bin"));
+    QByteArray code = Bytes(codeFile);
+    const qsizetype letters = code.indexOf(QByteArray(kalivo::kMarkerLetters.data(), 5)) + 5;
+    code[letters] = char(72);
+    code[letters + 1] = char(81);
+    QFile file(codeFile);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(code) == code.size());
+    file.close();
+    app.Start();
+    TFrmMain& window = *app.Window;
+    window.PageControl->setCurrentIndex(1);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.EdLetterJD->setFocus();
+    window.EdLetterWN->setFocus();
+    QTest::keyClick(window.EdLetterWN, Qt::Key_Backspace);
+    window.EdLetterJD->setFocus();
+    QCOMPARE(window.EdLetterJD->text(), QStringLiteral("\x7f"));
+    QCOMPARE(window.EdLetterWN->text(), QStringLiteral("\x7f"));
+    CheckAll(window);
+
+    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    const kalivo::TWristappContents contents = ReadBack(app);
+    QVERIFY(contents.Letters);
+    QCOMPARE(contents.Letters->at(0), std::uint8_t{72});
+    QCOMPARE(contents.Letters->at(1), std::uint8_t{81});
 }
 
 void TestWrite::noWatchStopsAtOnce()

@@ -1,6 +1,7 @@
 // The two one-letter fields: the key filter, the restore on leaving, and the letters read at start-up.
 #include "CodeFileFixture.h"
 #include "MainWindowFixture.h"
+#include "app/TPanel.h"
 #include "wristapp/FindMarker.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTest>
@@ -26,6 +28,9 @@ TKeyStroke Char(char16_t ch)
 {
     return {0, QString(QChar(ch))};
 }
+
+// A character outside the Basic Multilingual Plane: two UTF-16 units.
+const TKeyStroke kGrinningFace{Qt::Key_unknown, QString::fromUcs4(U"\U0001F600", 1)};
 
 const TKeyStroke kBackspace{Qt::Key_Backspace, QStringLiteral("\b")};
 // Delete and the arrows produce no character on some platforms and a control character on others.
@@ -76,9 +81,13 @@ private slots:
     void keyFilter();
     void inputMethodTextIsFiltered_data();
     void inputMethodTextIsFiltered();
-    void droppedTextIsRefused();
+    void droppedTextIsFiltered_data();
+    void droppedTextIsFiltered();
     void leavingRestoresAnUnacceptableField_data();
     void leavingRestoresAnUnacceptableField();
+    void losingTheWindowIsNoLeaving_data();
+    void losingTheWindowIsNoLeaving();
+    void clickingADayLabelIsNoLeaving();
     void lettersReadAtStartUp_data();
     void lettersReadAtStartUp();
 };
@@ -101,6 +110,8 @@ void TestLetterFields::keyFilter_data()
     QTest::newRow("filler stand-in refused") << false << true << TKeyStrokes{Char(u'\x7f')} << "D";
     QTest::newRow("one character at most") << false << false << TKeyStrokes{Char(u'E')} << "D";
     QTest::newRow("Backspace then a letter") << true << false << TKeyStrokes{kBackspace, Char(u'Q')} << "Q";
+    QTest::newRow("outside the BMP refused") << false << true << TKeyStrokes{kGrinningFace} << "D";
+    QTest::newRow("outside the BMP refused in an empty field") << false << false << TKeyStrokes{kBackspace, kGrinningFace} << "";
     QTest::newRow("Ctrl+A selects nothing") << false << false << TKeyStrokes{kCtrlA, Char(u'E')} << "D";
     QTest::newRow("Ctrl+V pastes nothing") << false << false << TKeyStrokes{kBackspace, kCtrlV} << "";
     QTest::newRow("Shift+Insert pastes nothing") << false << false << TKeyStrokes{kBackspace, kShiftInsert} << "";
@@ -134,6 +145,8 @@ void TestLetterFields::inputMethodTextIsFiltered_data()
     QTest::newRow("composed accent refused") << QStringLiteral("\u00E9") << "D";
     QTest::newRow("capital letter taken") << "E" << "E";
     QTest::newRow("composed n with tilde taken") << QStringLiteral("\u00F1") << QStringLiteral("\u00F1");
+    QTest::newRow("the table's character among refused ones") << "xE" << "E";
+    QTest::newRow("outside the BMP refused") << QString::fromUcs4(U"\U0001F600", 1) << "D";
 }
 
 // Text composed by an input method reaches the field without a key press.
@@ -150,24 +163,42 @@ void TestLetterFields::inputMethodTextIsFiltered()
     compose.setCommitString(committed);
     QApplication::sendEvent(field, &compose);
     QCOMPARE(field->text(), text);
-    QCOMPARE(app.Window->LetterJD, QStringLiteral("D"));
+    QCOMPARE(app.Window->LetterJD, text);
 }
 
-void TestLetterFields::droppedTextIsRefused()
+void TestLetterFields::droppedTextIsFiltered_data()
 {
+    QTest::addColumn<bool>("empty");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("refused letter") << true << "x" << "";
+    QTest::newRow("letter of the table") << true << "E" << "E";
+    QTest::newRow("the table's character after a refused one") << true << "xE" << "E";
+    QTest::newRow("one character at most") << false << "E" << "D";
+}
+
+void TestLetterFields::droppedTextIsFiltered()
+{
+    QFETCH(bool, empty);
+    QFETCH(QString, dropped);
+    QFETCH(QString, text);
+
     TMainWindowFixture app;
     app.Start();
     QLineEdit* field = app.Window->EdLetterJD;
-    field->clear();
+    if (empty)
+        field->clear();
     QMimeData dragged;
-    dragged.setText(QStringLiteral("x"));
+    dragged.setText(dropped);
     const QPoint at = field->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(field, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &dragged, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(field, &drop);
-    QVERIFY(!enter.isAccepted());
-    QCOMPARE(field->text(), QString());
+    QCOMPARE(field->text(), text);
+    // The source keeps its text.
+    QVERIFY(!drop.isAccepted() || drop.dropAction() == Qt::CopyAction);
 }
 
 void TestLetterFields::leavingRestoresAnUnacceptableField_data()
@@ -178,9 +209,13 @@ void TestLetterFields::leavingRestoresAnUnacceptableField_data()
     QTest::addColumn<QString>("saved");
 
     QTest::newRow("Backspace, leave") << false << TKeyStrokes{kBackspace} << "D" << "D";
-    QTest::newRow("Backspace, x, leave") << false << TKeyStrokes{kBackspace, Char(u'x')} << "" << "";
-    QTest::newRow("E over D, leave") << false << TKeyStrokes{kBackspace, Char(u'E')} << "E" << "";
+    // The letter shown before the field was emptied comes back, whatever was refused since.
+    QTest::newRow("Backspace, x, leave") << false << TKeyStrokes{kBackspace, Char(u'x')} << "D" << "D";
+    QTest::newRow("E over D, leave") << false << TKeyStrokes{kBackspace, Char(u'E')} << "E" << "E";
     QTest::newRow("E, Backspace, leave") << false << TKeyStrokes{kBackspace, Char(u'E'), kBackspace} << "E" << "E";
+    QTest::newRow("E, Backspace, x, leave")
+        << false << TKeyStrokes{kBackspace, Char(u'E'), kBackspace, Char(u'x')} << "E" << "E";
+    QTest::newRow("E, Delete, leave") << false << TKeyStrokes{kBackspace, Char(u'E'), kHome, kDelete} << "E" << "E";
     QTest::newRow("nothing typed") << false << TKeyStrokes{} << "D" << "D";
     QTest::newRow("week number: Backspace, leave") << true << TKeyStrokes{kBackspace} << "W" << "W";
 }
@@ -201,6 +236,64 @@ void TestLetterFields::leavingRestoresAnUnacceptableField()
     Leave(window, field);
     QCOMPARE(field->text(), text);
     QCOMPARE(weekNumber ? window.LetterWN : window.LetterJD, saved);
+}
+
+void TestLetterFields::losingTheWindowIsNoLeaving_data()
+{
+    QTest::addColumn<bool>("popup");
+
+    QTest::newRow("another window active") << false;
+    QTest::newRow("a popup over the window") << true;
+}
+
+// The field is left when the user moves to another control, not when the whole window loses the
+// keyboard for a while: the field stays as the user left it until then.
+void TestLetterFields::losingTheWindowIsNoLeaving()
+{
+    QFETCH(bool, popup);
+
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    QLineEdit* field = window.EdLetterJD;
+    Enter(window, field);
+    Type(field, {kBackspace});
+    {
+        QWidget other;
+        QMenu menu;
+        menu.addAction(QStringLiteral("Nothing"));
+        if (popup) {
+            menu.popup(window.mapToGlobal(QPoint(10, 10)));
+            QVERIFY(QTest::qWaitForWindowExposed(&menu));
+            QCOMPARE(QApplication::activePopupWidget(), &menu);
+        } else {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QTRY_VERIFY(!field->hasFocus());
+        }
+        QCOMPARE(field->text(), QString());
+    }
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(field->hasFocus());
+    QCOMPARE(field->text(), QString());
+    Leave(window, field);
+    QCOMPARE(field->text(), QStringLiteral("D"));
+}
+
+void TestLetterFields::clickingADayLabelIsNoLeaving()
+{
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    QLineEdit* field = window.EdLetterJD;
+    Enter(window, field);
+    Type(field, {kBackspace});
+    QTest::mouseClick(window.PnDay[2], Qt::LeftButton);
+    QVERIFY(field->hasFocus());
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(window.LcdDowEdit.GetLinked(), &window.LcdDay[2]);
 }
 
 void TestLetterFields::lettersReadAtStartUp_data()
@@ -229,16 +322,15 @@ void TestLetterFields::lettersReadAtStartUp()
     TFrmMain& window = *app.Window;
     QCOMPARE(window.EdLetterJD->text(), jdShown);
     QCOMPARE(window.EdLetterWN->text(), wnShown);
-    // Reading sets the fields only; leaving a field with a character outside the table restores
-    // the letter of the last key press there, the start-up letter.
-    QCOMPARE(window.LetterJD, QStringLiteral("D"));
-    QCOMPARE(window.LetterWN, QStringLiteral("W"));
+    // Reading sets the restore letters too, so a visit changes nothing, not even the stand-in of
+    // a filler code.
+    QCOMPARE(window.LetterJD, jdShown);
+    QCOMPARE(window.LetterWN, wnShown);
     for (QLineEdit* field : {window.EdLetterJD, window.EdLetterWN}) {
         const QString shown = field->text();
         Enter(window, field);
         Leave(window, field);
-        const bool outsideTable = shown == QStringLiteral("\x7f");
-        QCOMPARE(field->text(), outsideTable ? (field == window.EdLetterJD ? QStringLiteral("D") : QStringLiteral("W")) : shown);
+        QCOMPARE(field->text(), shown);
     }
 }
 

@@ -218,11 +218,23 @@ void TestPatternPreviews::onlySOpensTheSaveDialog_data()
 {
     QTest::addColumn<bool>("digits");
     QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("opens");
+    struct TCase {
+        const char* Name;
+        char Key;
+        Qt::KeyboardModifiers Modifiers;
+        bool Opens;
+    };
+    // S and s alone; Alt+S and Ctrl+S are shortcuts, not the character.
+    const TCase cases[] = {{"S", 'S', Qt::ShiftModifier, true},       {"s", 's', {}, true},
+                           {"a", 'a', {}, false},                      {"x", 'x', {}, false},
+                           {"5", '5', {}, false},                      {"Alt+S", 's', Qt::AltModifier, false},
+                           {"Ctrl+S", 's', Qt::ControlModifier, false}, {"Ctrl+Shift+S", 'S', Qt::ControlModifier | Qt::ShiftModifier, false}};
     for (bool digits : {false, true}) {
         const char* kind = digits ? "digits" : "days";
-        for (const auto& [key, opens] : {std::pair{"S", true}, {"s", true}, {"a", false}, {"x", false}, {"5", false}})
-            QTest::addRow("%s, %s", kind, key) << digits << QString::fromLatin1(key) << opens;
+        for (const TCase& c : cases)
+            QTest::addRow("%s, %s", kind, c.Name) << digits << QString(QChar::fromLatin1(c.Key)) << int(c.Modifiers) << c.Opens;
     }
 }
 
@@ -230,13 +242,14 @@ void TestPatternPreviews::onlySOpensTheSaveDialog()
 {
     QFETCH(bool, digits);
     QFETCH(QString, key);
+    QFETCH(int, modifiers);
     QFETCH(bool, opens);
 
     TMainWindowFixture app;
     app.Start();
     TPreviewView view = PreviewView(*app.Window, digits);
     QTest::mouseClick(view.Show, Qt::LeftButton);
-    QTest::keyClick(view.Window, key[0].toLatin1());
+    QTest::keyClick(view.Window, key[0].toLatin1(), Qt::KeyboardModifiers(modifiers));
     QTest::keyClick(view.Window, Qt::Key_Escape);
 
     QCOMPARE(app.Dialogs->FileDialogs.size(), opens ? 1 : 0);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QGroupBox>
+
+// A group in the classic look: an etched frame whose top line runs through the middle of the
+// caption, so that controls placed from the caption's baseline down lie inside the frame.
+class TGroupFrame : public QGroupBox {
+    Q_OBJECT
+public:
+    TGroupFrame(const QString& caption, QWidget* parent);
+
+    // The frame's top line, in the group's own pixels.
+    [[nodiscard]] int FrameTop() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
