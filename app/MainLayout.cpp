@@ -263,6 +263,8 @@ void TFrmMain::BuildCommonTab(QWidget* page)
 
     EdLetterJD = LetterField(page, QStringLiteral("Letter for the julian date"), LetterJD, 6);
     EdLetterWN = LetterField(page, QStringLiteral("Letter for the week number"), LetterWN, 70);
+    // The editing matrix comes after the panel's buttons, so that a tab switch still lands on them.
+    QWidget::setTabOrder(BtShowDOWPattern, IMMainLcd);
     DowEditing = EditingButtons(page, {363, 138});
     std::tie(BtDowFromFont, BtDowPicture) =
         PatternStartButtons(page, {351, 250, 145, 55}, 25, QStringLiteral("seven day patterns"));
@@ -295,6 +297,7 @@ void TFrmMain::BuildBigTimeTab(QWidget* page)
     BtLoadBig = Button(panel, QStringLiteral("Load patterns"), {242, 30, 129, 20});
     BtSaveBig = Button(panel, QStringLiteral("Save patterns"), {242, 54, 130, 20});
     BtShowPattern = Button(panel, QStringLiteral("Show patterns"), {242, 78, 130, 20});
+    QWidget::setTabOrder(BtShowPattern, ImMainLCDBig);
     BigEditing = EditingButtons(panel, {330, 296});
     std::tie(BtBigFromFont, BtBigPicture) = PatternStartButtons(panel, {380, 30, 110, 44}, 20, QStringLiteral("ten digits"));
 }

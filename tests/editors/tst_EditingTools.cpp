@@ -11,6 +11,8 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -137,6 +139,8 @@ private slots:
     void keyboardDrawingStopsAtTheEdges_data();
     void keyboardDrawingStopsAtTheEdges();
     void cursorShowsOnlyWithFocus();
+    void tabReachesTheMatrixAfterThePanelsButtons_data();
+    void tabReachesTheMatrixAfterThePanelsButtons();
     void shortcutsActOnTheShownEditorOutsideLetterFields_data();
     void shortcutsActOnTheShownEditorOutsideLetterFields();
     void replaceAllIsOneStepThatMarksChanged();
@@ -428,6 +432,32 @@ void TestEditingTools::cursorShowsOnlyWithFocus()
     QVERIFY(focused.pixelColor(cursor.topLeft()) != unfocused.pixelColor(cursor.topLeft()));
     // The dot itself still shows through the cursor.
     QCOMPARE(ShownDots(focused, editor.Columns(), editor.Rows()), editor.Edit.Matrix());
+}
+
+void TestEditingTools::tabReachesTheMatrixAfterThePanelsButtons_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::newRow("days") << false;
+    QTest::newRow("digits") << true;
+}
+
+void TestEditingTools::tabReachesTheMatrixAfterThePanelsButtons()
+{
+    QFETCH(bool, digits);
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    TEditorView editor = Editor(window, digits);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.CLBWatchType->setFocus();
+    // A tab switch takes the focus to the first of the panel's buttons, not into the matrix.
+    window.PageControl->setCurrentIndex(editor.Tab);
+    QCOMPARE(QApplication::focusWidget(), digits ? window.BtLoadBig : window.BtLoad);
+    QWidget* const show = digits ? window.BtShowPattern : window.BtShowDOWPattern;
+    show->setFocus();
+    QTest::keyClick(show, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), editor.EditPicture);
 }
 
 void TestEditingTools::shortcutsActOnTheShownEditorOutsideLetterFields_data()
