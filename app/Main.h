@@ -11,6 +11,7 @@
 #include "app/TDialogs.h"
 #include "app/WatchNames.h"
 #include "lcd/TLcd.h"
+#include "wristapp/FileIo.h"
 #include "wristapp/WristappFile.h"
 
 class QGroupBox;
@@ -117,7 +118,6 @@ public:
     void WristappPresent();
     void SBSetWristappLocClick();
     void ReadWristapp();
-    void PatchWristapp(int selectedCount);
     void BtWriteClick();
 
     // Letter fields: the key filter answers whether the character is dropped.

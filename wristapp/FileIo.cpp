@@ -1,8 +1,9 @@
 #include "wristapp/FileIo.h"
 
+#include "wristapp/Generation.h"
+
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <system_error>
 
@@ -10,6 +11,14 @@ namespace kalivo {
 namespace fs = std::filesystem;
 
 namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Pattern files are read in pieces of this size, however long they are.
+constexpr std::size_t kReadPiece = 1 << 20;
+
+constexpr const char* kLogFolderClosedBefore = "[!] The wristapp is not patched: its folder ";
+constexpr const char* kLogFolderClosedAfter = " allows no new file beside it";
 
 // Bytes TPendingFile may still write before it fails; nullopt outside the fault tests.
 std::optional<std::size_t> writeBudget;
@@ -24,15 +33,19 @@ std::optional<std::size_t> writeBudget;
     return writable;
 }
 
+[[nodiscard]] std::string Quoted(const fs::path& path)
+{
+    return "\"" + PathText(path) + "\"";
+}
+
 [[noreturn]] void Fail(const std::string& what, const fs::path& path)
 {
-    throw IoError(what + " \"" + PathText(path) + "\"");
+    throw IoError(what + " " + Quoted(path));
 }
 
 fs::path TemporaryBeside(const fs::path& target)
 {
-    std::random_device seed;
-    std::mt19937 random(seed());
+    static std::mt19937 random(std::random_device{}());
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path candidate = target;
         candidate += ".tmp" + std::to_string(random() % 1000000);
@@ -41,6 +54,91 @@ fs::path TemporaryBeside(const fs::path& target)
             return candidate;
     }
     Fail("Unable to create a temporary file for", target);
+}
+
+// The rest of an open file from where it stands, in one read; at most limit bytes, more is an error.
+[[nodiscard]] Bytes ReadOpened(std::istream& in, const fs::path& path)
+{
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || !in)
+        Fail("Unable to read", path);
+    if (static_cast<std::uintmax_t>(size) > kCodeFileReadLimit)
+        throw IoError("Unable to read " + Quoted(path) + ": it is larger than " + std::to_string(kCodeFileReadLimit) +
+                      " bytes");
+    Bytes bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad() || in.gcount() != static_cast<std::streamsize>(bytes.size()))
+        Fail("Unable to read", path);
+    return bytes;
+}
+
+// One of Write's inputs: its bytes, or the error met reading it.
+[[nodiscard]] TInputFile ReadInput(const fs::path& path, const std::function<Bytes()>& read)
+{
+    TInputFile input;
+    input.Name = PathText(path);
+    try {
+        input.Bytes = read();
+    } catch (const IoError& error) {
+        input.ReadError = error.what();
+    }
+    return input;
+}
+
+// The parameter template's record and no further: its other bytes are never used.
+[[nodiscard]] Bytes ReadParameterTemplate(const fs::path& path)
+{
+    std::ifstream in;
+    if (IsFile(path))
+        in.open(path, std::ios::binary);
+    if (!in.is_open())
+        Fail("Unable to open", path);
+    Bytes bytes(kParameterRecordSize);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad())
+        Fail("Unable to read", path);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+// The wristapp's bytes for Write, which found it a file just before.
+[[nodiscard]] Bytes ReadFileBytesForPatching(const fs::path& path)
+{
+    std::optional<Bytes> bytes = ReadWristappFile(path);
+    if (!bytes)
+        Fail("Unable to open", path);
+    return std::move(*bytes);
+}
+
+// Whether the wristapp, once Write has renamed its new code file into place, is that file.
+[[nodiscard]] bool IsNewCodeFile(const fs::path& wristapp, const fs::path& codeFile)
+{
+    std::error_code ec;
+    const fs::path resolvedWristapp = fs::weakly_canonical(wristapp, ec);
+    if (ec)
+        return wristapp == codeFile;
+    const fs::path resolvedCode = fs::weakly_canonical(codeFile, ec);
+    return !ec && resolvedWristapp == resolvedCode;
+}
+
+void LogAll(const std::vector<std::string>& lines, const LogSink& log)
+{
+    for (const std::string& line : lines)
+        log(line);
+}
+
+// Both files are complete on disk before either replaces its old version.
+void WriteBoth(const fs::path& appDir, std::span<const std::uint8_t> parameters, std::span<const std::uint8_t> code)
+{
+    const fs::path parameterPath = appDir / kParameterFileName;
+    std::optional<Bytes> oldParameters;
+    if (IsFile(parameterPath))
+        oldParameters = ReadFileBytes(parameterPath);
+    TPendingFile parameterFile(parameterPath, parameters);
+    TPendingFile codeFile(appDir / kCodeFileName, code);
+    CommitPair(parameterFile, codeFile, oldParameters);
 }
 
 } // namespace
@@ -57,28 +155,33 @@ bool IsFile(const fs::path& path)
     return fs::is_regular_file(path, ec);
 }
 
-std::optional<std::vector<std::uint8_t>> TryReadFileBytes(const fs::path& path)
+std::vector<std::uint8_t> ReadFileBytes(const fs::path& path)
+{
+    std::ifstream in;
+    if (IsFile(path))
+        in.open(path, std::ios::binary);
+    if (!in.is_open())
+        Fail("Unable to open", path);
+    return ReadOpened(in, path);
+}
+
+std::optional<std::string> TryReadLeadingLines(const fs::path& path, TLinesNeeded needed)
 {
     if (!IsFile(path))
         return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        bytes.insert(bytes.end(), buffer, buffer + in.gcount());
-    if (in.bad())
-        Fail("Unable to read", path);
-    return bytes;
-}
-
-std::vector<std::uint8_t> ReadFileBytes(const fs::path& path)
-{
-    auto bytes = TryReadFileBytes(path);
-    if (!bytes)
-        Fail("Unable to open", path);
-    return std::move(*bytes);
+    TLeadingLines lines(needed);
+    std::vector<char> piece(kReadPiece);
+    bool wanted = true;
+    while (wanted && in) {
+        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        if (in.bad())
+            Fail("Unable to read", path);
+        wanted = lines.Add(std::string_view(piece.data(), static_cast<std::size_t>(in.gcount())));
+    }
+    return lines.Text();
 }
 
 TPendingFile::TPendingFile(fs::path target, std::span<const std::uint8_t> bytes)
@@ -100,7 +203,7 @@ TPendingFile::TPendingFile(fs::path target, std::span<const std::uint8_t> bytes)
         if (writeBudget != 0u) // a used-up fault budget refuses creation, as a read-only folder does
             out.open(temporary_, std::ios::binary | std::ios::trunc);
         if (!out.is_open())
-            Fail("Unable to create", target_);
+            throw NoNewFileError("Unable to create " + Quoted(target_));
         const std::size_t writable = WritableBytes(bytes.size());
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(writable));
         out.close();
@@ -149,6 +252,111 @@ void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> bytes)
 void ReplaceFile(const fs::path& path, const std::string& text)
 {
     ReplaceFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void CommitPair(TPendingFile& first, TPendingFile& second, const std::optional<std::vector<std::uint8_t>>& firstOldBytes)
+{
+    first.Commit();
+    try {
+        second.Commit();
+    } catch (const IoError& failure) {
+        try {
+            if (firstOldBytes) {
+                ReplaceFile(first.Target(), *firstOldBytes);
+            } else {
+                std::error_code ec;
+                fs::remove(first.Target(), ec);
+                if (ec)
+                    Fail("Unable to remove", first.Target());
+            }
+        } catch (const IoError& restore) {
+            throw IoError(std::string(failure.what()) + "; " + restore.what());
+        }
+        throw;
+    }
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWristappFile(const fs::path& path)
+{
+    if (!IsFile(path))
+        return std::nullopt;
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    if (!file)
+        Fail("Unable to open", path);
+    return ReadOpened(file, path);
+}
+
+bool ReplaceWristapp(const fs::path& path, std::span<const std::uint8_t> bytes, const LogSink& log)
+{
+    try {
+        ReplaceFile(path, bytes);
+        return true;
+    } catch (const NoNewFileError&) {
+        log(kLogFolderClosedBefore + PathText(path.parent_path()) + kLogFolderClosedAfter);
+        return false;
+    }
+}
+
+TDetectionResult DetectWristapp(const fs::path& candidate)
+{
+    return DetectWristapp(ReadWristappFile(candidate).value_or(Bytes()), PathText(candidate));
+}
+
+TWristappContents ReadWristapp(const fs::path& path)
+{
+    return ReadWristapp(ReadWristappFile(path).value_or(Bytes()));
+}
+
+void PatchWristapp(const fs::path& path, const TWristappPatch& patch, const LogSink& log)
+{
+    std::optional<Bytes> bytes = ReadWristappFile(path);
+    if (!bytes) {
+        log(WristappGoneLine(PathText(path)));
+        return;
+    }
+    const std::vector<std::string> lines = PatchWristapp(*bytes, patch);
+    if (!lines.empty() && ReplaceWristapp(path, *bytes, log))
+        LogAll(lines, log);
+}
+
+TWriteOutcome WriteWristapp(const fs::path& appDir, const std::vector<int>& watchOrder,
+                            const std::optional<fs::path>& wristapp, const TWristappPatch& patch, const LogSink& log)
+{
+    TWriteInput input;
+    input.WatchOrder = watchOrder;
+    input.Patch = patch;
+    const fs::path codeFile = appDir / kCodeFileName;
+    // Without a watch, Write stops before it reads anything.
+    if (!watchOrder.empty()) {
+        const fs::path templates = appDir / kTemplateFolder;
+        input.ParameterTemplate = ReadInput(templates / kParameterFileName,
+                                            [&] { return ReadParameterTemplate(templates / kParameterFileName); });
+        input.CodeTemplate = ReadInput(templates / kCodeFileName, [&] { return ReadFileBytes(templates / kCodeFileName); });
+        if (wristapp && IsNewCodeFile(*wristapp, codeFile)) {
+            input.Target = TPatchTarget::NewCodeFile;
+        } else if (wristapp) {
+            input.Target = IsFile(*wristapp) ? TPatchTarget::Installed : TPatchTarget::Gone;
+            input.Wristapp.Name = PathText(*wristapp);
+            if (input.Target == TPatchTarget::Installed)
+                input.Wristapp = ReadInput(*wristapp, [&] { return ReadFileBytesForPatching(*wristapp); });
+        }
+    }
+
+    const TWriteResult result = Write(input);
+    LogAll(result.Lines, log);
+    if (result.Failure)
+        throw IoError(*result.Failure);
+    if (!result.Generated)
+        return TWriteOutcome::Stopped;
+    WriteBoth(appDir, result.Parameters, result.Code);
+    LogAll(result.WrittenLines, log);
+    if (input.Target == TPatchTarget::None)
+        return TWriteOutcome::NotPatched;
+    if (result.WristappFailure)
+        throw IoError(*result.WristappFailure);
+    if (!result.Wristapp || ReplaceWristapp(*wristapp, *result.Wristapp, log))
+        LogAll(result.PatchLines, log);
+    return TWriteOutcome::Done;
 }
 
 } // namespace kalivo

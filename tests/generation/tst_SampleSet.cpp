@@ -1,6 +1,7 @@
 #include "TemplateFixture.h"
 #include "tools/SampleGlyphs.h"
 #include "tools/SampleSet.h"
+#include "wristapp/FileIo.h"
 #include "wristapp/Detection.h"
 #include "wristapp/FindMarker.h"
 #include "wristapp/Generation.h"
@@ -72,7 +73,7 @@ void TestSampleSet::installedWristappReadsBack()
     QVERIFY(contents.Digits && *contents.Digits == kalivo::SampleDigits());
     QVERIFY(contents.Letters);
     QCOMPARE(*contents.Letters, (kalivo::LetterCodes{14, 33}));
-    const int version = kalivo::FindMarker(code, kalivo::kMarkerVersion);
+    const int version = kalivo::FindMarker(kalivo::ReadFileBytes(code), kalivo::kMarkerVersion);
     QCOMPARE(ReadFixtureFile(dir.filePath(kCodeName)).at(version + 6), char(10));
 }
 

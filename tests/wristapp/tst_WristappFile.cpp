@@ -3,6 +3,7 @@
 #include "lcd/LcdMatrix.h"
 #include "lcd/Utils.h"
 #include "wristapp/CodeBlocks.h"
+#include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
 #include "wristapp/WristappFile.h"
 
