@@ -56,13 +56,11 @@ fs::path TemporaryBeside(const fs::path& target)
     Fail("Unable to create a temporary file for", target);
 }
 
-// The rest of an open file from where it stands, in one read; at most limit bytes, more is an error.
+// The whole of an open file, in one read; more than kCodeFileReadLimit bytes is an error.
 [[nodiscard]] Bytes ReadOpened(std::istream& in, const fs::path& path)
 {
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0 || !in)
+    const std::streamoff size = in.rdbuf()->pubseekoff(0, std::ios::end, std::ios::in);
+    if (size < 0 || in.rdbuf()->pubseekpos(0, std::ios::in) != 0)
         Fail("Unable to read", path);
     if (static_cast<std::uintmax_t>(size) > kCodeFileReadLimit)
         throw IoError("Unable to read " + Quoted(path) + ": it is larger than " + std::to_string(kCodeFileReadLimit) +
@@ -116,6 +114,9 @@ fs::path TemporaryBeside(const fs::path& target)
 [[nodiscard]] bool IsNewCodeFile(const fs::path& wristapp, const fs::path& codeFile)
 {
     std::error_code ec;
+    // The usual case, the same name, needs no look at the file system's links.
+    if (fs::absolute(wristapp, ec).lexically_normal() == fs::absolute(codeFile, ec).lexically_normal() && !ec)
+        return true;
     const fs::path resolvedWristapp = fs::weakly_canonical(wristapp, ec);
     if (ec)
         return wristapp == codeFile;
@@ -188,9 +189,12 @@ TPendingFile::TPendingFile(fs::path target, std::span<const std::uint8_t> bytes)
     : target_(std::move(target))
 {
     std::error_code ec;
-    if (fs::is_symlink(target_, ec))
+    fs::file_status status = fs::symlink_status(target_, ec);
+    if (fs::is_symlink(status)) {
         target_ = fs::weakly_canonical(target_, ec);
-    const bool replacing = fs::exists(target_, ec);
+        status = fs::status(target_, ec);
+    }
+    const bool replacing = fs::exists(status);
     if (replacing) {
         // Renaming over a file the user made read-only would defeat that protection.
         std::ofstream probe(target_, std::ios::binary | std::ios::app);
@@ -213,7 +217,7 @@ TPendingFile::TPendingFile(fs::path target, std::span<const std::uint8_t> bytes)
         }
     }
     if (replacing)
-        fs::permissions(temporary_, fs::status(target_, ec).permissions(), ec);
+        fs::permissions(temporary_, status.permissions(), ec);
 }
 
 TPendingFile::~TPendingFile()
