@@ -95,6 +95,20 @@ void TestCliPatch::patchesOnlyTheBlocksNamed_data()
         << QStringList{kDaysLine, kJulianLine, kWeekLine, kCountLine, kDigitsLine} << all;
     QTest::newRow("a filler code stays") << filler << QStringList{"--wn", "A"} << QStringList{kJulianLine, kWeekLine}
                                          << fillerKept;
+    // The other letter's byte is not decoded and encoded again: a code whose character has an
+    // earlier code, or one past the table, stays as it is.
+    TBlocks sharedCode = start;
+    sharedCode.Letters = Raw({14, 69});
+    TBlocks sharedCodeKept = start;
+    sharedCodeKept.Letters = Raw({11, 69});
+    TBlocks pastTable = start;
+    pastTable.Letters = Raw({86, 200});
+    TBlocks pastTableKept = start;
+    pastTableKept.Letters = Raw({86, 11});
+    QTest::newRow("the week code sharing its character stays") << sharedCode << QStringList{"--jd", "A"}
+                                                               << QStringList{kJulianLine, kWeekLine} << sharedCodeKept;
+    QTest::newRow("a julian code past the table stays") << pastTable << QStringList{"--wn", "A"}
+                                                        << QStringList{kJulianLine, kWeekLine} << pastTableKept;
 }
 
 void TestCliPatch::patchesOnlyTheBlocksNamed()
