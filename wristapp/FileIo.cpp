@@ -56,13 +56,21 @@ fs::path TemporaryBeside(const fs::path& target)
     Fail("Unable to create a temporary file for", target);
 }
 
-// The whole of an open file, in one read; more than kCodeFileReadLimit bytes is an error.
-[[nodiscard]] Bytes ReadOpened(std::istream& in, const fs::path& path)
+// The size of a regular file; nullopt for anything else (missing, a folder).
+[[nodiscard]] std::optional<std::uintmax_t> RegularFileSize(const fs::path& path)
 {
-    const std::streamoff size = in.rdbuf()->pubseekoff(0, std::ios::end, std::ios::in);
-    if (size < 0 || in.rdbuf()->pubseekpos(0, std::ios::in) != 0)
-        Fail("Unable to read", path);
-    if (static_cast<std::uintmax_t>(size) > kCodeFileReadLimit)
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec)
+        return std::nullopt;
+    return size;
+}
+
+// The whole of a file just opened, `size` bytes long, in one read; more than kCodeFileReadLimit
+// bytes is an error.
+[[nodiscard]] Bytes ReadOpened(std::iostream& in, const fs::path& path, std::uintmax_t size)
+{
+    if (size > kCodeFileReadLimit)
         throw IoError("Unable to read " + Quoted(path) + ": it is larger than " + std::to_string(kCodeFileReadLimit) +
                       " bytes");
     Bytes bytes(static_cast<std::size_t>(size));
@@ -70,6 +78,19 @@ fs::path TemporaryBeside(const fs::path& target)
     if (in.bad() || in.gcount() != static_cast<std::streamsize>(bytes.size()))
         Fail("Unable to read", path);
     return bytes;
+}
+
+// The whole file, opened in the given mode; nullopt when it is no regular file (missing, a folder).
+// Throws IoError when it cannot be opened so or read.
+[[nodiscard]] std::optional<Bytes> ReadIfFile(const fs::path& path, std::ios::openmode mode)
+{
+    const std::optional<std::uintmax_t> size = RegularFileSize(path);
+    if (!size)
+        return std::nullopt;
+    std::fstream file(path, mode | std::ios::binary);
+    if (!file)
+        Fail("Unable to open", path);
+    return ReadOpened(file, path, *size);
 }
 
 // One of Write's inputs: its bytes, or the error met reading it.
@@ -134,9 +155,7 @@ void LogAll(const std::vector<std::string>& lines, const LogSink& log)
 void WriteBoth(const fs::path& appDir, std::span<const std::uint8_t> parameters, std::span<const std::uint8_t> code)
 {
     const fs::path parameterPath = appDir / kParameterFileName;
-    std::optional<Bytes> oldParameters;
-    if (IsFile(parameterPath))
-        oldParameters = ReadFileBytes(parameterPath);
+    const std::optional<Bytes> oldParameters = ReadIfFile(parameterPath, std::ios::in);
     TPendingFile parameterFile(parameterPath, parameters);
     TPendingFile codeFile(appDir / kCodeFileName, code);
     CommitPair(parameterFile, codeFile, oldParameters);
@@ -158,12 +177,10 @@ bool IsFile(const fs::path& path)
 
 std::vector<std::uint8_t> ReadFileBytes(const fs::path& path)
 {
-    std::ifstream in;
-    if (IsFile(path))
-        in.open(path, std::ios::binary);
-    if (!in.is_open())
+    std::optional<Bytes> bytes = ReadIfFile(path, std::ios::in);
+    if (!bytes)
         Fail("Unable to open", path);
-    return ReadOpened(in, path);
+    return std::move(*bytes);
 }
 
 std::optional<std::string> TryReadLeadingLines(const fs::path& path, TLinesNeeded needed)
@@ -282,12 +299,7 @@ void CommitPair(TPendingFile& first, TPendingFile& second, const std::optional<s
 
 std::optional<std::vector<std::uint8_t>> ReadWristappFile(const fs::path& path)
 {
-    if (!IsFile(path))
-        return std::nullopt;
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    if (!file)
-        Fail("Unable to open", path);
-    return ReadOpened(file, path);
+    return ReadIfFile(path, std::ios::in | std::ios::out);
 }
 
 bool ReplaceWristapp(const fs::path& path, std::span<const std::uint8_t> bytes, const LogSink& log)
