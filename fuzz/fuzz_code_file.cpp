@@ -68,15 +68,15 @@ struct TFirstBlocks {
     return 0;
 }
 
-// The old patch of one block: search the marker in the file as it is now, write in place unless
-// the block would run past the end; the range written is recorded.
+// The old patch of one block: search the marker in the file as it is now and overwrite the block,
+// unless it would run past the end; the range written is recorded.
 struct TReferencePatch {
     Bytes File;
     std::vector<std::pair<std::size_t, std::size_t>> Written; // [begin, end)
     std::size_t Lines = 0;
 
-    KALIVO_ORACLE void Block(std::string_view marker, std::size_t blockOffset, std::span<const std::uint8_t> bytes,
-               std::size_t lines)
+    KALIVO_ORACLE void Block(std::string_view marker, std::size_t blockOffset,
+                             std::span<const std::uint8_t> bytes, std::size_t lines)
     {
         const std::size_t position = ReferenceFind(File, marker);
         if (position == 0)
@@ -114,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kalivo::TWristappPatch patch;
     patch.Days = first.Days;
     patch.Digits = first.Digits;
-    patch.Letters = kalivo::LetterCodes{size > 0 ? data[size - 1] : std::uint8_t{0}, size > 1 ? data[size - 2] : std::uint8_t{0}};
+    const auto fromEnd = [&](std::size_t back) { return size > back ? data[size - 1 - back] : std::uint8_t{0}; };
+    patch.Letters = kalivo::LetterCodes{fromEnd(0), fromEnd(1)};
     patch.Count = static_cast<std::uint8_t>(size);
     Bytes patched = original;
     const std::vector<std::string> lines = kalivo::PatchWristapp(patched, patch);
