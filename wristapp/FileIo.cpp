@@ -308,7 +308,8 @@ bool ReplaceWristapp(const fs::path& path, std::span<const std::uint8_t> bytes, 
         ReplaceFile(path, bytes);
         return true;
     } catch (const NoNewFileError&) {
-        log(kLogFolderClosedBefore + PathText(path.parent_path()) + kLogFolderClosedAfter);
+        std::error_code ec;
+        log(kLogFolderClosedBefore + PathText(fs::absolute(path, ec).parent_path()) + kLogFolderClosedAfter);
         return false;
     }
 }

@@ -1,4 +1,5 @@
 // patch: only the blocks named, only into an accepted wristapp that holds them.
+#include "../faults/Unwritable.h"
 #include "CliFixture.h"
 #include "PatchLines.h"
 #include "patterns/BigPatternFile.h"
@@ -55,6 +56,7 @@ class TestCliPatch : public QObject {
 private slots:
     void patchesOnlyTheBlocksNamed_data();
     void patchesOnlyTheBlocksNamed();
+    void refusesAFolderThatTakesNoNewFile();
     void refusesAFileItCannotPatch_data();
     void refusesAFileItCannotPatch();
     void badValuesFail_data();
@@ -123,6 +125,20 @@ void TestCliPatch::patchesOnlyTheBlocksNamed()
     QVERIFY2(run.Err.isEmpty(), qPrintable(run.Err));
     QCOMPARE(run.Out, lines);
     QCOMPARE(FileBytes(folder.Code), CodeFile(after));
+}
+
+void TestCliPatch::refusesAFolderThatTakesNoNewFile()
+{
+    const TPatchFolder folder(CodeFile({}));
+    const QByteArray before = FileBytes(folder.Code);
+    const TUnwritable unwritable(folder.Dir.path());
+    if (!unwritable.Holds())
+        QSKIP("this file system lets the test's user write into any folder");
+    const TCliRun run = folder.Patch({"--count", "7"});
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.Out, QStringList{QStringLiteral("[!] The wristapp is not patched: its folder %1 allows no new file "
+                                                 "beside it").arg(QFileInfo(folder.Dir.path()).absoluteFilePath())});
+    QCOMPARE(FileBytes(folder.Code), before);
 }
 
 void TestCliPatch::refusesAFileItCannotPatch_data()
