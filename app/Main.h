@@ -12,6 +12,7 @@
 #include "app/WatchNames.h"
 #include "editors/EditingTools.h"
 #include "lcd/TLcd.h"
+#include "wristapp/FileIo.h"
 #include "wristapp/WristappFile.h"
 
 class QGroupBox;
@@ -132,7 +133,6 @@ public:
     void WristappPresent();
     void SBSetWristappLocClick();
     void ReadWristapp();
-    void PatchWristapp(int selectedCount);
     void BtWriteClick();
 
     // Letter fields: the key filter answers whether the character is dropped.

@@ -1,7 +1,10 @@
-// Write of all ten watches, and detection plus reading, on the sample template set.
+// Write of all ten watches, with its files and in memory, on the sample template set and on a
+// template of about 30 KB; and detection plus reading of the sample wristapp.
 
 #include "tools/SampleSet.h"
+#include "wristapp/CodeDatabase.h"
 #include "wristapp/Detection.h"
+#include "wristapp/FileIo.h"
 #include "wristapp/Generation.h"
 #include "wristapp/WristappFile.h"
 
@@ -17,32 +20,84 @@
 
 namespace {
 namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+// Each sample record grows by this factor in the large template: about 30 KB in all.
+constexpr std::size_t kLargeFactor = 17;
 
 // Set up by main before any benchmark runs.
 fs::path sampleDir;
+fs::path largeDir;
 
-void BM_WriteAllTenWatches(benchmark::State& state)
+[[nodiscard]] std::vector<int> AllWatches()
 {
-    std::vector<int> allWatches(10);
-    std::iota(allWatches.begin(), allWatches.end(), 1);
+    std::vector<int> order(10);
+    std::iota(order.begin(), order.end(), 1);
+    return order;
+}
+
+[[nodiscard]] fs::path TemplateOf(const fs::path& dir, const char* name)
+{
+    return dir / kalivo::kTemplateFolder / name;
+}
+
+// The wristapp's patterns and letters, as the window patches them after reading them.
+[[nodiscard]] kalivo::TWristappPatch PatchOf(const fs::path& dir)
+{
+    const kalivo::TWristappContents contents = kalivo::ReadWristapp(dir / kalivo::kCodeFileName);
+    kalivo::TWristappPatch patch;
+    patch.Days = contents.Days;
+    patch.Letters = contents.Letters;
+    patch.Digits = contents.Digits;
+    return patch;
+}
+
+void Discard(const std::string& line)
+{
+    benchmark::DoNotOptimize(line.data());
+}
+
+// Read both templates and the wristapp, build, write and rename both files; the wristapp is the
+// new code file, patched before it is written.
+void BM_Write(benchmark::State& state, const fs::path* dir)
+{
+    const kalivo::TWristappPatch patch = PatchOf(*dir);
+    const fs::path wristapp = *dir / kalivo::kCodeFileName;
+    for (auto _ : state)
+        if (kalivo::WriteWristapp(*dir, AllWatches(), wristapp, patch, Discard) != kalivo::TWriteOutcome::Done)
+            state.SkipWithError("the Write stopped");
+}
+BENCHMARK_CAPTURE(BM_Write, sample, &sampleDir)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Write, large_template, &largeDir)->Unit(benchmark::kMicrosecond);
+
+// The same Write on bytes already read: what the core does between reading and writing.
+void BM_WriteInMemory(benchmark::State& state, const fs::path* dir)
+{
+    kalivo::TWriteInput input;
+    input.WatchOrder = AllWatches();
+    input.ParameterTemplate.Bytes = kalivo::ReadFileBytes(TemplateOf(*dir, kalivo::kParameterFileName));
+    input.CodeTemplate.Bytes = kalivo::ReadFileBytes(TemplateOf(*dir, kalivo::kCodeFileName));
+    input.Target = kalivo::TPatchTarget::NewCodeFile;
+    input.Patch = PatchOf(*dir);
     for (auto _ : state) {
-        const bool written = kalivo::GenerateWristapp(sampleDir, allWatches, [](const std::string& line) {
-            benchmark::DoNotOptimize(line.data());
-        });
-        if (!written)
-            state.SkipWithError("the generation stopped");
+        const kalivo::TWriteResult result = kalivo::Write(input);
+        if (!result.Generated)
+            state.SkipWithError("the Write stopped");
+        benchmark::DoNotOptimize(result.Code.data());
     }
 }
-BENCHMARK(BM_WriteAllTenWatches)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WriteInMemory, sample, &sampleDir)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WriteInMemory, large_template, &largeDir)->Unit(benchmark::kMicrosecond);
 
 void BM_DetectAndRead(benchmark::State& state)
 {
     const fs::path code = sampleDir / kalivo::kCodeFileName;
     for (auto _ : state) {
-        const kalivo::TDetectionResult detection = kalivo::DetectWristapp(code);
+        const Bytes bytes = kalivo::ReadWristappFile(code).value_or(Bytes());
+        const kalivo::TDetectionResult detection = kalivo::DetectWristapp(bytes, kalivo::PathText(code));
         if (detection.Outcome != kalivo::TDetectionOutcome::Accepted)
             state.SkipWithError("the sample wristapp was not accepted");
-        kalivo::TWristappContents contents = kalivo::ReadWristapp(code);
+        kalivo::TWristappContents contents = kalivo::ReadWristapp(bytes);
         benchmark::DoNotOptimize(contents);
     }
 }
@@ -56,6 +111,44 @@ BENCHMARK(BM_DetectAndRead)->Unit(benchmark::kMicrosecond);
     return dir;
 }
 
+// The sample code template with every record padded to kLargeFactor times its size, blocks and
+// all, in a folder of its own with the wristapp generated from it.
+void InstallLargeSet(const fs::path& dir)
+{
+    kalivo::InstallSampleSet(dir);
+    const Bytes sample = kalivo::SampleCodeTemplate();
+    const auto layout = kalivo::ReadDatabaseLayout(sample);
+    if (!layout)
+        throw std::runtime_error("the sample template has no database layout");
+    const std::size_t count = layout->Records.size();
+    const auto putU16 = [](Bytes& bytes, std::size_t at, std::size_t value) {
+        bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
+        bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
+    };
+    Bytes large(kalivo::kRecordTableOffset + 2 * count, 0);
+    std::size_t address = 2 * count;
+    for (std::size_t k = 0; k < count; ++k) {
+        const kalivo::TDatabaseRecord& record = layout->Records[k];
+        const std::size_t size = record.Size * kLargeFactor;
+        putU16(large, kalivo::kRecordTableOffset + 2 * k, address);
+        const auto from = sample.begin() + static_cast<std::ptrdiff_t>(kalivo::kRecordTableOffset + record.Address);
+        large.insert(large.end(), from, from + record.Size);
+        large.resize(large.size() + size - record.Size, 0x20);
+        putU16(large, large.size() - size, size);
+        address += size;
+    }
+    const std::size_t databaseSize = large.size();
+    large.resize((databaseSize + 63) / 64 * 64, 0);
+    putU16(large, 0, large.size());
+    putU16(large, 2, databaseSize);
+    std::copy(sample.begin() + kalivo::kHeaderSizeOffset, sample.begin() + kalivo::kRecordCountOffset + 2,
+              large.begin() + kalivo::kHeaderSizeOffset);
+    kalivo::ReplaceFile(TemplateOf(dir, kalivo::kCodeFileName), large);
+    if (kalivo::WriteWristapp(dir, AllWatches(), dir / kalivo::kCodeFileName, {}, Discard) !=
+        kalivo::TWriteOutcome::Done)
+        throw std::runtime_error("the large template does not generate");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -64,9 +157,11 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     sampleDir = FreshTemporaryDir();
+    largeDir = FreshTemporaryDir();
     int status = 0;
     try {
         kalivo::InstallSampleSet(sampleDir);
+        InstallLargeSet(largeDir);
         benchmark::RunSpecifiedBenchmarks();
     } catch (const std::exception& error) {
         std::cerr << "bench_wristapp: " << error.what() << '\n';
@@ -75,5 +170,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     std::error_code ec;
     fs::remove_all(sampleDir, ec);
+    fs::remove_all(largeDir, ec);
     return status;
 }

@@ -63,8 +63,8 @@ accepted wristapp, the files are still regenerated, nothing is patched and the e
 inline constexpr std::string_view kPatch =
     R"(Usage: kalivo-cli patch CODEFILE [--days FILE] [--digits FILE] [--jd C] [--wn C] [--count N]
 
-Patches in place only the blocks named, as the configurator patches them, and prints a line for
-each patched block.
+Patches only the blocks named, as the configurator patches them, and prints a line for each
+patched block. The file is read once and replaced whole by its patched copy.
 
   --days FILE    the day-of-week block, from a .gdw file
   --digits FILE  the big-digit block, from a .gbd file
@@ -72,8 +72,8 @@ each patched block.
   --wn C         the letter before the week number (the other letter stays as it is)
   --count N      the count of selected watches, 1 to 10
 
-A CODEFILE that is not an accepted wristapp (no version block, or not version 2.2), or that
-lacks a block named, is left untouched: exit status 1.
+A CODEFILE that is not an accepted wristapp (no version block, or not version 2.2), that lacks
+a block named, or whose folder takes no new file beside it, is left untouched: exit status 1.
 )";
 
 inline constexpr std::string_view kExportDays =

@@ -1,5 +1,4 @@
 // info: what a code file holds, block by block, and its code database when it begins with one.
-#include "wristapp/CodeDatabase.h"
 #include "cli/Commands.h"
 #include "cli/Failures.h"
 #include "cli/Letters.h"
@@ -7,6 +6,7 @@
 #include "cli/PatternSources.h"
 #include "cli/VersionBlock.h"
 #include "wristapp/CodeBlocks.h"
+#include "wristapp/CodeDatabase.h"
 #include "wristapp/Detection.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
@@ -30,9 +30,9 @@ constexpr std::array<std::string_view, kDigitCount> kDigitTitles{"0", "1", "2", 
     return "missing (" + std::string(why) + ")";
 }
 
-void PrintVersion(const fs::path& path, const TConsole& console)
+void PrintVersion(std::span<const std::uint8_t> bytes, const TConsole& console)
 {
-    const auto block = ReadVersionBlock(path);
+    const auto block = ReadVersionBlock(bytes);
     const std::string marker = "\"" + std::string(kMarkerVersion) + "\"";
     if (!block) {
         console.Line("Version: " + Missing("no " + marker + " marker"));
@@ -102,9 +102,9 @@ int RunInfo(const TCommandLine& line, const TConsole& console)
     RequirePositionals(line, 1, 1, "CODEFILE");
     const fs::path path = PathFromUtf8(line.Positionals.front());
     const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
-    const TWristappContents contents = ReadWristapp(path);
+    const TWristappContents contents = ReadWristapp(bytes);
     console.Line("Code file: " + Quoted(path));
-    PrintVersion(path, console);
+    PrintVersion(bytes, console);
     PrintLetters(contents.Letters, console);
     PrintPatterns("Day patterns", contents.Days, kDayTitles, "day-of-week", kMarkerDays, console);
     PrintPatterns("Big digits", contents.Digits, kDigitTitles, "big-digit", kMarkerDigits, console);

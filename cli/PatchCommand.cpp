@@ -1,4 +1,4 @@
-// patch: only the blocks named, into an accepted wristapp, in place.
+// patch: only the blocks named, into an accepted wristapp, read once and replaced once.
 #include "app/WatchNames.h"
 #include "cli/Commands.h"
 #include "cli/Failures.h"
@@ -8,6 +8,7 @@
 #include "cli/VersionBlock.h"
 #include "wristapp/CodeBlocks.h"
 #include "wristapp/Detection.h"
+#include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
 #include "wristapp/WristappFile.h"
 
@@ -34,22 +35,22 @@ namespace {
     return static_cast<std::uint8_t>(count);
 }
 
-[[nodiscard]] bool HasCountByte(const fs::path& path)
+[[nodiscard]] bool HasCountByte(std::span<const std::uint8_t> bytes)
 {
-    const auto block = ReadVersionBlock(path);
+    const auto block = ReadVersionBlock(bytes);
     return block && block->size() == kVersionBlockSize;
 }
 
 // The blocks named that the file cannot take, in the order of patching.
-[[nodiscard]] std::vector<std::string> MissingBlocks(const fs::path& path, const TWristappContents& contents,
-                                                     const TWristappPatch& patch)
+[[nodiscard]] std::vector<std::string> MissingBlocks(std::span<const std::uint8_t> bytes,
+                                                     const TWristappContents& contents, const TWristappPatch& patch)
 {
     std::vector<std::string> missing;
     if (patch.Days && !contents.Days)
         missing.push_back(MissingBlockText("day-of-week", kMarkerDays));
     if (patch.Letters && !contents.Letters)
         missing.push_back(MissingBlockText("letters", kMarkerLetters));
-    if (patch.Count && !HasCountByte(path))
+    if (patch.Count && !HasCountByte(bytes))
         missing.push_back("no count byte after \"" + std::string(kMarkerVersion) + "\"");
     if (patch.Digits && !contents.Digits)
         missing.push_back(MissingBlockText("big-digit", kMarkerDigits));
@@ -78,19 +79,27 @@ int RunPatch(const TCommandLine& line, const TConsole& console)
     if (!patch.Days && !patch.Digits && !patch.Count && !options.HasLetter())
         throw TUsageError("nothing to patch: name at least one of --days, --digits, --jd, --wn and --count");
 
-    const TWristappContents contents = ReadCodeFile(path);
-    const TDetectionResult detection = DetectWristapp(path);
+    std::optional<std::vector<std::uint8_t>> bytes = ReadWristappFile(path);
+    if (!bytes)
+        throw IoError("Unable to open " + Quoted(path));
+    const TWristappContents contents = ReadWristapp(*bytes);
+    const TDetectionResult detection = DetectWristapp(*bytes, PathText(path));
     if (detection.Outcome != TDetectionOutcome::Accepted) {
         console.Problem(detection.LogLine + "; nothing was patched");
         return kExitNotPatched;
     }
     if (options.HasLetter())
-        patch.Letters = PatchedLetters(options, contents.Letters.value_or(DefaultLetterCodes()));
-    if (const std::vector<std::string> missing = MissingBlocks(path, contents, patch); !missing.empty()) {
+        patch.Letters = GivenLetters(options, contents.Letters.value_or(DefaultLetterCodes()));
+    if (const std::vector<std::string> missing = MissingBlocks(*bytes, contents, patch); !missing.empty()) {
         console.Problem(Quoted(path) + " holds " + Joined(missing) + "; nothing was patched");
         return kExitNotPatched;
     }
-    PatchWristapp(path, patch, [&console](const std::string& text) { console.Line(text); });
+    const std::vector<std::string> lines = PatchWristapp(*bytes, patch);
+    const LogSink log = [&console](const std::string& text) { console.Line(text); };
+    if (!ReplaceWristapp(path, *bytes, log))
+        return kExitNotPatched;
+    for (const std::string& text : lines)
+        log(text);
     return kExitSuccess;
 }
 

@@ -43,6 +43,14 @@ LetterCodes PatchedLetters(const TPatchOptions& options, const LetterCodes& code
             FieldCode(options.LetterWN, kDefaultLetterWN, codesRead[1])};
 }
 
+LetterCodes GivenLetters(const TPatchOptions& options, const LetterCodes& codesRead)
+{
+    const auto code = [](std::optional<std::uint8_t> given, std::uint8_t codeRead) {
+        return given ? LetterFieldCode(given, 0, codeRead) : codeRead;
+    };
+    return {code(options.LetterJD, codesRead[0]), code(options.LetterWN, codesRead[1])};
+}
+
 LetterCodes DefaultLetterCodes()
 {
     // An empty field counts as its default letter, whatever code was read.

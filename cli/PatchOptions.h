@@ -26,6 +26,9 @@ struct TPatchOptions {
 // wristapp left it, under the configurator's rules for a field's first character.
 [[nodiscard]] LetterCodes PatchedLetters(const TPatchOptions& options, const LetterCodes& codesRead);
 
+// The codes that patch writes into the letters block: each letter given, the other exactly as read.
+[[nodiscard]] LetterCodes GivenLetters(const TPatchOptions& options, const LetterCodes& codesRead);
+
 // The codes of the letters the letter fields start with, for a wristapp whose letters cannot be read.
 [[nodiscard]] LetterCodes DefaultLetterCodes();
 

@@ -17,10 +17,12 @@ namespace {
 constexpr std::string_view kDayExtension = ".gdw";
 constexpr std::string_view kDigitExtension = ".gbd";
 
-[[nodiscard]] std::string FileText(const fs::path& path)
+[[nodiscard]] std::string FileText(const fs::path& path, TLinesNeeded needed)
 {
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
-    return {bytes.begin(), bytes.end()};
+    std::optional<std::string> text = TryReadLeadingLines(path, needed);
+    if (!text)
+        throw IoError("Unable to open " + Quoted(path));
+    return std::move(*text);
 }
 
 [[nodiscard]] bool HasExtension(const fs::path& path, std::string_view extension)
@@ -42,19 +44,17 @@ std::string MissingBlockText(std::string_view block, std::string_view marker)
 
 DayPatterns ReadDayPatternFile(const fs::path& path)
 {
-    return ParseDowPatternFile(FileText(path));
+    return ParseDowPatternFile(FileText(path, kDowLinesNeeded));
 }
 
 DigitPatterns ReadBigPatternFile(const fs::path& path)
 {
-    return ParseBigPatternFile(FileText(path));
+    return ParseBigPatternFile(FileText(path, kBigLinesNeeded));
 }
 
 TWristappContents ReadCodeFile(const fs::path& path)
 {
-    if (!IsFile(path))
-        throw IoError("Unable to open " + Quoted(path));
-    return ReadWristapp(path);
+    return ReadWristapp(ReadFileBytes(path));
 }
 
 DayPatterns DaysFromCodeFile(const fs::path& path)

@@ -9,12 +9,13 @@
 
 namespace kalivo::cli {
 
-// Pattern files are read as loading them does: leniently, whatever their extension. Throws
-// IoError when the file cannot be read.
+// Pattern files are read as loading them does: leniently, whatever their extension, and no further
+// than their format needs. Throws IoError when the file cannot be read.
 [[nodiscard]] DayPatterns ReadDayPatternFile(const std::filesystem::path& path);
 [[nodiscard]] DigitPatterns ReadBigPatternFile(const std::filesystem::path& path);
 
-// ReadWristapp, but a file that does not exist is an error rather than a file without blocks.
+// ReadWristapp, but a file that does not exist is an error rather than a file without blocks, and
+// the file is only read.
 [[nodiscard]] TWristappContents ReadCodeFile(const std::filesystem::path& path);
 
 // The patterns of a code file; throws TCommandError naming the file when its block is missing.

@@ -2,16 +2,18 @@
 
 #include "wristapp/CodeBlocks.h"
 #include "wristapp/FindMarker.h"
-#include "wristapp/WristappFile.h"
+
+#include <algorithm>
 
 namespace kalivo::cli {
 
-std::optional<std::vector<std::uint8_t>> ReadVersionBlock(const std::filesystem::path& path)
+std::optional<std::span<const std::uint8_t>> ReadVersionBlock(std::span<const std::uint8_t> bytes)
 {
-    const int position = FindMarker(path, kMarkerVersion);
+    const int position = FindMarker(bytes, kMarkerVersion);
     if (position == 0)
         return std::nullopt;
-    return ReadBytesAt(path, static_cast<std::uintmax_t>(position) + kBlockOffset, kVersionBlockSize);
+    const std::span<const std::uint8_t> rest = bytes.subspan(static_cast<std::size_t>(position) + kBlockOffset);
+    return rest.first(std::min(rest.size(), kVersionBlockSize));
 }
 
 } // namespace kalivo::cli

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
-#include <vector>
+#include <span>
 
 namespace kalivo::cli {
 
-// The bytes of the version block that the file holds (major, minor, count): nullopt without its
-// marker, fewer than three when the file ends first. Throws IoError.
-[[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadVersionBlock(const std::filesystem::path& path);
+// The bytes of the version block that the code file holds (major, minor, count): nullopt without
+// its marker, fewer than three when the file ends first.
+[[nodiscard]] std::optional<std::span<const std::uint8_t>> ReadVersionBlock(std::span<const std::uint8_t> bytes);
 
 } // namespace kalivo::cli

@@ -6,6 +6,7 @@
 #include "cli/PatchOptions.h"
 #include "cli/PatternSources.h"
 #include "wristapp/Detection.h"
+#include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
 #include "wristapp/Generation.h"
 #include "wristapp/WristappFile.h"
@@ -49,12 +50,13 @@ constexpr std::string_view kReadProblem = "Unable to open the wristapp or wrong 
     return order;
 }
 
-// What the configurator would patch after reading the wristapp at start-up, with the options
-// in place of what they replace. A block that cannot be read leaves what the window starts with.
-[[nodiscard]] TWristappPatch PatchAfterReading(const fs::path& wristapp, const TPatchOptions& options,
-                                               std::size_t count, const TConsole& console)
+// What the configurator would patch after reading the wristapp's bytes at start-up, with the
+// options in place of what they replace. A block that cannot be read leaves what the window
+// starts with.
+[[nodiscard]] TWristappPatch PatchAfterReading(std::span<const std::uint8_t> bytes, const fs::path& wristapp,
+                                               const TPatchOptions& options, const TConsole& console)
 {
-    const TWristappContents contents = ReadWristapp(wristapp);
+    const TWristappContents contents = ReadWristapp(bytes);
     const auto missing = [&](std::string_view block, std::string_view marker, std::string_view fallback) {
         console.Problem(std::string(kReadProblem) + Quoted(wristapp) + " holds " + MissingBlockText(block, marker) +
                         "; " + std::string(fallback) + " are patched");
@@ -69,7 +71,6 @@ constexpr std::string_view kReadProblem = "Unable to open the wristapp or wrong 
     TWristappPatch patch;
     patch.Days = options.Days ? *options.Days : contents.Days.value_or(BlankDays());
     patch.Letters = PatchedLetters(options, contents.Letters.value_or(DefaultLetterCodes()));
-    patch.Count = static_cast<std::uint8_t>(count);
     patch.Digits = options.Digits ? *options.Digits : contents.Digits.value_or(BlankDigits());
     return patch;
 }
@@ -87,20 +88,24 @@ int RunWrite(const TCommandLine& line, const TConsole& console)
     const TPatchOptions options = ReadPatchOptions(line);
 
     // Everything is read before Write replaces the default wristapp with the regenerated file.
-    const TDetectionResult detection = DetectWristapp(wristapp);
+    const std::vector<std::uint8_t> bytes = ReadWristappFile(wristapp).value_or(std::vector<std::uint8_t>());
+    const TDetectionResult detection = DetectWristapp(bytes, PathText(wristapp));
     const bool found = detection.Outcome == TDetectionOutcome::Accepted;
-    std::optional<TWristappPatch> patch;
+    TWristappPatch patch;
     if (found)
-        patch = PatchAfterReading(wristapp, options, order.size(), console);
+        patch = PatchAfterReading(bytes, wristapp, options, console);
     else
         console.Problem(detection.LogLine);
 
     const LogSink log = [&console](const std::string& text) { console.Line(text); };
-    if (!GenerateWristapp(appDir, order, log))
+    switch (WriteWristapp(appDir, order, found ? std::optional(wristapp) : std::nullopt, patch, log)) {
+    case TWriteOutcome::Stopped:
         throw TCommandError("the wristapp generation stopped; nothing was written");
-    if (!patch)
+    case TWriteOutcome::NotPatched:
         return kExitNotPatched;
-    PatchWristapp(wristapp, *patch, log);
+    case TWriteOutcome::Done:
+        break;
+    }
     return kExitSuccess;
 }
 

@@ -9,12 +9,15 @@ namespace {
 constexpr std::string_view kHeader = "GBD1";
 constexpr char kLit = '#';
 constexpr char kUnlit = '.';
+constexpr std::size_t kFileSize =
+    kHeader.size() + 2 + kDigitCount * (kDigitRows * (kDigitColumns + 2) + 2);
 
 } // namespace
 
 std::string FormatBigPatternFile(const DigitPatterns& digits)
 {
     std::string out;
+    out.reserve(kFileSize);
     AppendPatternLine(out, kHeader);
     for (const TLcdMatrix& digit : digits) {
         for (int row = 0; row < kDigitRows; ++row) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "lcd/LcdMatrix.h"
+#include "patterns/TextLines.h"
 
 namespace kalivo {
 
@@ -11,5 +12,9 @@ namespace kalivo {
 [[nodiscard]] std::string FormatBigPatternFile(const DigitPatterns& digits);
 // Passes over the first line; "#" is lit and anything else unlit; missing lines are unlit.
 [[nodiscard]] DigitPatterns ParseBigPatternFile(std::string_view text);
+
+// All that ParseBigPatternFile looks at: the header, then 11 rows of 8 dots per digit with a
+// separator between two digits; the separator after the last digit is never looked at.
+inline constexpr TLinesNeeded kBigLinesNeeded{1 + kDigitCount * (kDigitRows + 1) - 1, kDigitColumns};
 
 } // namespace kalivo

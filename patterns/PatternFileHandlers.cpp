@@ -52,15 +52,15 @@ bool SavePatternFile(TDialogs& dialogs, QWidget* window, const QString& path, co
     }
 }
 
-// The file's text, or nullopt after telling the user that it cannot be opened.
-std::optional<std::string> LoadPatternFile(TDialogs& dialogs, QWidget* window, const QString& path)
+// As much of the file's text as the format needs, or nullopt after telling the user that it cannot
+// be opened.
+std::optional<std::string> LoadPatternFile(TDialogs& dialogs, QWidget* window, const QString& path,
+                                           kalivo::TLinesNeeded needed)
 {
-    const auto bytes = kalivo::TryReadFileBytes(ToPath(path));
-    if (!bytes) {
+    auto text = kalivo::TryReadLeadingLines(ToPath(path), needed);
+    if (!text)
         dialogs.ShowInformation(window, Quoted(QStringLiteral("Unable to open "), path));
-        return std::nullopt;
-    }
-    return std::string(bytes->begin(), bytes->end());
+    return text;
 }
 
 } // namespace
@@ -76,7 +76,7 @@ void TFrmMain::BtLoadPatternClick()
 {
     if (!ChooseFile(*dialogs_, this, OpenDialog, false, kDowKind, DowPatternFile))
         return;
-    if (const auto text = LoadPatternFile(*dialogs_, this, DowPatternFile))
+    if (const auto text = LoadPatternFile(*dialogs_, this, DowPatternFile, kalivo::kDowLinesNeeded))
         ShowDays(kalivo::ParseDowPatternFile(*text), QStringLiteral("Load patterns"));
 }
 
@@ -93,7 +93,7 @@ void TFrmMain::BtLoadBigClick()
         return;
     // The label names the chosen file even when it cannot be opened.
     LbFile->setText(QStringLiteral("File: ") + BigPatternFile);
-    if (const auto text = LoadPatternFile(*dialogs_, this, BigPatternFile))
+    if (const auto text = LoadPatternFile(*dialogs_, this, BigPatternFile, kalivo::kBigLinesNeeded))
         ShowDigits(kalivo::ParseBigPatternFile(*text), QStringLiteral("Load patterns"));
 }
 

@@ -18,4 +18,25 @@ std::string_view TTextLines::Next()
     return line;
 }
 
+bool TLeadingLines::Add(std::string_view piece)
+{
+    // One character past the width is kept, so that a CR ending a line that just fits still goes
+    // with its line end; a CR there that ends nothing only drops a character nobody reads.
+    const std::size_t keep = needed_.Width + 1;
+    while (linesEnded_ < needed_.Lines && !piece.empty()) {
+        const std::size_t end = piece.find('\n');
+        const std::string_view part = piece.substr(0, end);
+        const std::size_t taken = std::min(part.size(), keep - std::min(keep, lineLength_));
+        kept_.append(part.substr(0, taken));
+        lineLength_ += taken;
+        if (end == std::string_view::npos)
+            break;
+        kept_ += '\n';
+        ++linesEnded_;
+        lineLength_ = 0;
+        piece.remove_prefix(end + 1);
+    }
+    return linesEnded_ < needed_.Lines;
+}
+
 } // namespace kalivo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,30 @@ public:
 
 private:
     std::string_view rest_;
+};
+
+// How much of a text a reader of its lines looks at: the first Lines lines, and in each no
+// character after the first Width.
+struct TLinesNeeded {
+    std::size_t Lines = 0;
+    std::size_t Width = 0;
+};
+
+// Takes a text piece by piece and keeps only what TLinesNeeded names, so that the kept text reads
+// through TTextLines, as far as the reader looks, exactly as the whole text does.
+class TLeadingLines {
+public:
+    explicit TLeadingLines(TLinesNeeded needed) : needed_(needed) {}
+
+    // False once every needed line has ended: nothing after it matters.
+    [[nodiscard]] bool Add(std::string_view piece);
+    [[nodiscard]] const std::string& Text() const { return kept_; }
+
+private:
+    TLinesNeeded needed_;
+    std::string kept_;
+    std::size_t linesEnded_ = 0;
+    std::size_t lineLength_ = 0; // of the line being taken, as kept
 };
 
 } // namespace kalivo

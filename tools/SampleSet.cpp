@@ -147,12 +147,10 @@ void InstallSampleSet(const fs::path& dir)
     std::vector<int> allWatches(kWatchCount);
     std::iota(allWatches.begin(), allWatches.end(), 1);
     std::string lastLine;
-    if (!GenerateWristapp(dir, allWatches, [&](const std::string& line) { lastLine = line; }))
+    // The wristapp is the new code file; patching it only writes the count.
+    if (WriteWristapp(dir, allWatches, dir / kCodeFileName, TWristappPatch(),
+                      [&](const std::string& line) { lastLine = line; }) == TWriteOutcome::Stopped)
         throw std::runtime_error(lastLine);
-
-    TWristappPatch patch;
-    patch.Count = static_cast<std::uint8_t>(kWatchCount);
-    PatchWristapp(dir / kCodeFileName, patch, [](const std::string&) {});
 }
 
 } // namespace kalivo

@@ -1,12 +1,6 @@
 #include "wristapp/Detection.h"
 
-#include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
-#include "wristapp/WristappFile.h"
-
-#include <cstdint>
-#include <string>
-#include <vector>
 
 namespace kalivo {
 namespace {
@@ -23,16 +17,15 @@ constexpr const char* kLogVersionMissing =
 
 } // namespace
 
-TDetectionResult DetectWristapp(const std::filesystem::path& candidate)
+TDetectionResult DetectWristapp(std::span<const std::uint8_t> bytes, std::string_view candidateText)
 {
     TDetectionResult result;
-    const int position = FindMarker(candidate, kMarkerVersion);
+    const int position = FindMarker(bytes, kMarkerVersion);
     if (position == 0) {
         result.LogLine = kLogNotFound;
         return result;
     }
-    const std::vector<std::uint8_t> version =
-        ReadBytesAt(candidate, static_cast<std::uintmax_t>(position) + kBlockOffset, kVersionByteCount);
+    const std::span<const std::uint8_t> version = bytes.subspan(static_cast<std::size_t>(position) + kBlockOffset);
     if (!version.empty())
         result.Major = version[0];
     if (version.size() < kVersionByteCount) {
@@ -43,7 +36,7 @@ TDetectionResult DetectWristapp(const std::filesystem::path& candidate)
     result.Minor = version[1];
     if (result.Major == kAcceptedMajor && result.Minor == kAcceptedMinor) {
         result.Outcome = TDetectionOutcome::Accepted;
-        result.LogLine = kLogFoundAt + PathText(candidate);
+        result.LogLine = kLogFoundAt + std::string(candidateText);
     } else {
         result.Outcome = TDetectionOutcome::WrongVersion;
         result.LogLine = kLogWrongVersion + std::to_string(result.Major) + "." + std::to_string(result.Minor);

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <filesystem>
+#include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace kalivo {
 
@@ -22,8 +24,8 @@ struct TDetectionResult {
     std::string LogLine; // the one message-list line of this outcome
 };
 
-// Decides whether the candidate is an installed wristapp of the accepted version. Throws IoError
-// as FindMarker does.
-[[nodiscard]] TDetectionResult DetectWristapp(const std::filesystem::path& candidate);
+// Decides whether the candidate's bytes are an installed wristapp of the accepted version; a
+// missing candidate has no bytes. candidateText is its path as the user sees it, for the line.
+[[nodiscard]] TDetectionResult DetectWristapp(std::span<const std::uint8_t> bytes, std::string_view candidateText);
 
 } // namespace kalivo

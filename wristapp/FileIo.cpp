@@ -1,8 +1,9 @@
 #include "wristapp/FileIo.h"
 
+#include "wristapp/Generation.h"
+
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <system_error>
 
@@ -10,6 +11,14 @@ namespace kalivo {
 namespace fs = std::filesystem;
 
 namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Pattern files are read in pieces of this size, however long they are.
+constexpr std::size_t kReadPiece = 1 << 20;
+
+constexpr const char* kLogFolderClosedBefore = "[!] The wristapp is not patched: its folder ";
+constexpr const char* kLogFolderClosedAfter = " allows no new file beside it";
 
 // Bytes TPendingFile may still write before it fails; nullopt outside the fault tests.
 std::optional<std::size_t> writeBudget;
@@ -24,15 +33,19 @@ std::optional<std::size_t> writeBudget;
     return writable;
 }
 
+[[nodiscard]] std::string Quoted(const fs::path& path)
+{
+    return "\"" + PathText(path) + "\"";
+}
+
 [[noreturn]] void Fail(const std::string& what, const fs::path& path)
 {
-    throw IoError(what + " \"" + PathText(path) + "\"");
+    throw IoError(what + " " + Quoted(path));
 }
 
 fs::path TemporaryBeside(const fs::path& target)
 {
-    std::random_device seed;
-    std::mt19937 random(seed());
+    static std::mt19937 random(std::random_device{}());
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path candidate = target;
         candidate += ".tmp" + std::to_string(random() % 1000000);
@@ -41,6 +54,112 @@ fs::path TemporaryBeside(const fs::path& target)
             return candidate;
     }
     Fail("Unable to create a temporary file for", target);
+}
+
+// The size of a regular file; nullopt for anything else (missing, a folder).
+[[nodiscard]] std::optional<std::uintmax_t> RegularFileSize(const fs::path& path)
+{
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec)
+        return std::nullopt;
+    return size;
+}
+
+// The whole of a file just opened, `size` bytes long, in one read; more than `limit` bytes is an
+// error.
+[[nodiscard]] Bytes ReadOpened(std::iostream& in, const fs::path& path, std::uintmax_t size,
+                               std::size_t limit = kCodeFileReadLimit)
+{
+    if (size > limit)
+        throw IoError("Unable to read " + Quoted(path) + ": it is larger than " + std::to_string(limit) + " bytes");
+    Bytes bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad() || in.gcount() != static_cast<std::streamsize>(bytes.size()))
+        Fail("Unable to read", path);
+    return bytes;
+}
+
+// The whole file, opened in the given mode; nullopt when it is no regular file (missing, a folder).
+// Throws IoError when it cannot be opened so or read.
+[[nodiscard]] std::optional<Bytes> ReadIfFile(const fs::path& path, std::ios::openmode mode,
+                                              std::size_t limit = kCodeFileReadLimit)
+{
+    const std::optional<std::uintmax_t> size = RegularFileSize(path);
+    if (!size)
+        return std::nullopt;
+    std::fstream file(path, mode | std::ios::binary);
+    if (!file)
+        Fail("Unable to open", path);
+    return ReadOpened(file, path, *size, limit);
+}
+
+// One of Write's inputs: its bytes, or the error met reading it.
+[[nodiscard]] TInputFile ReadInput(const fs::path& path, const std::function<Bytes()>& read)
+{
+    TInputFile input;
+    input.Name = PathText(path);
+    try {
+        input.Bytes = read();
+    } catch (const IoError& error) {
+        input.ReadError = error.what();
+    }
+    return input;
+}
+
+// The parameter template's record and no further: its other bytes are never used.
+[[nodiscard]] Bytes ReadParameterTemplate(const fs::path& path)
+{
+    std::ifstream in;
+    if (IsFile(path))
+        in.open(path, std::ios::binary);
+    if (!in.is_open())
+        Fail("Unable to open", path);
+    Bytes bytes(kParameterRecordSize);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad())
+        Fail("Unable to read", path);
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+// The wristapp's bytes for Write, which found it a file just before.
+[[nodiscard]] Bytes ReadFileBytesForPatching(const fs::path& path)
+{
+    std::optional<Bytes> bytes = ReadWristappFile(path);
+    if (!bytes)
+        Fail("Unable to open", path);
+    return std::move(*bytes);
+}
+
+// Whether the wristapp, once Write has renamed its new code file into place, is that file.
+[[nodiscard]] bool IsNewCodeFile(const fs::path& wristapp, const fs::path& codeFile)
+{
+    std::error_code ec;
+    // The usual case, the same name, needs no look at the file system's links.
+    if (fs::absolute(wristapp, ec).lexically_normal() == fs::absolute(codeFile, ec).lexically_normal() && !ec)
+        return true;
+    const fs::path resolvedWristapp = fs::weakly_canonical(wristapp, ec);
+    if (ec)
+        return wristapp == codeFile;
+    const fs::path resolvedCode = fs::weakly_canonical(codeFile, ec);
+    return !ec && resolvedWristapp == resolvedCode;
+}
+
+void LogAll(const std::vector<std::string>& lines, const LogSink& log)
+{
+    for (const std::string& line : lines)
+        log(line);
+}
+
+// Both files are complete on disk before either replaces its old version.
+void WriteBoth(const fs::path& appDir, std::span<const std::uint8_t> parameters, std::span<const std::uint8_t> code)
+{
+    const fs::path parameterPath = appDir / kParameterFileName;
+    const std::optional<Bytes> oldParameters = ReadIfFile(parameterPath, std::ios::in);
+    TPendingFile parameterFile(parameterPath, parameters);
+    TPendingFile codeFile(appDir / kCodeFileName, code);
+    CommitPair(parameterFile, codeFile, oldParameters);
 }
 
 } // namespace
@@ -57,40 +176,54 @@ bool IsFile(const fs::path& path)
     return fs::is_regular_file(path, ec);
 }
 
+std::vector<std::uint8_t> ReadFileBytes(const fs::path& path, std::size_t limit)
+{
+    std::optional<Bytes> bytes = ReadIfFile(path, std::ios::in, limit);
+    if (!bytes)
+        Fail("Unable to open", path);
+    return std::move(*bytes);
+}
+
 std::optional<std::vector<std::uint8_t>> TryReadFileBytes(const fs::path& path, std::size_t limit)
+{
+    const std::optional<std::uintmax_t> size = RegularFileSize(path);
+    if (!size)
+        return std::nullopt;
+    std::fstream file(path, std::ios::in | std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    return ReadOpened(file, path, *size, limit);
+}
+
+std::optional<std::string> TryReadLeadingLines(const fs::path& path, TLinesNeeded needed)
 {
     if (!IsFile(path))
         return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        if (static_cast<std::size_t>(in.gcount()) > limit - bytes.size())
-            Fail("More than " + std::to_string(limit) + " bytes in", path);
-        bytes.insert(bytes.end(), buffer, buffer + in.gcount());
+    TLeadingLines lines(needed);
+    std::vector<char> piece(kReadPiece);
+    bool wanted = true;
+    while (wanted && in) {
+        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        if (in.bad())
+            Fail("Unable to read", path);
+        wanted = lines.Add(std::string_view(piece.data(), static_cast<std::size_t>(in.gcount())));
     }
-    if (in.bad())
-        Fail("Unable to read", path);
-    return bytes;
-}
-
-std::vector<std::uint8_t> ReadFileBytes(const fs::path& path, std::size_t limit)
-{
-    auto bytes = TryReadFileBytes(path, limit);
-    if (!bytes)
-        Fail("Unable to open", path);
-    return std::move(*bytes);
+    return lines.Text();
 }
 
 TPendingFile::TPendingFile(fs::path target, std::span<const std::uint8_t> bytes)
     : target_(std::move(target))
 {
     std::error_code ec;
-    if (fs::is_symlink(target_, ec))
+    fs::file_status status = fs::symlink_status(target_, ec);
+    if (fs::is_symlink(status)) {
         target_ = fs::weakly_canonical(target_, ec);
-    const bool replacing = fs::exists(target_, ec);
+        status = fs::status(target_, ec);
+    }
+    const bool replacing = fs::exists(status);
     if (replacing) {
         // Renaming over a file the user made read-only would defeat that protection.
         std::ofstream probe(target_, std::ios::binary | std::ios::app);
@@ -103,7 +236,7 @@ TPendingFile::TPendingFile(fs::path target, std::span<const std::uint8_t> bytes)
         if (writeBudget != 0u) // a used-up fault budget refuses creation, as a read-only folder does
             out.open(temporary_, std::ios::binary | std::ios::trunc);
         if (!out.is_open())
-            Fail("Unable to create", target_);
+            throw NoNewFileError("Unable to create " + Quoted(target_));
         const std::size_t writable = WritableBytes(bytes.size());
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(writable));
         out.close();
@@ -113,7 +246,7 @@ TPendingFile::TPendingFile(fs::path target, std::span<const std::uint8_t> bytes)
         }
     }
     if (replacing)
-        fs::permissions(temporary_, fs::status(target_, ec).permissions(), ec);
+        fs::permissions(temporary_, status.permissions(), ec);
 }
 
 TPendingFile::~TPendingFile()
@@ -152,6 +285,107 @@ void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> bytes)
 void ReplaceFile(const fs::path& path, const std::string& text)
 {
     ReplaceFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void CommitPair(TPendingFile& first, TPendingFile& second, const std::optional<std::vector<std::uint8_t>>& firstOldBytes)
+{
+    first.Commit();
+    try {
+        second.Commit();
+    } catch (const IoError& failure) {
+        try {
+            if (firstOldBytes) {
+                ReplaceFile(first.Target(), *firstOldBytes);
+            } else {
+                std::error_code ec;
+                fs::remove(first.Target(), ec);
+                if (ec)
+                    Fail("Unable to remove", first.Target());
+            }
+        } catch (const IoError& restore) {
+            throw IoError(std::string(failure.what()) + "; " + restore.what());
+        }
+        throw;
+    }
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWristappFile(const fs::path& path)
+{
+    return ReadIfFile(path, std::ios::in | std::ios::out);
+}
+
+bool ReplaceWristapp(const fs::path& path, std::span<const std::uint8_t> bytes, const LogSink& log)
+{
+    try {
+        ReplaceFile(path, bytes);
+        return true;
+    } catch (const NoNewFileError&) {
+        std::error_code ec;
+        log(kLogFolderClosedBefore + PathText(fs::absolute(path, ec).parent_path()) + kLogFolderClosedAfter);
+        return false;
+    }
+}
+
+TDetectionResult DetectWristapp(const fs::path& candidate)
+{
+    return DetectWristapp(ReadWristappFile(candidate).value_or(Bytes()), PathText(candidate));
+}
+
+TWristappContents ReadWristapp(const fs::path& path)
+{
+    return ReadWristapp(ReadWristappFile(path).value_or(Bytes()));
+}
+
+void PatchWristapp(const fs::path& path, const TWristappPatch& patch, const LogSink& log)
+{
+    std::optional<Bytes> bytes = ReadWristappFile(path);
+    if (!bytes) {
+        log(WristappGoneLine(PathText(path)));
+        return;
+    }
+    const std::vector<std::string> lines = PatchWristapp(*bytes, patch);
+    if (!lines.empty() && ReplaceWristapp(path, *bytes, log))
+        LogAll(lines, log);
+}
+
+TWriteOutcome WriteWristapp(const fs::path& appDir, const std::vector<int>& watchOrder,
+                            const std::optional<fs::path>& wristapp, const TWristappPatch& patch, const LogSink& log)
+{
+    TWriteInput input;
+    input.WatchOrder = watchOrder;
+    input.Patch = patch;
+    const fs::path codeFile = appDir / kCodeFileName;
+    // Without a watch, Write stops before it reads anything.
+    if (!watchOrder.empty()) {
+        const fs::path templates = appDir / kTemplateFolder;
+        input.ParameterTemplate = ReadInput(templates / kParameterFileName,
+                                            [&] { return ReadParameterTemplate(templates / kParameterFileName); });
+        input.CodeTemplate = ReadInput(templates / kCodeFileName, [&] { return ReadFileBytes(templates / kCodeFileName); });
+        if (wristapp && IsNewCodeFile(*wristapp, codeFile)) {
+            input.Target = TPatchTarget::NewCodeFile;
+        } else if (wristapp) {
+            input.Target = IsFile(*wristapp) ? TPatchTarget::Installed : TPatchTarget::Gone;
+            input.Wristapp.Name = PathText(*wristapp);
+            if (input.Target == TPatchTarget::Installed)
+                input.Wristapp = ReadInput(*wristapp, [&] { return ReadFileBytesForPatching(*wristapp); });
+        }
+    }
+
+    const TWriteResult result = Write(input);
+    LogAll(result.Lines, log);
+    if (result.Failure)
+        throw IoError(*result.Failure);
+    if (!result.Generated)
+        return TWriteOutcome::Stopped;
+    WriteBoth(appDir, result.Parameters, result.Code);
+    LogAll(result.WrittenLines, log);
+    if (input.Target == TPatchTarget::None)
+        return TWriteOutcome::NotPatched;
+    if (result.WristappFailure)
+        throw IoError(*result.WristappFailure);
+    if (!result.Wristapp || ReplaceWristapp(*wristapp, *result.Wristapp, log))
+        LogAll(result.PatchLines, log);
+    return TWriteOutcome::Done;
 }
 
 } // namespace kalivo

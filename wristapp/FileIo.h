@@ -1,5 +1,9 @@
 #pragma once
 
+// Where files are touched: every operation that needs a file reads it here once, whole (or only
+// as far as its format needs), and every file it writes is written here once, beside its target
+// and renamed over it when complete. Everything between works on bytes in memory.
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -9,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "patterns/TextLines.h"
+#include "wristapp/Detection.h"
+#include "wristapp/WristappFile.h"
+
 namespace kalivo {
 
 // An input or output failure; its text always names the file concerned.
@@ -17,8 +25,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The folder of a file to replace allows no new file beside it, so nothing was written.
+class NoNewFileError : public IoError {
+public:
+    using IoError::IoError;
+};
+
 // Receives one message-list line per call.
 using LogSink = std::function<void(const std::string& line)>;
+
+// Code files and templates are at most kBufferSize bytes; this leaves room for any wristapp while
+// keeping a stray huge file from being read whole.
+inline constexpr std::size_t kCodeFileReadLimit = 1 << 20;
 
 // The path as the user sees it, UTF-8.
 [[nodiscard]] std::string PathText(const std::filesystem::path& path);
@@ -26,22 +44,27 @@ using LogSink = std::function<void(const std::string& line)>;
 // True for an existing regular file (a folder does not count).
 [[nodiscard]] bool IsFile(const std::filesystem::path& path);
 
-inline constexpr std::size_t kNoSizeLimit = SIZE_MAX;
-
-// The whole file, read through one buffer; throws IoError when it cannot be opened or read, or
-// when it holds more than `limit` bytes (the rest is then never read).
+// The whole file, read at once; throws IoError when it cannot be opened or read or is larger
+// than `limit` bytes (the file is then not read at all).
 [[nodiscard]] std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path,
-                                                      std::size_t limit = kNoSizeLimit);
+                                                      std::size_t limit = kCodeFileReadLimit);
 
 // Like ReadFileBytes, but nullopt when the file cannot be opened (missing, unreadable).
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> TryReadFileBytes(const std::filesystem::path& path,
-                                                                        std::size_t limit = kNoSizeLimit);
+                                                                        std::size_t limit = kCodeFileReadLimit);
+
+// The file's first `needed` lines, each cut as the format allows, read no further than their end;
+// nullopt when the file cannot be opened (missing, unreadable). Throws IoError when a read fails.
+[[nodiscard]] std::optional<std::string> TryReadLeadingLines(const std::filesystem::path& path,
+                                                             TLinesNeeded needed);
 
 // A file written next to its target and renamed over it only once complete, so a failure
-// leaves the old file whole. Nothing is visible at the target until Commit.
+// leaves the old file whole; a replaced file's permissions pass to the new one. Nothing is
+// visible at the target until Commit.
 class TPendingFile {
 public:
-    TPendingFile(std::filesystem::path target, std::span<const std::uint8_t> bytes); // throws IoError
+    // Throws NoNewFileError when the folder takes no new file, IoError for any other failure.
+    TPendingFile(std::filesystem::path target, std::span<const std::uint8_t> bytes);
     TPendingFile(const TPendingFile&) = delete;
     TPendingFile& operator=(const TPendingFile&) = delete;
     ~TPendingFile(); // removes the temporary file when not committed
@@ -68,5 +91,48 @@ public:
 // Writes the whole file at once through TPendingFile.
 void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 void ReplaceFile(const std::filesystem::path& path, const std::string& text);
+
+// Commits first, then second. When second fails, first's target gets firstOldBytes back (or is
+// removed when it had none), so that both targets are as they were; the IoError is rethrown.
+void CommitPair(TPendingFile& first, TPendingFile& second,
+                const std::optional<std::vector<std::uint8_t>>& firstOldBytes);
+
+// The installed wristapp's bytes; nullopt when no file is there (a folder does not count). It is
+// opened for reading and writing, as everything that reads it may go on to patch it: a file that
+// cannot be opened so, or fails while read, throws IoError.
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadWristappFile(const std::filesystem::path& path);
+
+// Replaces the wristapp with its patched bytes. False, with a "[!] " line naming its folder and the
+// file as it was, when the folder takes no new file beside it; throws IoError for other failures.
+[[nodiscard]] bool ReplaceWristapp(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                   const LogSink& log);
+
+// DetectWristapp on the candidate's bytes; throws IoError as ReadWristappFile does.
+[[nodiscard]] TDetectionResult DetectWristapp(const std::filesystem::path& candidate);
+
+// ReadWristapp on the file's bytes; a missing file has no block. Throws IoError as
+// ReadWristappFile does.
+[[nodiscard]] TWristappContents ReadWristapp(const std::filesystem::path& path);
+
+// PatchWristapp on the file's bytes, written back over it when a block was patched, then its
+// lines logged. A file that is gone logs one "[!] " line; a folder that takes no new file beside
+// it logs a "[!] " line naming it. Either way the file stays as it was. Throws IoError, and then
+// logs nothing.
+void PatchWristapp(const std::filesystem::path& path, const TWristappPatch& patch, const LogSink& log);
+
+enum class TWriteOutcome {
+    Stopped,    // stopped with a logged reason; nothing was written
+    NotPatched, // both files written; no wristapp was given to patch
+    Done,       // both files written and the wristapp's step logged
+};
+
+// Write with its files: the templates in appDir/Kalivo and the wristapp (nullopt: none was found)
+// read once each, the new parameter and code files written into appDir, then the wristapp
+// replaced by its patched bytes. Throws std::invalid_argument for a bad watch order, IoError for
+// a file that cannot be read or written; every file written so far is then whole, the one that
+// failed as it was.
+[[nodiscard]] TWriteOutcome WriteWristapp(const std::filesystem::path& appDir, const std::vector<int>& watchOrder,
+                                          const std::optional<std::filesystem::path>& wristapp,
+                                          const TWristappPatch& patch, const LogSink& log);
 
 } // namespace kalivo

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstddef>
-#include <filesystem>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace kalivo {
@@ -15,13 +15,8 @@ inline constexpr std::string_view kMarkerVersion = "KV10D";
 // 0-based offset P + 4, the byte right after the marker.
 inline constexpr int kBlockOffset = 4;
 
-// The search reads the file in chunks of this size.
-inline constexpr std::size_t kMarkerSearchChunk = 65536;
-
-// 1-based position of the first byte of the first occurrence of marker in the file; 0 when the
-// file is missing or lacks the marker. The marker's block starts at the 0-based offset P + 4.
-// The file is opened for reading and writing, as every caller goes on to patch it; one that
-// exists but cannot be opened so, or fails while read, throws IoError.
-[[nodiscard]] int FindMarker(const std::filesystem::path& path, std::string_view marker);
+// 1-based position of the first byte of the first occurrence of marker in the bytes; 0 when they
+// lack it (or the marker is empty). The marker's block starts at the 0-based offset P + 4.
+[[nodiscard]] int FindMarker(std::span<const std::uint8_t> bytes, std::string_view marker);
 
 } // namespace kalivo

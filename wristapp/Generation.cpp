@@ -9,15 +9,14 @@
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 namespace kalivo {
-namespace fs = std::filesystem;
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
+using TLines = std::vector<std::string>;
 
 constexpr std::uint8_t kGeneratedHeaderSize = 2;
 constexpr std::size_t kAllocationUnit = 64;
@@ -57,12 +56,9 @@ struct TParameterRecord {
     std::array<std::uint16_t, 5> Words18{};
 };
 
-[[nodiscard]] TParameterRecord ReadParameterRecord(const fs::path& path)
+// Only call on bytes of at least one record.
+[[nodiscard]] TParameterRecord ReadParameterRecord(ByteView bytes)
 {
-    const Bytes bytes = ReadFileBytes(path);
-    if (bytes.size() < kParameterRecordSize)
-        throw IoError("Unable to read the " + std::to_string(kParameterRecordSize) + "-byte parameter record of \"" +
-                      PathText(path) + "\": the file has " + std::to_string(bytes.size()) + " bytes");
     std::size_t at = 0;
     const auto next8 = [&] { return U8At(bytes, at++); };
     const auto next16 = [&] {
@@ -141,20 +137,20 @@ struct TRecordSpan {
 using TRecordTable = std::array<TRecordSpan, kTemplateRecordCount>;
 
 // Only call on a template that CodeTemplateProblem accepted.
-[[nodiscard]] TRecordTable ReadRecordTable(ByteView code, const LogSink& log)
+[[nodiscard]] TRecordTable ReadRecordTable(ByteView code, TLines& log)
 {
-    log("Allocation_size =" + std::to_string(U16At(code, 0)));
-    log("Database size   =" + std::to_string(U16At(code, 2)));
-    log("Header size     =" + std::to_string(U8At(code, kHeaderSizeOffset)));
-    log("Nb records      =" + std::to_string(U16At(code, kRecordCountOffset)));
+    log.push_back("Allocation_size =" + std::to_string(U16At(code, 0)));
+    log.push_back("Database size   =" + std::to_string(U16At(code, 2)));
+    log.push_back("Header size     =" + std::to_string(U8At(code, kHeaderSizeOffset)));
+    log.push_back("Nb records      =" + std::to_string(U16At(code, kRecordCountOffset)));
     TRecordTable table;
     for (int k = 0; k < kTemplateRecordCount; ++k) {
         TRecordSpan& record = table[static_cast<std::size_t>(k)];
         record.Address = U16At(code, kRecordTableOffset + 2 * static_cast<std::size_t>(k));
         record.Size = U16At(code, RecordOffset(record.Address));
         const std::string name = k == 0 ? std::string("Common") : "State " + std::to_string(k - 1);
-        log(name + " addr=" + std::to_string(record.Address));
-        log(name + " size=" + std::to_string(record.Size));
+        log.push_back(name + " addr=" + std::to_string(record.Address));
+        log.push_back(name + " size=" + std::to_string(record.Size));
     }
     return table;
 }
@@ -185,17 +181,17 @@ struct TNewRecord {
     return records;
 }
 
-void LogNewRecords(const std::vector<TNewRecord>& records, const LogSink& log)
+void LogNewRecords(const std::vector<TNewRecord>& records, TLines& log)
 {
-    log(std::to_string(records.size() - 1));
+    log.push_back(std::to_string(records.size() - 1));
     char line[96];
     std::snprintf(line, sizeof line, "Common: Num=%2d Addr=%5d Size=%d", records[0].State, records[0].Address,
                   records[0].Size);
-    log(line);
+    log.push_back(line);
     for (std::size_t e = 1; e < records.size(); ++e) {
         std::snprintf(line, sizeof line, "State %2d: Num=%2d Addr=%5d Size=%d", static_cast<int>(e - 1),
                       records[e].State, records[e].Address, records[e].Size);
-        log(line);
+        log.push_back(line);
     }
 }
 
@@ -205,7 +201,7 @@ void LogNewRecords(const std::vector<TNewRecord>& records, const LogSink& log)
 }
 
 [[nodiscard]] Bytes BuildDatabase(ByteView code, const TRecordTable& table, const std::vector<TNewRecord>& records,
-                                  std::size_t databaseSize, std::size_t allocationSize, const LogSink& log)
+                                  std::size_t databaseSize, std::size_t allocationSize, TLines& log)
 {
     Bytes database(allocationSize, 0);
     PutU16At(database, 0, allocationSize);
@@ -223,7 +219,7 @@ void LogNewRecords(const std::vector<TNewRecord>& records, const LogSink& log)
         std::copy(source.begin(), source.end(), database.begin() + static_cast<std::ptrdiff_t>(writePosition));
         writePosition += size;
         const std::string name = e == 0 ? std::string("the common state") : "the state " + std::to_string(e - 1);
-        log("Copy of " + name + " done - Pos_Start:" + std::to_string(from) + " Size:" + std::to_string(size));
+        log.push_back("Copy of " + name + " done - Pos_Start:" + std::to_string(from) + " Size:" + std::to_string(size));
     }
     return database;
 }
@@ -241,85 +237,97 @@ void CheckWatchOrder(const std::vector<int>& watchOrder)
     }
 }
 
-// Both files are complete on disk before either replaces its old version.
-void WriteBoth(const fs::path& appDir, ByteView parameters, ByteView database)
+// The last step: the wristapp's blocks, in the new code file itself or in the installed file.
+void Patch(const TWriteInput& input, TWriteResult& result)
 {
-    const fs::path parameterPath = appDir / kParameterFileName;
-    std::optional<Bytes> oldParameters;
-    if (IsFile(parameterPath))
-        oldParameters = ReadFileBytes(parameterPath);
-    TPendingFile parameterFile(parameterPath, parameters);
-    TPendingFile codeFile(appDir / kCodeFileName, database);
-    CommitPair(parameterFile, codeFile, oldParameters);
+    TWristappPatch patch = input.Patch;
+    patch.Count = static_cast<std::uint8_t>(input.WatchOrder.size());
+    switch (input.Target) {
+    case TPatchTarget::None:
+        break;
+    case TPatchTarget::NewCodeFile:
+        result.PatchLines = PatchWristapp(result.Code, patch);
+        break;
+    case TPatchTarget::Installed:
+        if (input.Wristapp.ReadError) {
+            result.WristappFailure = input.Wristapp.ReadError;
+            break;
+        }
+        result.Wristapp = input.Wristapp.Bytes;
+        result.PatchLines = PatchWristapp(*result.Wristapp, patch);
+        // Nothing patched, nothing to write: the file stays untouched.
+        if (result.PatchLines.empty())
+            result.Wristapp.reset();
+        break;
+    case TPatchTarget::Gone:
+        // Found at start-up but gone since: skipping every block in silence would look like success.
+        result.PatchLines.push_back(WristappGoneLine(input.Wristapp.Name));
+        break;
+    }
 }
 
 } // namespace
 
-void CommitPair(TPendingFile& first, TPendingFile& second, const std::optional<std::vector<std::uint8_t>>& firstOldBytes)
+TWriteResult Write(const TWriteInput& input)
 {
-    first.Commit();
-    try {
-        second.Commit();
-    } catch (const IoError& failure) {
-        try {
-            if (firstOldBytes) {
-                ReplaceFile(first.Target(), *firstOldBytes);
-            } else {
-                std::error_code ec;
-                fs::remove(first.Target(), ec);
-                if (ec)
-                    throw IoError("Unable to remove \"" + PathText(first.Target()) + "\"");
-            }
-        } catch (const IoError& restore) {
-            throw IoError(std::string(failure.what()) + "; " + restore.what());
-        }
-        throw;
-    }
-}
-
-bool GenerateWristapp(const fs::path& appDir, const std::vector<int>& watchOrder, const LogSink& log)
-{
-    CheckWatchOrder(watchOrder);
-    log("-- Watch list --");
-    for (const int watch : watchOrder)
-        log(std::to_string(watch) + " - " + std::string(WatchNames[static_cast<std::size_t>(watch - 1)]));
-    if (watchOrder.empty()) {
-        log(kNoWatchLine);
-        return false;
+    CheckWatchOrder(input.WatchOrder);
+    TWriteResult result;
+    TLines& log = result.Lines;
+    log.push_back("-- Watch list --");
+    for (const int watch : input.WatchOrder)
+        log.push_back(std::to_string(watch) + " - " + std::string(WatchNames[static_cast<std::size_t>(watch - 1)]));
+    if (input.WatchOrder.empty()) {
+        log.push_back(kNoWatchLine);
+        return result;
     }
 
-    const fs::path templates = appDir / kTemplateFolder;
-    TParameterRecord parameters = ReadParameterRecord(templates / kParameterFileName);
-    log("[i] Parameters file readed");
-    const Bytes code = ReadFileBytes(templates / kCodeFileName);
-    log("[i] Code file readed. " + std::to_string(code.size()) + " bytes.");
+    const TInputFile& parameterTemplate = input.ParameterTemplate;
+    if (parameterTemplate.ReadError) {
+        result.Failure = parameterTemplate.ReadError;
+        return result;
+    }
+    if (parameterTemplate.Bytes.size() < kParameterRecordSize) {
+        result.Failure = "Unable to read the " + std::to_string(kParameterRecordSize) +
+                         "-byte parameter record of \"" + parameterTemplate.Name + "\": the file has " +
+                         std::to_string(parameterTemplate.Bytes.size()) + " bytes";
+        return result;
+    }
+    TParameterRecord parameters = ReadParameterRecord(parameterTemplate.Bytes);
+    log.push_back("[i] Parameters file readed");
+    if (input.CodeTemplate.ReadError) {
+        result.Failure = input.CodeTemplate.ReadError;
+        return result;
+    }
+    const ByteView code = input.CodeTemplate.Bytes;
+    log.push_back("[i] Code file readed. " + std::to_string(code.size()) + " bytes.");
     if (const auto problem = CodeTemplateProblem(code)) {
-        log("[!] " + *problem);
-        return false;
+        log.push_back("[!] " + *problem);
+        return result;
     }
 
     const TRecordTable table = ReadRecordTable(code, log);
-    const std::vector<TNewRecord> records = NewRecordList(table, watchOrder);
+    const std::vector<TNewRecord> records = NewRecordList(table, input.WatchOrder);
     LogNewRecords(records, log);
     const auto databaseSize =
         static_cast<std::size_t>(records.back().Address + records.back().Size) + kRecordTableOffset;
     if (databaseSize > kBufferSize) {
-        log("[!] The new code database would be " + std::to_string(databaseSize) + " bytes, more than the " +
-            std::to_string(kBufferSize) + " bytes it can hold");
-        return false;
+        log.push_back("[!] The new code database would be " + std::to_string(databaseSize) + " bytes, more than the " +
+                      std::to_string(kBufferSize) + " bytes it can hold");
+        return result;
     }
-    log("Database size=" + std::to_string(databaseSize));
+    log.push_back("Database size=" + std::to_string(databaseSize));
     const std::size_t allocationSize = RoundUpToAllocationUnit(databaseSize);
-    log("Allocation Size =" + std::to_string(allocationSize));
+    log.push_back("Allocation Size =" + std::to_string(allocationSize));
     parameters.CodeAllocationSize = static_cast<std::uint16_t>(allocationSize);
 
-    const Bytes database = BuildDatabase(code, table, records, databaseSize, allocationSize, log);
-    log("size =" + std::to_string(databaseSize + 1));
-
-    WriteBoth(appDir, EncodeParameterRecord(parameters), database);
-    log("[i] Parameters file writed");
-    log("[i] Code file writed. " + std::to_string(database.size()) + " bytes.");
-    return true;
+    result.Code = BuildDatabase(code, table, records, databaseSize, allocationSize, log);
+    log.push_back("size =" + std::to_string(databaseSize + 1));
+    result.Parameters = EncodeParameterRecord(parameters);
+    result.Generated = true;
+    result.WrittenLines = {"[i] Parameters file writed",
+                           "[i] Code file writed. " + std::to_string(result.Code.size()) + " bytes."};
+    Patch(input, result);
+    return result;
 }
 
 } // namespace kalivo

@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "wristapp/FileIo.h"
+#include "wristapp/WristappFile.h"
 
 namespace kalivo {
 
@@ -20,18 +20,50 @@ inline constexpr const char* kCodeFileName = "kalivo_code_018.bin";
 inline constexpr const char* kParameterFileName = "kalivo_par_018.bin";
 inline constexpr const char* kTemplateFolder = "Kalivo";
 
-// Regenerates the parameter file and the code file in appDir from the templates in
-// appDir/Kalivo for the watches of watchOrder (distinct numbers 1..10, in order; anything else
-// throws std::invalid_argument), logging every step.
-// Returns false when it stopped with a logged reason before writing anything (no watch, a bad
-// template); true when both files were written. Throws IoError for a template that cannot be
-// read or a file that cannot be written; the files in appDir are then as they were.
-[[nodiscard]] bool GenerateWristapp(const std::filesystem::path& appDir, const std::vector<int>& watchOrder,
-                                    const LogSink& log);
+// One input of Write as read at the edge: its bytes, or the text of the input or output error met
+// reading it, which Write reports at the step that needs the file.
+struct TInputFile {
+    std::string Name; // its path as the user sees it, for messages
+    std::vector<std::uint8_t> Bytes;
+    std::optional<std::string> ReadError;
+};
 
-// Commits first, then second. When second fails, first's target gets firstOldBytes back (or is
-// removed when it had none), so that both targets are as they were; the IoError is rethrown.
-void CommitPair(TPendingFile& first, TPendingFile& second,
-                const std::optional<std::vector<std::uint8_t>>& firstOldBytes);
+// What Write's last step patches.
+enum class TPatchTarget {
+    None,        // no wristapp was found: nothing is patched
+    NewCodeFile, // the wristapp is the code file that Write regenerates
+    Installed,   // the wristapp is another file, given in TWriteInput::Wristapp
+    Gone,        // the wristapp was found, but no file is there any more
+};
+
+struct TWriteInput {
+    std::vector<int> WatchOrder; // distinct numbers 1..10, in list order
+    TInputFile ParameterTemplate;
+    TInputFile CodeTemplate;
+    TPatchTarget Target = TPatchTarget::None;
+    TInputFile Wristapp;  // its Name also serves Gone
+    TWristappPatch Patch; // its Count is Write's own
+};
+
+// Everything Write produces, in the order the edge carries it out: log Lines; stop on Failure or
+// without Generated; write Parameters and Code (both or neither), log WrittenLines; stop on
+// WristappFailure; write Wristapp when there is one, then log PatchLines.
+struct TWriteResult {
+    std::vector<std::string> Lines;
+    std::optional<std::string> Failure; // a template that could not be read; nothing is written
+    bool Generated = false;             // false: stopped with a logged reason, nothing is written
+    std::vector<std::uint8_t> Parameters;
+    std::vector<std::uint8_t> Code; // already patched when it is the wristapp
+    std::vector<std::string> WrittenLines;
+    std::optional<std::string> WristappFailure;        // the installed wristapp could not be read
+    std::optional<std::vector<std::uint8_t>> Wristapp; // the installed wristapp patched, when a block was
+    std::vector<std::string> PatchLines;
+};
+
+// What Write does, in memory: regenerates the parameter file and the code file from the templates
+// for the watches of the order, logging every step, and patches the wristapp's blocks with the
+// patch and the count of watches. A watch order with a number outside 1..10 or a number twice
+// throws std::invalid_argument.
+[[nodiscard]] TWriteResult Write(const TWriteInput& input);
 
 } // namespace kalivo

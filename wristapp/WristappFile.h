@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "lcd/LcdMatrix.h"
-#include "wristapp/FileIo.h"
 
 namespace kalivo {
 
@@ -21,9 +21,9 @@ struct TWristappContents {
     std::optional<LetterCodes> Letters;
 };
 
-// Searches and reads each block on its own, in the order days, digits, letters; writes no log
-// line. Throws IoError.
-[[nodiscard]] TWristappContents ReadWristapp(const std::filesystem::path& path);
+// Searches and reads each block of the code file's bytes on its own, in the order days, digits,
+// letters.
+[[nodiscard]] TWristappContents ReadWristapp(std::span<const std::uint8_t> bytes);
 
 // The blocks to write; an empty one is left alone.
 struct TWristappPatch {
@@ -33,11 +33,14 @@ struct TWristappPatch {
     std::optional<DigitPatterns> Digits;
 };
 
-// Patches in place, in the order days, letters, count, digits, logging each patched block. A block
-// whose marker is missing, or that would run past the end of the file, is skipped silently; the
-// file's length and every other byte stay as they were. A file that is gone logs one "[!] " line
-// and patches nothing. Throws IoError, and then logs nothing for the block that failed.
-void PatchWristapp(const std::filesystem::path& path, const TWristappPatch& patch, const LogSink& log);
+// Patches the code file's bytes in the order days, letters, count, digits, each block's marker
+// searched again in the bytes as patched so far, and returns the message-list line of each
+// patched block. A block whose marker is missing, or that would run past the end, is skipped
+// silently; the length and every other byte stay as they were.
+[[nodiscard]] std::vector<std::string> PatchWristapp(std::vector<std::uint8_t>& bytes, const TWristappPatch& patch);
+
+// The line of a wristapp that was found but is gone when Write patches it.
+[[nodiscard]] std::string WristappGoneLine(const std::string& pathText);
 
 // The code a letter field is patched with. firstChar is the Windows-1252 byte of the field's first
 // character, nullopt for an empty field, which counts as its default letter; a character outside
@@ -47,10 +50,5 @@ void PatchWristapp(const std::filesystem::path& path, const TWristappPatch& patc
 
 inline constexpr std::uint8_t kDefaultLetterJD = 'D';
 inline constexpr std::uint8_t kDefaultLetterWN = 'W';
-
-// Up to count bytes of the file from the 0-based offset, fewer when the file ends first, read
-// through one call. Throws IoError when the file cannot be opened or read.
-[[nodiscard]] std::vector<std::uint8_t> ReadBytesAt(const std::filesystem::path& path, std::uintmax_t offset,
-                                                    std::size_t count);
 
 } // namespace kalivo

@@ -1,10 +1,9 @@
-// Finding, reading, patching and regenerating the wristapp, as the main window's handlers.
+// Finding, reading, regenerating and patching the wristapp, as the main window's handlers.
 #include "app/Main.h"
 #include "app/PathText.h"
 #include "app/Texts.h"
 #include "lcd/Utils.h"
-#include "wristapp/Detection.h"
-#include "wristapp/Generation.h"
+#include "wristapp/FileIo.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -80,25 +79,17 @@ void TFrmMain::ReadWristapp()
     EdLetterWN->setText(LetterText(LetterCodesRead[1]));
 }
 
-void TFrmMain::PatchWristapp(int selectedCount)
+void TFrmMain::BtWriteClick()
 {
-    if (!WristappFound) {
-        dialogs_->Beep();
-        return;
-    }
     kalivo::TWristappPatch patch;
     patch.Days = DayPatterns();
     patch.Letters = kalivo::LetterCodes{
         kalivo::LetterFieldCode(FirstChar(EdLetterJD), kalivo::kDefaultLetterJD, LetterCodesRead[0]),
         kalivo::LetterFieldCode(FirstChar(EdLetterWN), kalivo::kDefaultLetterWN, LetterCodesRead[1])};
-    patch.Count = static_cast<std::uint8_t>(selectedCount);
     patch.Digits = DigitPatterns();
-    kalivo::PatchWristapp(ToPath(WristappPath), patch, LogSink());
-}
-
-void TFrmMain::BtWriteClick()
-{
-    const std::vector<int> order = CheckedWatches();
-    if (kalivo::GenerateWristapp(ToPath(AppDir), order, LogSink()))
-        PatchWristapp(static_cast<int>(order.size()));
+    const std::optional<std::filesystem::path> wristapp =
+        WristappFound ? std::optional(ToPath(WristappPath)) : std::nullopt;
+    if (kalivo::WriteWristapp(ToPath(AppDir), CheckedWatches(), wristapp, patch, LogSink()) ==
+        kalivo::TWriteOutcome::NotPatched)
+        dialogs_->Beep();
 }

@@ -4,6 +4,7 @@
 #include "app/PathText.h"
 #include "lcd/TPicture.h"
 #include "tools/SampleSet.h"
+#include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
 #include "wristapp/WristappFile.h"
 

@@ -1,6 +1,7 @@
 // The tool's write and the window's Write, on identical app folders, say and write the same.
 #include "CliFixture.h"
 #include "MainWindowFixture.h"
+#include "wristapp/FileIo.h"
 #include "wristapp/WristappFile.h"
 
 #include <QListWidget>

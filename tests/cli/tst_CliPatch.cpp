@@ -1,4 +1,5 @@
 // patch: only the blocks named, only into an accepted wristapp that holds them.
+#include "Unwritable.h"
 #include "CliFixture.h"
 #include "PatchLines.h"
 #include "patterns/BigPatternFile.h"
@@ -55,6 +56,7 @@ class TestCliPatch : public QObject {
 private slots:
     void patchesOnlyTheBlocksNamed_data();
     void patchesOnlyTheBlocksNamed();
+    void refusesAFolderThatTakesNoNewFile();
     void refusesAFileItCannotPatch_data();
     void refusesAFileItCannotPatch();
     void badValuesFail_data();
@@ -95,6 +97,20 @@ void TestCliPatch::patchesOnlyTheBlocksNamed_data()
         << QStringList{kDaysLine, kJulianLine, kWeekLine, kCountLine, kDigitsLine} << all;
     QTest::newRow("a filler code stays") << filler << QStringList{"--wn", "A"} << QStringList{kJulianLine, kWeekLine}
                                          << fillerKept;
+    // The other letter's byte is not decoded and encoded again: a code whose character has an
+    // earlier code, or one past the table, stays as it is.
+    TBlocks sharedCode = start;
+    sharedCode.Letters = Raw({14, 69});
+    TBlocks sharedCodeKept = start;
+    sharedCodeKept.Letters = Raw({11, 69});
+    TBlocks pastTable = start;
+    pastTable.Letters = Raw({86, 200});
+    TBlocks pastTableKept = start;
+    pastTableKept.Letters = Raw({86, 11});
+    QTest::newRow("the week code sharing its character stays") << sharedCode << QStringList{"--jd", "A"}
+                                                               << QStringList{kJulianLine, kWeekLine} << sharedCodeKept;
+    QTest::newRow("a julian code past the table stays") << pastTable << QStringList{"--wn", "A"}
+                                                        << QStringList{kJulianLine, kWeekLine} << pastTableKept;
 }
 
 void TestCliPatch::patchesOnlyTheBlocksNamed()
@@ -109,6 +125,20 @@ void TestCliPatch::patchesOnlyTheBlocksNamed()
     QVERIFY2(run.Err.isEmpty(), qPrintable(run.Err));
     QCOMPARE(run.Out, lines);
     QCOMPARE(FileBytes(folder.Code), CodeFile(after));
+}
+
+void TestCliPatch::refusesAFolderThatTakesNoNewFile()
+{
+    const TPatchFolder folder(CodeFile({}));
+    const QByteArray before = FileBytes(folder.Code);
+    const TUnwritable unwritable(folder.Dir.path());
+    if (!unwritable.Holds())
+        QSKIP("this file system lets the test's user write into any folder");
+    const TCliRun run = folder.Patch({"--count", "7"});
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.Out, QStringList{QStringLiteral("[!] The wristapp is not patched: its folder %1 allows no new file "
+                                                 "beside it").arg(QFileInfo(folder.Dir.path()).absoluteFilePath())});
+    QCOMPARE(FileBytes(folder.Code), before);
 }
 
 void TestCliPatch::refusesAFileItCannotPatch_data()

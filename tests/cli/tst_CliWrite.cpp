@@ -4,6 +4,7 @@
 #include "lcd/Utils.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
+#include "wristapp/FileIo.h"
 #include "wristapp/WristappFile.h"
 
 #include "PatchLines.h"

@@ -81,9 +81,9 @@ TRun TestGenerationFaults::Generate() const
 {
     TRun run;
     try {
-        run.Written = kalivo::GenerateWristapp(Dir(), AllWatches(), [&](const std::string& line) {
-            run.Lines << QString::fromStdString(line);
-        });
+        run.Written = kalivo::WriteWristapp(Dir(), AllWatches(), std::nullopt, {}, [&](const std::string& line) {
+                          run.Lines << QString::fromStdString(line);
+                      }) != kalivo::TWriteOutcome::Stopped;
     } catch (const kalivo::IoError& error) {
         run.Error = QString::fromUtf8(error.what());
     }

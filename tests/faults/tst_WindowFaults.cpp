@@ -70,6 +70,8 @@ private slots:
     void patchFindsNoWristapp_data();
     void patchFindsNoWristapp();
     void patchMeetsAnUnwritableWristapp();
+    void patchMeetsAClosedFolder();
+    void patchMeetsAFullDisk();
     void patternSaveMeetsAFailingDisk_data();
     void patternSaveMeetsAFailingDisk();
     void bmpSaveMeetsABlockedTarget_data();
@@ -151,6 +153,45 @@ void TestWindowFaults::patchMeetsAnUnwritableWristapp()
     QVERIFY2(setup.App.Dialogs->Errors.last().contains(setup.Wristapp), qPrintable(setup.App.Dialogs->Errors.last()));
     QVERIFY(Lines(window).filter(QStringLiteral("patched")).isEmpty());
     QVERIFY(SnapshotOf(setup.App.File(QStringLiteral("watch"))) == before);
+}
+
+void TestWindowFaults::patchMeetsAClosedFolder()
+{
+    TWristappElsewhere setup;
+    TFrmMain& window = *setup.App.Window;
+    const QString folder = setup.App.File(QStringLiteral("watch"));
+    const TFolderSnapshot before = SnapshotOf(folder);
+    const TUnwritable unwritable(folder);
+    if (!unwritable.Holds())
+        QSKIP("this file system lets the test's user write into any folder");
+    const qsizetype errors = setup.App.Dialogs->Errors.size();
+
+    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QCOMPARE(Lines(window).last(),
+             QStringLiteral("[!] The wristapp is not patched: its folder %1 allows no new file beside it").arg(folder));
+    QVERIFY(Lines(window).filter(QStringLiteral("patched :-)")).isEmpty());
+    QCOMPARE(setup.App.Dialogs->Errors.size(), errors);
+    QVERIFY(SnapshotOf(folder) == before);
+}
+
+void TestWindowFaults::patchMeetsAFullDisk()
+{
+    TWristappElsewhere setup;
+    TFrmMain& window = *setup.App.Window;
+    const QString folder = setup.App.File(QStringLiteral("watch"));
+    const TFolderSnapshot before = SnapshotOf(folder);
+    const qsizetype errors = setup.App.Dialogs->Errors.size();
+    // Both regenerated files fit; the disk fills up in the middle of the patched wristapp.
+    const auto codeSize = static_cast<std::size_t>(QFileInfo(setup.App.File(kCodeName)).size());
+    {
+        const kalivo::TWriteFaultForTests fault(28 + codeSize + 100);
+        QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    }
+    QCOMPARE(setup.App.Dialogs->Errors.size(), errors + 1);
+    QVERIFY2(setup.App.Dialogs->Errors.last().contains(setup.Wristapp), qPrintable(setup.App.Dialogs->Errors.last()));
+    QVERIFY(!Lines(window).filter(QStringLiteral("[i] Code file writed")).isEmpty());
+    QVERIFY(Lines(window).filter(QStringLiteral("patched")).isEmpty());
+    QVERIFY(SnapshotOf(folder) == before);
 }
 
 void TestWindowFaults::patternSaveMeetsAFailingDisk_data()

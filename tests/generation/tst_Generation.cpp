@@ -103,8 +103,9 @@ private:
     [[nodiscard]] bool Generate(const WatchOrder& order)
     {
         lines_.clear();
-        return kalivo::GenerateWristapp(PathOf(dir_->path()), order,
-                                        [this](const std::string& line) { lines_ << QString::fromStdString(line); });
+        return kalivo::WriteWristapp(PathOf(dir_->path()), order, std::nullopt, {}, [this](const std::string& line) {
+                   lines_ << QString::fromStdString(line);
+               }) != kalivo::TWriteOutcome::Stopped;
     }
 
     std::unique_ptr<QTemporaryDir> dir_;

@@ -1,6 +1,7 @@
 #include "TemplateFixture.h"
 #include "tools/SampleGlyphs.h"
 #include "tools/SampleSet.h"
+#include "wristapp/FileIo.h"
 #include "wristapp/Detection.h"
 #include "wristapp/FindMarker.h"
 #include "wristapp/Generation.h"
@@ -57,6 +58,8 @@ private slots:
     void outputIsDeterministic();
     void tool_data();
     void tool();
+    void writePatchesTheNewCodeFileByAnyName_data();
+    void writePatchesTheNewCodeFileByAnyName();
 };
 
 void TestSampleSet::installedWristappReadsBack()
@@ -72,7 +75,7 @@ void TestSampleSet::installedWristappReadsBack()
     QVERIFY(contents.Digits && *contents.Digits == kalivo::SampleDigits());
     QVERIFY(contents.Letters);
     QCOMPARE(*contents.Letters, (kalivo::LetterCodes{14, 33}));
-    const int version = kalivo::FindMarker(code, kalivo::kMarkerVersion);
+    const int version = kalivo::FindMarker(kalivo::ReadFileBytes(code), kalivo::kMarkerVersion);
     QCOMPARE(ReadFixtureFile(dir.filePath(kCodeName)).at(version + 6), char(10));
 }
 
@@ -172,6 +175,42 @@ void TestSampleSet::tool()
     QCOMPARE(process.readAllStandardError().isEmpty(), exitCode == 0);
     QCOMPARE(QFileInfo::exists(dir.filePath(kCodeName)), exitCode == 0);
     QCOMPARE(QFileInfo::exists(dir.filePath(kTemplates + kParameterName)), exitCode == 0);
+}
+
+void TestSampleSet::writePatchesTheNewCodeFileByAnyName_data()
+{
+    QTest::addColumn<QString>("wristapp"); // relative to the app folder
+    QTest::addColumn<bool>("link");
+
+    QTest::newRow("its own name") << kCodeName << false;
+    QTest::newRow("through a dot folder") << "./" + kCodeName << false;
+    QTest::newRow("through a symbolic link") << QStringLiteral("link.bin") << true;
+}
+
+void TestSampleSet::writePatchesTheNewCodeFileByAnyName()
+{
+    QFETCH(QString, wristapp);
+    QFETCH(bool, link);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    kalivo::InstallSampleSet(PathOf(dir.path()));
+    if (link)
+        std::filesystem::create_symlink(PathOf(dir.filePath(kCodeName)), PathOf(dir.filePath(wristapp)));
+    kalivo::DayPatterns days = kalivo::BlankDays();
+    days[3].SetDot(4, 2, true);
+    kalivo::TWristappPatch patch;
+    patch.Days = days;
+
+    QStringList lines;
+    const auto outcome = kalivo::WriteWristapp(PathOf(dir.path()), {5, 2}, PathOf(dir.filePath(wristapp)), patch,
+                                               [&](const std::string& line) { lines << QString::fromStdString(line); });
+    QCOMPARE(outcome, kalivo::TWriteOutcome::Done);
+    // Patched once, in the regenerated file, which without the big time watch keeps only the days
+    // and the count of the patched blocks.
+    QCOMPARE(lines.filter(QStringLiteral(":-)")).size(), 2);
+    const kalivo::TWristappContents contents = kalivo::ReadWristapp(PathOf(dir.filePath(kCodeName)));
+    QVERIFY(contents.Days && *contents.Days == days);
+    QCOMPARE(QFileInfo(dir.filePath(wristapp)).isSymLink(), link);
 }
 
 QTEST_GUILESS_MAIN(TestSampleSet)

@@ -1,8 +1,16 @@
 #include "PatternText.h"
+#include "patterns/BigPatternFile.h"
+#include "patterns/DowPatternFile.h"
 #include "patterns/TextLines.h"
+#include "wristapp/FileIo.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QList>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <filesystem>
 
 class TestTextLines : public QObject {
     Q_OBJECT
@@ -10,6 +18,10 @@ class TestTextLines : public QObject {
 private slots:
     void lines_data();
     void lines();
+    void leadingLines_data();
+    void leadingLines();
+    void hugeFileReadsOnlyItsLeadingLines_data();
+    void hugeFileReadsOnlyItsLeadingLines();
 };
 
 void TestTextLines::lines_data()
@@ -37,6 +49,83 @@ void TestTextLines::lines()
         QCOMPARE(QByteArray::fromStdString(std::string(lines.Next())), line);
     for (int pastEnd = 0; pastEnd < 3; ++pastEnd)
         QVERIFY(lines.Next().empty());
+}
+
+void TestTextLines::leadingLines_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QByteArray>("kept");
+
+    QTest::newRow("short lines whole") << QByteArray("ab\r\ncd\r\nef\r\n") << 2 << 4 << QByteArray("ab\r\ncd\r\n");
+    QTest::newRow("long lines cut past the width") << QByteArray("abcdefgh\nijklmnop\n") << 2 << 3
+                                                   << QByteArray("abcd\nijkl\n");
+    QTest::newRow("CR of a line that just fits kept") << QByteArray("abc\r\nd\r\n") << 2 << 3
+                                                      << QByteArray("abc\r\nd\r\n");
+    QTest::newRow("text ends first") << QByteArray("ab\ncd") << 5 << 4 << QByteArray("ab\ncd");
+    QTest::newRow("no line end at all") << QByteArray(1000, 'x') << 3 << 8 << QByteArray(9, 'x');
+    QTest::newRow("empty lines count") << QByteArray("\n\n\nx\n") << 2 << 8 << QByteArray("\n\n");
+}
+
+void TestTextLines::leadingLines()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, lines);
+    QFETCH(int, width);
+    QFETCH(QByteArray, kept);
+
+    // Whatever the pieces, the same text is kept, and nothing is wanted once the lines are whole.
+    for (const int piece : {1, 2, 3, 7, 4096}) {
+        kalivo::TLeadingLines leading({std::size_t(lines), std::size_t(width)});
+        bool wanted = true;
+        for (qsizetype at = 0; at < text.size() && wanted; at += piece)
+            wanted = leading.Add(View(text.mid(at, piece)));
+        QCOMPARE(QByteArray::fromStdString(leading.Text()), kept);
+        QCOMPARE(wanted, kept.count('\n') < lines);
+    }
+}
+
+void TestTextLines::hugeFileReadsOnlyItsLeadingLines_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<bool>("digits");
+
+    QList<QByteArray> days{"GDW2"};
+    for (int day = 0; day < 7; ++day)
+        days += QByteArray("1F").repeated(day + 1);
+    QList<QByteArray> digits{"GBD1"};
+    for (int digit = 0; digit < 10; ++digit) {
+        for (int row = 0; row < 11; ++row)
+            digits += row == digit ? "########" : "#.......";
+        digits += "";
+    }
+    QTest::newRow("day-of-week file") << JoinLines(days) << false;
+    QTest::newRow("big-digit file") << JoinLines(digits) << true;
+}
+
+void TestTextLines::hugeFileReadsOnlyItsLeadingLines()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(bool, digits);
+
+    // The pattern lines, then a gibibyte without a line end (a sparse file, so it costs no disk).
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("huge")));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(lines) == lines.size());
+    QVERIFY(file.resize(qint64(1) << 30));
+    file.close();
+
+    QElapsedTimer timer;
+    timer.start();
+    const auto text = kalivo::TryReadLeadingLines(std::filesystem::path(file.fileName().toStdU16String()),
+                                                  digits ? kalivo::kBigLinesNeeded : kalivo::kDowLinesNeeded);
+    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(text);
+    if (digits)
+        QCOMPARE(kalivo::ParseBigPatternFile(*text), kalivo::ParseBigPatternFile(View(lines)));
+    else
+        QCOMPARE(kalivo::ParseDowPatternFile(*text), kalivo::ParseDowPatternFile(View(lines)));
 }
 
 QTEST_APPLESS_MAIN(TestTextLines)

@@ -10,12 +10,23 @@
 
 using kalivo::FindMarker;
 using kalivo::kMarkerDays;
-using kalivo::kMarkerSearchChunk;
 using kalivo::kMarkerVersion;
 
 namespace {
 
-constexpr int kChunk = static_cast<int>(kMarkerSearchChunk);
+// Far into the bytes, where a search that works piece by piece would cross a boundary.
+constexpr int kChunk = 65536;
+
+[[nodiscard]] std::span<const std::uint8_t> BytesOf(const QByteArray& bytes)
+{
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
+// The search as every reader of the installed wristapp does it: the file's bytes, none when missing.
+[[nodiscard]] int FindInFile(const std::filesystem::path& path, std::string_view marker)
+{
+    return FindMarker(kalivo::ReadWristappFile(path).value_or(std::vector<std::uint8_t>()), marker);
+}
 
 } // namespace
 
@@ -58,8 +69,7 @@ void TestFindMarker::findsFirstOccurrence()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, expected);
-    QTemporaryDir dir;
-    QCOMPARE(FindMarker(WriteCodeFile(dir, bytes), kMarkerVersion), expected);
+    QCOMPARE(FindMarker(BytesOf(bytes), kMarkerVersion), expected);
 }
 
 void TestFindMarker::absentFileGivesZero_data()
@@ -76,7 +86,7 @@ void TestFindMarker::absentFileGivesZero()
     const QString name = dir.filePath("KV10D");
     if (folder)
         QVERIFY(QDir().mkdir(name));
-    QCOMPARE(FindMarker(PathOf(name), kMarkerVersion), 0);
+    QCOMPARE(FindInFile(PathOf(name), kMarkerVersion), 0);
 }
 
 void TestFindMarker::leavesFileUnchanged()
@@ -84,7 +94,7 @@ void TestFindMarker::leavesFileUnchanged()
     QTemporaryDir dir;
     const QByteArray bytes = Filler(100) + Text(kMarkerVersion) + Filler(100);
     const auto path = WriteCodeFile(dir, bytes);
-    QCOMPARE(FindMarker(path, kMarkerVersion), 101);
+    QCOMPARE(FindInFile(path, kMarkerVersion), 101);
     QCOMPARE(ReadCodeFile(path), bytes);
 }
 
@@ -95,7 +105,7 @@ void TestFindMarker::readOnlyFileThrows()
     if (!MakeReadOnly(path))
         QSKIP("a read-only file is still writable for this user");
     try {
-        (void)FindMarker(path, kMarkerVersion);
+        (void)FindInFile(path, kMarkerVersion);
         QFAIL("no IoError");
     } catch (const kalivo::IoError& error) {
         QVERIFY(std::string(error.what()).find(kalivo::PathText(path)) != std::string::npos);

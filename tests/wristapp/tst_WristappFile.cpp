@@ -3,6 +3,7 @@
 #include "lcd/LcdMatrix.h"
 #include "lcd/Utils.h"
 #include "wristapp/CodeBlocks.h"
+#include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
 #include "wristapp/WristappFile.h"
 
@@ -129,6 +130,8 @@ private slots:
     void patchSkipsCutBlocks_data();
     void patchSkipsCutBlocks();
     void patchOfReadOnlyFileThrows();
+    void patchSearchesEachMarkerInThePatchedBytes();
+    void patchKeepsThePermissions();
     void letterRoundTrip_data();
     void letterRoundTrip();
     void letterFieldCode_data();
@@ -296,6 +299,38 @@ void TestWristappFile::patchOfReadOnlyFileThrows()
                                  lines += QString::fromStdString(line);
                              }));
     QVERIFY(lines.isEmpty());
+}
+
+void TestWristappFile::patchSearchesEachMarkerInThePatchedBytes()
+{
+    // The letters block is the start of the first version block, so writing the letters breaks
+    // that marker and the count goes into the next version block, as patching block by block did.
+    const QByteArray original = Filler(20) + Text(kMarkerLetters) + VersionBlock(2, 2, 4) + Filler(9) +
+                                VersionBlock(2, 2, 5) + Filler(7, 3);
+    std::vector<std::uint8_t> bytes(original.begin(), original.end());
+    TWristappPatch patch;
+    patch.Letters = kalivo::LetterCodes{11, 12};
+    patch.Count = 8;
+
+    const std::vector<std::string> lines = kalivo::PatchWristapp(bytes, patch);
+
+    QByteArray expected = original;
+    Overwrite(expected, kMarkerLetters, 0, Raw({11, 12}));
+    const qsizetype second = expected.lastIndexOf(Text(kMarkerVersion));
+    expected[second + 5 + kalivo::kCountOffset] = 8;
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())), expected);
+    QCOMPARE(lines.size(), std::size_t(3));
+}
+
+void TestWristappFile::patchKeepsThePermissions()
+{
+    QTemporaryDir dir;
+    const auto path = WriteCodeFile(dir, CodeFile(AllBlocks()));
+    const auto permissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                             std::filesystem::perms::group_read;
+    std::filesystem::permissions(path, permissions);
+    QCOMPARE(Patch(path, FullPatch(2)).size(), 5);
+    QCOMPARE(std::filesystem::status(path).permissions(), permissions);
 }
 
 void TestWristappFile::letterRoundTrip_data()
