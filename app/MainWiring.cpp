@@ -67,6 +67,11 @@ void TFrmMain::WireHandlers()
     onClick(BtSaveBig, &TFrmMain::BtSaveBigClick);
     onClick(BtShowPattern, &TFrmMain::BtShowPatternClick);
     WireEditing(*bigEditor_, BigEditing, ImMainLCDBig, PageControl->widget(2));
+
+    // The previews show the patterns as they are drawn, loaded or read, without a step of their own.
+    for (TPatternEditor* editor : {dowEditor_.get(), bigEditor_.get()})
+        connect(editor, &TPatternEditor::PatternsChanged, this, [this] { Guarded([this] { DrawWatchPreviews(); }); });
+    DrawWatchPreviews();
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event)
