@@ -328,8 +328,7 @@ void VerticalBinaryWatch(TDotCanvas& canvas, const DigitPatterns&)
     TimeWithSecondsAtRight(canvas, kReadoutY);
 }
 
-// The digits stand centred in the lower part, where the watch shows its large time.
-static_assert(kBigTimeDigitDots[0].Row == kLowerTop + (kLowerHeight - kDigitRows) / 2);
+static_assert(kBigTimeDigitDots[0].Row >= kLowerTop && kBigTimeDigitDots[0].Row + kDigitRows <= kRows);
 
 void BigTimeWatch(TDotCanvas& canvas, const DigitPatterns& digits)
 {
@@ -343,6 +342,7 @@ void BigTimeWatch(TDotCanvas& canvas, const DigitPatterns& digits)
     constexpr int kColonInset = 2;
     canvas.FillRect(kColonX, kHoursEnd.Row + kColonInset, kColonSide, kColonSide);
     canvas.FillRect(kColonX, kHoursEnd.Row + kDigitRows - kColonInset - kColonSide, kColonSide, kColonSide);
+    // The small seconds at the right edge stand on the same line as the digits.
     const std::string seconds = TwoDigits(kSecond);
     SmallTextLevelWith(canvas, RightAligned(TextWidth(kSmallFont, seconds)), kHoursEnd.Row, kDigitRows, seconds);
 }

@@ -35,9 +35,9 @@ struct TDisplayDot {
 
 // Where the user's patterns stand on the display, dot for dot: the top-left dot of the day label
 // on the top line of every watch, and of the four digits of the big time watch's hours and minutes,
-// which has its colon between the second and the third.
+// which has its colon between the second and the third and its small seconds on the digits' line.
 inline constexpr TDisplayDot kDayLabelDot{1, 1};
-inline constexpr std::array<TDisplayDot, 4> kBigTimeDigitDots{{{2, 20}, {11, 20}, {25, 20}, {34, 20}}};
+inline constexpr std::array<TDisplayDot, 4> kBigTimeDigitDots{{{2, 25}, {11, 25}, {25, 25}, {34, 25}}};
 
 // The display of watch 1..10 (its place in WatchNames) at a fixed moment, kWatchDisplayColumns by
 // kWatchDisplayRows dots, with the user's day label and big digits; nullopt for any other number.
