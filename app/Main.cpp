@@ -5,6 +5,7 @@
 #include "app/TPanel.h"
 #include "app/TQtDialogs.h"
 #include "app/Texts.h"
+#include "app/WatchPreviews.h"
 #include "editors/TPatternEditor.h"
 #include "lcd/TPicture.h"
 #include "patterns/ShowDOW.h"
@@ -211,6 +212,14 @@ kalivo::DigitPatterns TFrmMain::DigitPatterns() const
     for (int k = 0; k < kalivo::kDigitCount; ++k)
         digits[k] = LcdDigit[k].Matrix();
     return digits;
+}
+
+void TFrmMain::DrawWatchPreviews()
+{
+    const kalivo::DayPatterns days = DayPatterns();
+    const kalivo::DigitPatterns digits = DigitPatterns();
+    for (int w = 0; w < kalivo::kWatchCount; ++w)
+        ImWatch[w]->SetImage(kalivo::WatchPreview(w + 1, days, digits));
 }
 
 void TFrmMain::ShowDays(const kalivo::DayPatterns& days, const QString& stepText)

@@ -5,7 +5,6 @@
 #include "app/TGroupFrame.h"
 #include "app/TPanel.h"
 #include "app/Texts.h"
-#include "app/WatchPreviews.h"
 #include "lcd/TPicture.h"
 
 #include <QFrame>
@@ -219,7 +218,6 @@ void TFrmMain::BuildMainTab(QWidget* page)
         const std::string_view name = kalivo::WatchNames[static_cast<std::size_t>(w)];
         ImWatch[w] = Picture(preview, w == kalivo::kWatchCount - 1 ? 7 : 8, 16,
                              QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + QStringLiteral(" preview"));
-        ImWatch[w]->SetImage(kalivo::WatchPreview(w + 1));
         ImWatch[w]->hide();
     }
 

@@ -65,6 +65,11 @@ void TFrmMain::WireHandlers()
     onClick(BtDowPicture, &TFrmMain::BtDowPictureClick);
     onClick(BtBigFromFont, &TFrmMain::BtBigFromFontClick);
     onClick(BtBigPicture, &TFrmMain::BtBigPictureClick);
+
+    // The previews show the patterns as they are drawn, loaded or read, without a step of their own.
+    for (TPatternEditor* editor : {dowEditor_.get(), bigEditor_.get()})
+        connect(editor, &TPatternEditor::PatternsChanged, this, [this] { Guarded([this] { DrawWatchPreviews(); }); });
+    DrawWatchPreviews();
 }
 
 bool TFrmMain::eventFilter(QObject* watched, QEvent* event)

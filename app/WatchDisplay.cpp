@@ -16,15 +16,8 @@
 namespace kalivo {
 namespace {
 
-// The display as a grid of square dots with a one-pixel gap, centred in the picture.
 constexpr int kColumns = kWatchDisplayColumns;
 constexpr int kRows = kWatchDisplayRows;
-constexpr int kDotSize = 3;
-constexpr int kDotPitch = 4;
-constexpr int kGridWidth = kColumns * kDotPitch - (kDotPitch - kDotSize);
-constexpr int kGridHeight = kRows * kDotPitch - (kDotPitch - kDotSize);
-constexpr int kGridLeft = (kWatchPreviewWidth - kGridWidth) / 2;
-constexpr int kGridTop = (kWatchPreviewHeight - kGridHeight) / 2;
 
 constexpr TRgb kGlassColour{0xC3, 0xCC, 0xB6};
 constexpr TRgb kUnlitColour{0xB3, 0xBD, 0xA6};
@@ -38,11 +31,10 @@ constexpr int kFirstColumn = 1;
 constexpr int kLastColumn = kColumns - 2;
 
 // Every preview shows the same moment, so that the pictures never change between runs.
-constexpr int kHour = 10;
-constexpr int kMinute = 8;
+constexpr int kHour = kPreviewHour;
+constexpr int kMinute = kPreviewMinute;
 constexpr int kSecond = 42;
 constexpr int kSecondZoneHourOffset = 6;
-constexpr std::string_view kDayLabel = "TU";
 constexpr std::string_view kDateText = "12.21";
 constexpr std::string_view kSecondTimeLabel = "STD";
 constexpr std::array kDiceValues{3, 5, 6};
@@ -83,8 +75,6 @@ constexpr std::array kMediumGlyphs{
     TGlyph{'9', ".###. #...# #...# .#### ....# ...#. .##.."},
     TGlyph{':', ". . # . # . ."},
     TGlyph{'.', ". . . . . . #"},
-    TGlyph{'T', "##### ..#.. ..#.. ..#.. ..#.. ..#.. ..#.."},
-    TGlyph{'U', "#...# #...# #...# #...# #...# #...# .###."},
 };
 constexpr TDotFont kMediumFont{kMediumGlyphs, 7};
 
@@ -128,6 +118,14 @@ struct TScale {
 class TDotCanvas {
 public:
     void Dot(int x, int y) { dots_.SetDot(x, y, true); }
+
+    // A pattern dot for dot, its unlit dots too, with its top-left dot at the given one.
+    void Pattern(TDisplayDot at, const TLcdMatrix& pattern)
+    {
+        for (int column = 0; column < pattern.Columns(); ++column)
+            for (int row = 0; row < pattern.Rows(); ++row)
+                dots_.SetDot(at.Column + column, at.Row + row, pattern.GetDot(column, row));
+    }
 
     void FillRect(int x, int y, int width, int height)
     {
@@ -215,10 +213,14 @@ private:
 
 // Pieces that several watches share.
 
-void DayAndDate(TDotCanvas& canvas)
+// Three unlit columns after the day label's last one, so that the date never runs into a label
+// drawn out to its edge.
+constexpr int kDateColumn = kDayLabelDot.Column + kDayColumns + 3;
+
+void DayAndDate(TDotCanvas& canvas, const TLcdMatrix& dayLabel)
 {
-    const int dayEnd = canvas.Text(kFirstColumn, kTopLineY, kMediumFont, kDayLabel);
-    canvas.Text(dayEnd + 4, kTopLineY, kMediumFont, kDateText);
+    canvas.Pattern(kDayLabelDot, dayLabel);
+    canvas.Text(kDateColumn, kTopLineY, kMediumFont, kDateText);
 }
 
 // The column at which something of that width ends at the right edge.
@@ -303,14 +305,14 @@ constexpr int kBinaryBits = 6;
 
 // The watches, one function each.
 
-void AnalogWatch(TDotCanvas& canvas)
+void AnalogWatch(TDotCanvas& canvas, const DigitPatterns&)
 {
     constexpr int kRadius = 13;
     ClockFace(canvas, kFirstColumn + kRadius, kLowerTop + kLowerHeight / 2, kRadius, false);
     TimeWithSecondsAtRight(canvas, kReadoutY);
 }
 
-void VerticalBinaryWatch(TDotCanvas& canvas)
+void VerticalBinaryWatch(TDotCanvas& canvas, const DigitPatterns&)
 {
     constexpr int kBcdBits = 4;
     constexpr int kBlock = 4;
@@ -326,16 +328,26 @@ void VerticalBinaryWatch(TDotCanvas& canvas)
     TimeWithSecondsAtRight(canvas, kReadoutY);
 }
 
-void BigTimeWatch(TDotCanvas& canvas)
+static_assert(kBigTimeDigitDots[0].Row >= kLowerTop && kBigTimeDigitDots[0].Row + kDigitRows <= kRows);
+
+void BigTimeWatch(TDotCanvas& canvas, const DigitPatterns& digits)
 {
-    constexpr TScale kBig{2, 3};
-    constexpr int kTop = kLowerTop + (kLowerHeight - kMediumFont.height * kBig.y) / 2;
-    canvas.Text(kFirstColumn + 1, kTop, kMediumFont, TimeText(kHour, kMinute), kBig);
+    constexpr std::array shown{kHour / 10, kHour % 10, kMinute / 10, kMinute % 10};
+    for (std::size_t place = 0; place < shown.size(); ++place)
+        canvas.Pattern(kBigTimeDigitDots[place], digits[static_cast<std::size_t>(shown[place])]);
+    // The colon: two squares, centred in the gap between the hours and the minutes.
+    constexpr int kColonSide = 2;
+    constexpr TDisplayDot kHoursEnd{kBigTimeDigitDots[1].Column + kDigitColumns, kBigTimeDigitDots[1].Row};
+    constexpr int kColonX = (kHoursEnd.Column + kBigTimeDigitDots[2].Column - kColonSide) / 2;
+    constexpr int kColonInset = 2;
+    canvas.FillRect(kColonX, kHoursEnd.Row + kColonInset, kColonSide, kColonSide);
+    canvas.FillRect(kColonX, kHoursEnd.Row + kDigitRows - kColonInset - kColonSide, kColonSide, kColonSide);
+    // The small seconds at the right edge stand on the same line as the digits.
     const std::string seconds = TwoDigits(kSecond);
-    SmallTextLevelWith(canvas, RightAligned(TextWidth(kSmallFont, seconds)), kTop, kMediumFont.height * kBig.y, seconds);
+    SmallTextLevelWith(canvas, RightAligned(TextWidth(kSmallFont, seconds)), kHoursEnd.Row, kDigitRows, seconds);
 }
 
-void HorizontalBinaryWatch(TDotCanvas& canvas)
+void HorizontalBinaryWatch(TDotCanvas& canvas, const DigitPatterns&)
 {
     constexpr int kBlockWidth = 4;
     constexpr int kBlockHeight = 3;
@@ -349,7 +361,7 @@ void HorizontalBinaryWatch(TDotCanvas& canvas)
     TimeWithSecondsAtRight(canvas, kReadoutY);
 }
 
-void SnakeWatch(TDotCanvas& canvas)
+void SnakeWatch(TDotCanvas& canvas, const DigitPatterns&)
 {
     constexpr int kThickness = 2;
     constexpr int kFieldWidth = 32;
@@ -373,7 +385,7 @@ void SnakeWatch(TDotCanvas& canvas)
     TimeWithSecondsAtRight(canvas, kReadoutY);
 }
 
-void BigBinaryWatch(TDotCanvas& canvas)
+void BigBinaryWatch(TDotCanvas& canvas, const DigitPatterns&)
 {
     constexpr int kGap = 2;
     constexpr int kBlockWidth = (kLastColumn - kFirstColumn + 1 - (kBinaryBits - 1) * kGap) / kBinaryBits;
@@ -388,13 +400,13 @@ void BigBinaryWatch(TDotCanvas& canvas)
     canvas.Text(RightAligned(TextWidth(kMediumFont, time)), kTopLineY, kMediumFont, time);
 }
 
-void BigAnalogWatch(TDotCanvas& canvas)
+void BigAnalogWatch(TDotCanvas& canvas, const DigitPatterns&)
 {
     const int radius = (kLowerHeight - 1) / 2;
     ClockFace(canvas, kColumns / 2, kLowerTop + radius, radius, true);
 }
 
-void DualTimeZoneWatch(TDotCanvas& canvas)
+void DualTimeZoneWatch(TDotCanvas& canvas, const DigitPatterns&)
 {
     constexpr TScale kLarge{2, 2};
     constexpr int kLineHeight = kMediumFont.height * kLarge.y;
@@ -425,7 +437,7 @@ void Die(TDotCanvas& canvas, int x, int y, int value)
             canvas.FillRect(x + 2 + cell % 3 * 3, y + 2 + cell / 3 * 3, 2, 2);
 }
 
-void DiceWatch(TDotCanvas& canvas)
+void DiceWatch(TDotCanvas& canvas, const DigitPatterns&)
 {
     // Two side by side and the third below between them, so that the time still fits at the right.
     constexpr int kSpacing = kDieSide + 2;
@@ -436,7 +448,7 @@ void DiceWatch(TDotCanvas& canvas)
     TimeWithSecondsAtRight(canvas, kReadoutY);
 }
 
-void HundredthMinuteWatch(TDotCanvas& canvas)
+void HundredthMinuteWatch(TDotCanvas& canvas, const DigitPatterns&)
 {
     constexpr TScale kTall{1, 2};
     const std::string hundredths = TimeText(kHour, kMinute) + "." + TwoDigits(kSecond * 100 / 60);
@@ -447,7 +459,8 @@ void HundredthMinuteWatch(TDotCanvas& canvas)
     TimeWithSecondsAtRight(canvas, kBottomLineY);
 }
 
-using TWatchPainter = void (*)(TDotCanvas&);
+// Only the big time watch shows the user's digits.
+using TWatchPainter = void (*)(TDotCanvas&, const DigitPatterns& digits);
 
 // In the order of WatchNames.
 constexpr std::array<TWatchPainter, kWatchCount> kWatchPainters{
@@ -457,13 +470,13 @@ constexpr std::array<TWatchPainter, kWatchCount> kWatchPainters{
 
 } // namespace
 
-std::optional<TLcdMatrix> WatchDisplayDots(int watchNumber)
+std::optional<TLcdMatrix> WatchDisplayDots(int watchNumber, const DayPatterns& days, const DigitPatterns& digits)
 {
     if (watchNumber < 1 || watchNumber > kWatchCount)
         return std::nullopt;
     TDotCanvas canvas;
-    DayAndDate(canvas);
-    kWatchPainters[static_cast<std::size_t>(watchNumber - 1)](canvas);
+    DayAndDate(canvas, days[kPreviewDay]);
+    kWatchPainters[static_cast<std::size_t>(watchNumber - 1)](canvas, digits);
     return canvas.Dots();
 }
 
@@ -472,14 +485,14 @@ TPixels PaintWatchDisplay(const TLcdMatrix& display)
     TPixels picture(kWatchPreviewWidth, kWatchPreviewHeight, kGlassColour);
     for (int column = 0; column < kColumns; ++column)
         for (int row = 0; row < kRows; ++row)
-            picture.FillRect(kGridLeft + column * kDotPitch, kGridTop + row * kDotPitch, kDotSize, kDotSize,
-                             display.GetDot(column, row) ? kLitColour : kUnlitColour);
+            picture.FillRect(kWatchGridLeft + column * kWatchDotPitch, kWatchGridTop + row * kWatchDotPitch,
+                             kWatchDotSize, kWatchDotSize, display.GetDot(column, row) ? kLitColour : kUnlitColour);
     return picture;
 }
 
-TPixels DrawWatchPreview(int watchNumber)
+TPixels DrawWatchPreview(int watchNumber, const DayPatterns& days, const DigitPatterns& digits)
 {
-    const std::optional<TLcdMatrix> display = WatchDisplayDots(watchNumber);
+    const std::optional<TLcdMatrix> display = WatchDisplayDots(watchNumber, days, digits);
     return display ? PaintWatchDisplay(*display) : TPixels();
 }
 

@@ -4,9 +4,9 @@
 
 namespace kalivo {
 
-QImage WatchPreview(int watchNumber)
+QImage WatchPreview(int watchNumber, const DayPatterns& days, const DigitPatterns& digits)
 {
-    return ToQImage(DrawWatchPreview(watchNumber));
+    return ToQImage(DrawWatchPreview(watchNumber, days, digits));
 }
 
 } // namespace kalivo

@@ -7,6 +7,6 @@
 namespace kalivo {
 
 // DrawWatchPreview as an image for the main window; a null image for a number outside 1..10.
-[[nodiscard]] QImage WatchPreview(int watchNumber);
+[[nodiscard]] QImage WatchPreview(int watchNumber, const DayPatterns& days, const DigitPatterns& digits);
 
 } // namespace kalivo

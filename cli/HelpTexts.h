@@ -17,6 +17,8 @@ Commands:
   export-digits CODEFILE OUT  save the big digits of a code file as a .gbd file
   preview days|digits SOURCE OUT
                               draw the preview picture of a code file, .gdw or .gbd file
+  preview watch N [SOURCE] OUT
+                              draw watch N's preview with the patterns of SOURCE
   import days|digits PICTURE OUT
                               save the patterns a BMP or PNG picture shows as a .gdw or .gbd file
 
@@ -92,10 +94,23 @@ from CODEFILE.
 
 inline constexpr std::string_view kPreview =
     R"(Usage: kalivo-cli preview days|digits SOURCE OUT
+       kalivo-cli preview watch N [SOURCE] [--days FILE] [--digits FILE] OUT
 
 Draws all day patterns (409 x 36 pixels) or all big digits (357 x 78 pixels) side by side, as
 the preview windows show them, and saves the picture to OUT, which ends in .bmp or .png. SOURCE
 is a .gdw file (days), a .gbd file (digits) or a code file (either).
+
+"preview watch" draws instead the preview of watch N (297 x 173 pixels) as the main window shows
+it: the Tuesday pattern is the day label of every watch, and the big time watch shows its hours
+and minutes in the big digits. N is a number from 1 to 10 or a watch's exact name, as for write.
+SOURCE is a code file (days and digits), a .gdw file (days) or a .gbd file (digits); it may be
+left out when an option is given.
+
+  --days FILE    the day patterns from a .gdw file instead of those of SOURCE
+  --digits FILE  the big digits from a .gbd file instead of those of SOURCE
+
+Patterns that neither SOURCE nor an option gives are drawn with no dot lit, as the window shows
+them before any are drawn or read. A code file that lacks a block it is to give is an error.
 )";
 
 inline constexpr std::string_view kImport =

@@ -8,6 +8,7 @@
 #include "wristapp/FindMarker.h"
 
 #include <string>
+#include <utility>
 
 namespace kalivo::cli {
 namespace fs = std::filesystem;
@@ -89,6 +90,29 @@ DigitPatterns DigitsFromSource(const fs::path& path)
     if (HasExtension(path, kDayExtension))
         throw TCommandError(Quoted(path) + " is a day-of-week pattern file and holds no big digits");
     return DigitsFromCodeFile(path);
+}
+
+TSourcePatterns PatternsFromSource(const fs::path& path, bool days, bool digits)
+{
+    TSourcePatterns patterns;
+    if (HasExtension(path, kDayExtension)) {
+        if (days)
+            patterns.Days = ReadDayPatternFile(path);
+    } else if (HasExtension(path, kDigitExtension)) {
+        if (digits)
+            patterns.Digits = ReadBigPatternFile(path);
+    } else if (days || digits) {
+        TWristappContents contents = ReadCodeFile(path);
+        if (days && !contents.Days)
+            ThrowMissing(path, "day-of-week", kMarkerDays);
+        if (digits && !contents.Digits)
+            ThrowMissing(path, "big-digit", kMarkerDigits);
+        if (days)
+            patterns.Days = std::move(contents.Days);
+        if (digits)
+            patterns.Digits = std::move(contents.Digits);
+    }
+    return patterns;
 }
 
 } // namespace kalivo::cli

@@ -4,6 +4,7 @@
 #include "wristapp/WristappFile.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,14 @@ namespace kalivo::cli {
 // A .gdw or .gbd file by its extension (in any case), any other file as a code file.
 [[nodiscard]] DayPatterns DaysFromSource(const std::filesystem::path& path);
 [[nodiscard]] DigitPatterns DigitsFromSource(const std::filesystem::path& path);
+
+// Of a source's patterns only the kinds asked for, read as the two functions above read them, but
+// a code file read once. A .gdw file holds no digits and a .gbd file no days: those stay empty.
+struct TSourcePatterns {
+    std::optional<DayPatterns> Days;
+    std::optional<DigitPatterns> Digits;
+};
+[[nodiscard]] TSourcePatterns PatternsFromSource(const std::filesystem::path& path, bool days, bool digits);
 
 // What a missing block of a code file is called in messages.
 [[nodiscard]] std::string MissingBlockText(std::string_view block, std::string_view marker);

@@ -1,12 +1,16 @@
 // preview: the picture a preview window shows, saved as BMP or PNG.
+#include "app/WatchDisplay.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Failures.h"
+#include "cli/OptionNames.h"
 #include "cli/PatternSources.h"
+#include "cli/WatchArgument.h"
 #include "lcd/ImageFiles.h"
 #include "patterns/PreviewLayout.h"
 #include "wristapp/FileIo.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,17 +37,50 @@ using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
         return DayPreview(DaysFromSource(source));
     if (kind == "digits")
         return DigitPreview(DigitsFromSource(source));
-    throw TUsageError("preview takes days or digits, not \"" + std::string(kind) + "\"");
+    throw TUsageError("preview takes days, digits or watch, not \"" + std::string(kind) + "\"");
+}
+
+// days|digits SOURCE OUT
+[[nodiscard]] TPixels PatternsPicture(const TCommandLine& line)
+{
+    if (line.Value(kDaysOption) || line.Value(kDigitsOption))
+        throw TUsageError("the options --days and --digits are for preview watch");
+    return DrawPreviewLcd(PreviewOf(line.Positionals[0], PathFromUtf8(line.Positionals[1])));
+}
+
+// watch N [SOURCE] OUT: the options take the place of what SOURCE holds, and a kind that neither
+// gives is drawn blank, as the window shows it before any pattern is drawn or read.
+[[nodiscard]] TPixels WatchPicture(const TCommandLine& line)
+{
+    const std::optional<std::string> daysFile = line.Value(kDaysOption);
+    const std::optional<std::string> digitsFile = line.Value(kDigitsOption);
+    const bool hasSource = line.Positionals.size() == 4;
+    if (!hasSource && !daysFile && !digitsFile)
+        throw TUsageError("missing SOURCE: give a code file, --days or --digits");
+    const int watch = WatchArgument(line.Positionals[1]);
+
+    TSourcePatterns patterns;
+    if (hasSource)
+        patterns = PatternsFromSource(PathFromUtf8(line.Positionals[2]), !daysFile, !digitsFile);
+    if (daysFile)
+        patterns.Days = ReadDayPatternFile(PathFromUtf8(*daysFile));
+    if (digitsFile)
+        patterns.Digits = ReadBigPatternFile(PathFromUtf8(*digitsFile));
+    return DrawWatchPreview(watch, patterns.Days.value_or(BlankDays()), patterns.Digits.value_or(BlankDigits()));
 }
 
 } // namespace
 
 int RunPreview(const TCommandLine& line, const TConsole&)
 {
-    RequirePositionals(line, 3, 3, "days|digits, SOURCE and OUT");
-    const fs::path out = PathFromUtf8(line.Positionals[2]);
+    const bool watch = !line.Positionals.empty() && line.Positionals.front() == "watch";
+    if (watch)
+        RequirePositionals(line, 3, 4, "N, SOURCE and OUT");
+    else
+        RequirePositionals(line, 3, 3, "days|digits, SOURCE and OUT");
+    const fs::path out = PathFromUtf8(line.Positionals.back());
     const TEncoder encode = ImageEncoder(out);
-    const TPixels picture = DrawPreviewLcd(PreviewOf(line.Positionals[0], PathFromUtf8(line.Positionals[1])));
+    const TPixels picture = watch ? WatchPicture(line) : PatternsPicture(line);
     // Encoded in memory first, so the file is replaced only by a complete picture.
     std::vector<std::uint8_t> encoded;
     try {

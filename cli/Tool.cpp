@@ -28,6 +28,7 @@ constexpr std::array<std::string_view, 6> kWriteOptions{kAppDirOption, kWristapp
                                                          kDigitsOption, kLetterJDOption, kLetterWNOption};
 constexpr std::array<std::string_view, 5> kPatchOptions{kDaysOption, kDigitsOption, kLetterJDOption,
                                                          kLetterWNOption, kCountOption};
+constexpr std::array<std::string_view, 2> kPreviewOptions{kDaysOption, kDigitsOption};
 
 constexpr std::array<TCommand, 7> kCommands{{
     {"info", kNoOptions, help::kInfo, RunInfo},
@@ -35,7 +36,7 @@ constexpr std::array<TCommand, 7> kCommands{{
     {"patch", kPatchOptions, help::kPatch, RunPatch},
     {"export-days", kNoOptions, help::kExportDays, RunExportDays},
     {"export-digits", kNoOptions, help::kExportDigits, RunExportDigits},
-    {"preview", kNoOptions, help::kPreview, RunPreview},
+    {"preview", kPreviewOptions, help::kPreview, RunPreview},
     {"import", kNoOptions, help::kImport, RunImport},
 }};
 

@@ -5,6 +5,7 @@
 #include "cli/OptionNames.h"
 #include "cli/PatchOptions.h"
 #include "cli/PatternSources.h"
+#include "cli/WatchArgument.h"
 #include "wristapp/Detection.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
@@ -12,7 +13,6 @@
 #include "wristapp/WristappFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <string>
 #include <vector>
@@ -23,19 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kReadProblem = "Unable to open the wristapp or wrong file. ";
-
-[[nodiscard]] int WatchArgument(const std::string& argument)
-{
-    int number = 0;
-    const char* end = argument.data() + argument.size();
-    const auto [stop, error] = std::from_chars(argument.data(), end, number);
-    if (error == std::errc() && stop == end && number >= 1 && number <= kWatchCount)
-        return number;
-    if (const int named = WatchNumber(argument))
-        return named;
-    throw TUsageError("\"" + argument + "\" is no watch: give a number from 1 to " + std::to_string(kWatchCount) +
-                      " or a watch's exact name");
-}
 
 [[nodiscard]] std::vector<int> WatchOrder(const std::vector<std::string>& arguments)
 {

@@ -1,5 +1,6 @@
 // export-days, export-digits and preview: the files saving and the preview windows would make.
 #include "CliFixture.h"
+#include "app/WatchDisplay.h"
 #include "lcd/LcdPainter.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
@@ -46,6 +47,8 @@ private slots:
     void exportsWhatSavingWrites();
     void previewIsThePreviewLcdsPicture_data();
     void previewIsThePreviewLcdsPicture();
+    void watchPreviewTakesThePatternsGiven_data();
+    void watchPreviewTakesThePatternsGiven();
     void failuresWriteNoFile_data();
     void failuresWriteNoFile();
 };
@@ -100,6 +103,43 @@ void TestCliFiles::previewIsThePreviewLcdsPicture()
     QCOMPARE(image.convertToFormat(QImage::Format_RGB32), PaintLcd(preview, 4, 7));
 }
 
+void TestCliFiles::watchPreviewTakesThePatternsGiven_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("watch");
+    QTest::addColumn<bool>("days");
+    QTest::addColumn<bool>("digits");
+    QTest::newRow("both from a code file") << QStringList{"3", "code.bin"} << 3 << true << true;
+    QTest::newRow("a watch by its name") << QStringList{"Big time watch", "code.bin"} << 3 << true << true;
+    QTest::newRow("the last watch") << QStringList{"10", "code.bin"} << 10 << true << true;
+    QTest::newRow("days from a pattern file") << QStringList{"3", "days.GDW"} << 3 << true << false;
+    QTest::newRow("digits from a pattern file") << QStringList{"3", "digits.gbd"} << 3 << false << true;
+    QTest::newRow("days as an option") << QStringList{"3", "--days", "days.GDW"} << 3 << true << false;
+    QTest::newRow("both as options") << QStringList{"3", "--days=days.GDW", "--digits", "digits.gbd"} << 3 << true << true;
+    // The options take the place of the code file's blocks, which then need not be there.
+    QTest::newRow("options over a code file without blocks")
+        << QStringList{"3", "bare.bin", "--days", "days.GDW", "--digits", "digits.gbd"} << 3 << true << true;
+    QTest::newRow("blank days over a code file") << QStringList{"3", "code.bin", "--days", "blank.gdw"} << 3 << false << true;
+}
+
+void TestCliFiles::watchPreviewTakesThePatternsGiven()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, watch);
+    QFETCH(bool, days);
+    QFETCH(bool, digits);
+    const TSources sources;
+    WriteFileBytes(sources.File("blank.gdw"), Bytes(kalivo::FormatDowPatternFile(kalivo::BlankDays())));
+    for (const QString& out : {QStringLiteral("watch.png"), QStringLiteral("watch.BMP")}) {
+        const TCliRun run = sources.Run(QStringList{"preview", "watch"} + arguments + QStringList{out});
+        QCOMPARE(run.ExitCode, 0);
+        QVERIFY2(run.Out.isEmpty() && run.Err.isEmpty(), qPrintable(run.Err));
+        const QImage expected = ToQImage(kalivo::DrawWatchPreview(watch, days ? MarkedDays() : kalivo::BlankDays(),
+                                                                  digits ? MarkedDigits() : kalivo::BlankDigits()));
+        QCOMPARE(QImage(sources.File(out)).convertToFormat(QImage::Format_RGB32), expected);
+    }
+}
+
 void TestCliFiles::failuresWriteNoFile_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -121,7 +161,21 @@ void TestCliFiles::failuresWriteNoFile_data()
     QTest::newRow("preview in another format") << QStringList{"preview", "days", "code.bin", "existing.out"}
                                                << "kalivo-cli preview: the picture \"existing.out\" must end in .bmp or .png; see kalivo-cli preview --help";
     QTest::newRow("preview of another kind") << QStringList{"preview", "weeks", "code.bin", "existing.out.bmp"}
-                                             << "kalivo-cli preview: preview takes days or digits, not \"weeks\"; see kalivo-cli preview --help";
+                                             << "kalivo-cli preview: preview takes days, digits or watch, not \"weeks\"; see kalivo-cli preview --help";
+    QTest::newRow("preview of no watch") << QStringList{"preview", "watch", "11", "code.bin", "existing.out.bmp"}
+                                         << "kalivo-cli preview: \"11\" is no watch: give a number from 1 to 10 or a watch's exact name; see kalivo-cli preview --help";
+    QTest::newRow("preview of a watch by a name not exact") << QStringList{"preview", "watch", "big time watch", "code.bin", "existing.out.bmp"}
+                                                            << "kalivo-cli preview: \"big time watch\" is no watch: give a number from 1 to 10 or a watch's exact name; see kalivo-cli preview --help";
+    QTest::newRow("preview of a watch without patterns") << QStringList{"preview", "watch", "3", "existing.out.bmp"}
+                                                         << "kalivo-cli preview: missing SOURCE: give a code file, --days or --digits; see kalivo-cli preview --help";
+    QTest::newRow("preview of a watch from a code file without blocks") << QStringList{"preview", "watch", "1", "bare.bin", "existing.out.bmp"}
+                                                                        << "kalivo-cli preview: \"bare.bin\" holds no complete day-of-week block after \"KV10C\"";
+    QTest::newRow("preview of a watch from a code file without digits") << QStringList{"preview", "watch", "1", "bare.bin", "existing.out.bmp", "--days", "days.GDW"}
+                                                                        << "kalivo-cli preview: \"bare.bin\" holds no complete big-digit block after \"KV10B\"";
+    QTest::newRow("preview of a watch from a missing file") << QStringList{"preview", "watch", "1", "--digits", "absent.gbd", "existing.out.bmp"}
+                                                            << "kalivo-cli preview: Unable to open \"absent.gbd\"";
+    QTest::newRow("preview of days with an option") << QStringList{"preview", "days", "code.bin", "existing.out.bmp", "--days", "days.GDW"}
+                                                     << "kalivo-cli preview: the options --days and --digits are for preview watch; see kalivo-cli preview --help";
 }
 
 void TestCliFiles::failuresWriteNoFile()

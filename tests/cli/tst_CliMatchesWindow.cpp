@@ -1,9 +1,14 @@
-// The tool's write and the window's Write, on identical app folders, say and write the same.
+// The tool's write and the window's Write, on identical app folders, say and write the same; the
+// tool's watch previews are the window's, pixel for pixel.
 #include "CliFixture.h"
 #include "MainWindowFixture.h"
+#include "app/TPanel.h"
+#include "app/WatchDisplay.h"
+#include "lcd/TPicture.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/WristappFile.h"
 
+#include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -30,6 +35,7 @@ class TestCliMatchesWindow : public QObject {
     Q_OBJECT
 private slots:
     void writeOfAllWatchesMatchesTheWindow();
+    void watchPreviewsMatchTheWindow();
 };
 
 void TestCliMatchesWindow::writeOfAllWatchesMatchesTheWindow()
@@ -59,6 +65,43 @@ void TestCliMatchesWindow::writeOfAllWatchesMatchesTheWindow()
     QCOMPARE(run.Out, writeLines);
     QCOMPARE(FileBytes(copy.filePath(kCodeName)), FileBytes(app.File(kCodeName)));
     QCOMPARE(FileBytes(copy.filePath(kParameterName)), FileBytes(app.File(kParameterName)));
+    window.close();
+}
+
+void TestCliMatchesWindow::watchPreviewsMatchTheWindow()
+{
+    TMainWindowFixture app;
+    kalivo::InstallSampleSet(PathOf(app.AppDir.path()));
+    kalivo::TWristappPatch custom;
+    custom.Days = MarkedDays();
+    custom.Digits = MarkedDigits();
+    kalivo::PatchWristapp(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
+    app.Start();
+    TFrmMain& window = *app.Window;
+    const auto verifySame = [&](const QStringList& sources) {
+        for (int watch = 1; watch <= kalivo::kWatchCount; ++watch) {
+            const QString out = app.File(QStringLiteral("watch%1.png").arg(watch));
+            const TCliRun run = RunCli(QStringList{"preview", "watch", QString::number(watch)} + sources + QStringList{out});
+            QCOMPARE(run.ExitCode, 0);
+            QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32), window.ImWatch[watch - 1]->Image());
+        }
+    };
+    // As start-up read them from the wristapp.
+    verifySame({app.File(kCodeName)});
+
+    // As drawn in the editors, then saved for the tool.
+    window.PnDay[kalivo::kPreviewDay]->click();
+    QTest::mouseClick(window.IMMainLcd, Qt::LeftButton, {}, QPoint(4 + 8 * 11, 7 + 14 * 4));
+    window.PnDigit[8]->click();
+    QTest::mouseClick(window.ImMainLCDBig, Qt::LeftButton, {}, QPoint(4 + 8 * 7, 7));
+    QVERIFY(window.LcdDay[kalivo::kPreviewDay].Matrix().GetDot(11, 4));
+    QVERIFY(window.LcdDigit[8].Matrix().GetDot(7, 0));
+    const QString days = app.File(QStringLiteral("drawn.gdw"));
+    const QString digits = app.File(QStringLiteral("drawn.gbd"));
+    app.Dialogs->FileAnswers = {days, digits};
+    QTest::mouseClick(window.BtSave, Qt::LeftButton);
+    QTest::mouseClick(window.BtSaveBig, Qt::LeftButton);
+    verifySame({"--days", days, "--digits", digits});
     window.close();
 }
 

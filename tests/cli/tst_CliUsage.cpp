@@ -52,6 +52,8 @@ void TestCliUsage::badCommandLinesFailWithOneLine_data()
     QTest::newRow("info with two files") << QStringList{"info", "a", "b"} << "kalivo-cli info: unexpected argument \"b\"; see kalivo-cli info --help";
     QTest::newRow("export without out") << QStringList{"export-days", "a"} << "kalivo-cli export-days: missing CODEFILE and OUT; see kalivo-cli export-days --help";
     QTest::newRow("preview of nothing") << QStringList{"preview", "days", "a"} << "kalivo-cli preview: missing days|digits, SOURCE and OUT; see kalivo-cli preview --help";
+    QTest::newRow("preview of a watch and nothing") << QStringList{"preview", "watch", "3"} << "kalivo-cli preview: missing N, SOURCE and OUT; see kalivo-cli preview --help";
+    QTest::newRow("preview of a watch from two sources") << QStringList{"preview", "watch", "3", "a.bin", "b.bin", "c.png"} << "kalivo-cli preview: unexpected argument \"c.png\"; see kalivo-cli preview --help";
     QTest::newRow("write without watch") << QStringList{"write", "--jd", "E"} << "kalivo-cli write: missing WATCH: give at least one watch; see kalivo-cli write --help";
     QTest::newRow("patch of nothing") << QStringList{"patch", "x.bin"} << "kalivo-cli patch: nothing to patch: name at least one of --days, --digits, --jd, --wn and --count; see kalivo-cli patch --help";
 }
