@@ -41,8 +41,11 @@ void CheckLetterField(std::uint8_t first, std::uint8_t codeRead)
 {
     const std::uint8_t code = kalivo::LetterFieldCode(first, kalivo::kDefaultLetterJD, codeRead);
     int position = 0;
-    Require(kalivo::CharToCode(first, position) ? code == position - 1 : code == codeRead,
-            "a letter field keeps the code read for a character outside the table");
+    if (first == kalivo::CodeToChar(codeRead))
+        Require(code == codeRead, "a letter field that shows the code read keeps it");
+    else
+        Require(kalivo::CharToCode(first, position) ? code == position - 1 : code == codeRead,
+                "a letter field keeps the code read for a character outside the table");
 }
 
 } // namespace

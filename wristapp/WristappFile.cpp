@@ -100,8 +100,13 @@ std::string WristappGoneLine(const std::string& pathText)
 
 std::uint8_t LetterFieldCode(std::optional<std::uint8_t> firstChar, std::uint8_t defaultChar, std::uint8_t codeRead)
 {
+    const std::uint8_t shown = firstChar.value_or(defaultChar);
+    // A field that still shows what was read gives back the very code read, also one that shares
+    // its character with another code or lies past the table.
+    if (firstChar && shown == CodeToChar(codeRead))
+        return codeRead;
     int position = 0;
-    if (CharToCode(firstChar.value_or(defaultChar), position))
+    if (CharToCode(shown, position))
         return static_cast<std::uint8_t>(position - 1);
     return codeRead;
 }

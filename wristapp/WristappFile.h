@@ -43,8 +43,9 @@ struct TWristappPatch {
 [[nodiscard]] std::string WristappGoneLine(const std::string& pathText);
 
 // The code a letter field is patched with. firstChar is the Windows-1252 byte of the field's first
-// character, nullopt for an empty field, which counts as its default letter; a character outside
-// the table keeps codeRead, the code that was read for the field.
+// character, nullopt for an empty field, which counts as its default letter. The character shown
+// for codeRead, the code that was read for the field, and any character outside the table keep
+// codeRead.
 [[nodiscard]] std::uint8_t LetterFieldCode(std::optional<std::uint8_t> firstChar, std::uint8_t defaultChar,
                                            std::uint8_t codeRead);
 

@@ -3,6 +3,7 @@
 #include "PatchLines.h"
 #include "app/PathText.h"
 #include "lcd/TPicture.h"
+#include "lcd/Utils.h"
 #include "tools/SampleSet.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
@@ -50,6 +51,7 @@ class TestWrite : public QObject {
 private slots:
     void writesAllWatchesAndPatches();
     void writesTheDrawnPatternsAndLetters();
+    void visitedLetterFieldsPatchTheCodesRead_data();
     void visitedLetterFieldsPatchTheCodesRead();
     void noWatchStopsAtOnce();
     void withoutWristappItBeeps();
@@ -100,17 +102,30 @@ void TestWrite::writesTheDrawnPatternsAndLetters()
     QCOMPARE(int(code.at(code.indexOf("KV10D") + 7)), 10);
 }
 
-// Filler codes show a stand-in character outside the table; entering and leaving each field, or
-// emptying it and leaving, keeps that character, and Write patches the codes that were read.
+// Codes that do not come back from the character they show: filler codes show a stand-in outside
+// the table, code 69 shares "$" with code 40, codes past the table show a blank. Entering and
+// leaving each field, or emptying it and leaving, keeps what it showed, and Write patches the
+// codes that were read.
+void TestWrite::visitedLetterFieldsPatchTheCodesRead_data()
+{
+    QTest::addColumn<int>("julianCode");
+    QTest::addColumn<int>("weekCode");
+    QTest::newRow("filler codes") << 72 << 81;
+    QTest::newRow("a character two codes share") << 69 << 69;
+    QTest::newRow("codes past the table") << 86 << 255;
+}
+
 void TestWrite::visitedLetterFieldsPatchTheCodesRead()
 {
+    QFETCH(int, julianCode);
+    QFETCH(int, weekCode);
     TMainWindowFixture app;
     kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
     const QString codeFile = app.File(QStringLiteral("kalivo_code_018.bin"));
     QByteArray code = Bytes(codeFile);
     const qsizetype letters = code.indexOf(QByteArray(kalivo::kMarkerLetters.data(), 5)) + 5;
-    code[letters] = char(72);
-    code[letters + 1] = char(81);
+    code[letters] = char(julianCode);
+    code[letters + 1] = char(weekCode);
     QFile file(codeFile);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(code) == code.size());
     file.close();
@@ -123,15 +138,18 @@ void TestWrite::visitedLetterFieldsPatchTheCodesRead()
     window.EdLetterWN->setFocus();
     QTest::keyClick(window.EdLetterWN, Qt::Key_Backspace);
     window.EdLetterJD->setFocus();
-    QCOMPARE(window.EdLetterJD->text(), QStringLiteral("\x7f"));
-    QCOMPARE(window.EdLetterWN->text(), QStringLiteral("\x7f"));
+    const auto shown = [](int read) {
+        return QString(QChar(kalivo::Cp1252ToUnicode(kalivo::CodeToChar(static_cast<std::uint8_t>(read)))));
+    };
+    QCOMPARE(window.EdLetterJD->text(), shown(julianCode));
+    QCOMPARE(window.EdLetterWN->text(), shown(weekCode));
     CheckAll(window);
 
     QTest::mouseClick(window.BtWrite, Qt::LeftButton);
     const kalivo::TWristappContents contents = ReadBack(app);
     QVERIFY(contents.Letters);
-    QCOMPARE(contents.Letters->at(0), std::uint8_t{72});
-    QCOMPARE(contents.Letters->at(1), std::uint8_t{81});
+    QCOMPARE(int(contents.Letters->at(0)), julianCode);
+    QCOMPARE(int(contents.Letters->at(1)), weekCode);
 }
 
 void TestWrite::noWatchStopsAtOnce()

@@ -370,7 +370,11 @@ void TestWristappFile::letterFieldCode_data()
     QTest::newRow("empty julian date field") << -1 << int('D') << 50 << 14;
     QTest::newRow("empty week number field") << -1 << int('W') << 50 << 33;
     QTest::newRow("A") << int('A') << int('D') << 50 << 11;
-    QTest::newRow("dollar takes its first code") << int('$') << int('D') << 69 << 40;
+    QTest::newRow("dollar takes its first code") << int('$') << int('D') << 50 << 40;
+    QTest::newRow("dollar read as its second code keeps it") << int('$') << int('D') << 69 << 69;
+    QTest::newRow("blank read past the table keeps the code") << int(' ') << int('D') << 90 << 90;
+    QTest::newRow("blank over a code of the table") << int(' ') << int('D') << 50 << 10;
+    QTest::newRow("empty field over its default's code") << -1 << int('D') << 14 << 14;
     QTest::newRow("degree sign") << 0xB0 << int('D') << 50 << 85;
     QTest::newRow("shown filler keeps the code read") << int(kalivo::kFillerChar) << int('D') << 72 << 72;
     QTest::newRow("small letter keeps the code read") << int('a') << int('W') << 33 << 33;
