@@ -42,6 +42,13 @@ inline const QString kParameterName = QStringLiteral("kalivo_par_018.bin");
                                                                                           : path;
 }
 
+// An absolute path as the tool shows it: under wine the root of the file system is drive Z:.
+[[nodiscard]] inline QString ToolAbsolutePath(const QString& path)
+{
+    const QString shown = ToolPath(path);
+    return shown == path ? path : QStringLiteral("Z:") + shown;
+}
+
 [[nodiscard]] inline TCliRun RunCli(const QStringList& arguments, const QString& workingDir = {})
 {
     const QStringList command = CliCommand();

@@ -137,7 +137,7 @@ void TestCliPatch::refusesAFolderThatTakesNoNewFile()
     const TCliRun run = folder.Patch({"--count", "7"});
     QCOMPARE(run.ExitCode, 1);
     QCOMPARE(run.Out, QStringList{QStringLiteral("[!] The wristapp is not patched: its folder %1 allows no new file "
-                                                 "beside it").arg(QFileInfo(folder.Dir.path()).absoluteFilePath())});
+                                                 "beside it").arg(ToolAbsolutePath(QFileInfo(folder.Dir.path()).absoluteFilePath()))});
     QCOMPARE(FileBytes(folder.Code), before);
 }
 
