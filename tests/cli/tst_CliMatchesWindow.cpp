@@ -82,7 +82,7 @@ void TestCliMatchesWindow::watchPreviewsMatchTheWindow()
         for (int watch = 1; watch <= kalivo::kWatchCount; ++watch) {
             const QString out = app.File(QStringLiteral("watch%1.png").arg(watch));
             const TCliRun run = RunCli(QStringList{"preview", "watch", QString::number(watch)} + sources + QStringList{out});
-            QCOMPARE(run.ExitCode, 0);
+            QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
             QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32), window.ImWatch[watch - 1]->Image());
         }
     };
