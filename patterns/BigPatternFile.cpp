@@ -2,6 +2,9 @@
 
 #include "patterns/TextLines.h"
 
+#include <array>
+#include <cstdint>
+
 namespace kalivo {
 
 namespace {
@@ -21,10 +24,11 @@ std::string FormatBigPatternFile(const DigitPatterns& digits)
     AppendPatternLine(out, kHeader);
     for (const TLcdMatrix& digit : digits) {
         for (int row = 0; row < kDigitRows; ++row) {
-            std::string line;
-            for (int column = 0; column < kDigitColumns; ++column)
-                line += digit.GetDot(column, row) ? kLit : kUnlit;
-            AppendPatternLine(out, line);
+            const std::uint32_t lit = digit.RowBits(row, 0, kDigitColumns);
+            std::array<char, kDigitColumns> line{};
+            for (std::size_t column = 0; column < line.size(); ++column)
+                line[column] = (lit >> column & 1u) != 0 ? kLit : kUnlit;
+            AppendPatternLine(out, {line.data(), line.size()});
         }
         AppendPatternLine(out, {});
     }
@@ -38,11 +42,14 @@ DigitPatterns ParseBigPatternFile(std::string_view text)
     (void)lines.Next(); // the header is never checked
     for (TLcdMatrix& digit : digits) {
         for (int row = 0; row < kDigitRows; ++row) {
-            const std::string_view line = lines.Next();
-            for (int column = 0; column < kDigitColumns; ++column) {
-                const auto position = static_cast<std::size_t>(column);
-                digit.SetDot(column, row, position < line.size() && line[position] == kLit);
-            }
+            // A short line's missing dots stay unlit.
+            std::array<char, kDigitColumns> dots{};
+            (void)lines.Next().copy(dots.data(), dots.size());
+            std::uint32_t lit = 0;
+            for (std::size_t column = 0; column < dots.size(); ++column)
+                if (dots[column] == kLit)
+                    lit |= 1u << column;
+            digit.SetRowBits(row, 0, kDigitColumns, lit);
         }
         (void)lines.Next(); // the separator line, whatever it holds
     }

@@ -1,5 +1,7 @@
 #include "patterns/TextLines.h"
 
+#include <utility>
+
 namespace kalivo {
 
 void AppendPatternLine(std::string& out, std::string_view line)
@@ -11,9 +13,11 @@ void AppendPatternLine(std::string& out, std::string_view line)
 std::string_view TTextLines::Next()
 {
     const std::size_t end = rest_.find('\n');
-    std::string_view line = rest_.substr(0, end);
-    rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
-    if (end != std::string_view::npos && line.ends_with('\r'))
+    if (end == std::string_view::npos)
+        return std::exchange(rest_, std::string_view());
+    std::string_view line(rest_.data(), end);
+    rest_.remove_prefix(end + 1);
+    if (line.ends_with('\r'))
         line.remove_suffix(1);
     return line;
 }
