@@ -46,7 +46,7 @@ struct TBitRange {
 {
     const int begin = first < 0 ? -first : 0;
     const int end = size - first < count ? size - first : count;
-    return {begin, end};
+    return {begin, end > begin ? end : begin};
 }
 
 } // namespace
@@ -56,9 +56,13 @@ std::uint32_t TLcdMatrix::ColumnBits(int column, int firstRow, int count) const
     std::uint32_t bits = 0;
     if (column < 0 || column >= columns_)
         return bits;
+    // A column's dots lie side by side.
     const TBitRange inside = BitsInside(firstRow, count, rows_);
-    for (int bit = inside.Begin; bit < inside.End; ++bit)
-        bits |= static_cast<std::uint32_t>(dots_[Index(column, firstRow + bit)]) << bit;
+    if (inside.Begin == inside.End)
+        return bits;
+    const std::uint8_t* dot = dots_.data() + Index(column, firstRow + inside.Begin);
+    for (int bit = inside.Begin; bit < inside.End; ++bit, ++dot)
+        bits |= static_cast<std::uint32_t>(*dot) << bit;
     return bits;
 }
 
@@ -67,8 +71,11 @@ void TLcdMatrix::SetColumnBits(int column, int firstRow, int count, std::uint32_
     if (column < 0 || column >= columns_)
         return;
     const TBitRange inside = BitsInside(firstRow, count, rows_);
-    for (int bit = inside.Begin; bit < inside.End; ++bit)
-        dots_[Index(column, firstRow + bit)] = static_cast<std::uint8_t>(bits >> bit & 1u);
+    if (inside.Begin == inside.End)
+        return;
+    std::uint8_t* dot = dots_.data() + Index(column, firstRow + inside.Begin);
+    for (int bit = inside.Begin; bit < inside.End; ++bit, ++dot)
+        *dot = static_cast<std::uint8_t>(bits >> bit & 1u);
 }
 
 std::uint32_t TLcdMatrix::RowBits(int row, int firstColumn, int count) const
