@@ -2,6 +2,7 @@
 
 #include "patterns/TextLines.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -23,14 +24,17 @@ std::string FormatBigPatternFile(const DigitPatterns& digits)
     out.reserve(kFileSize);
     AppendPatternLine(out, kHeader);
     for (const TLcdMatrix& digit : digits) {
+        // A digit's rows and the empty line after it, appended at once.
+        std::array<char, kDigitRows * (kDigitColumns + kPatternLineEnd.size()) + kPatternLineEnd.size()> lines{};
+        char* at = lines.data();
         for (int row = 0; row < kDigitRows; ++row) {
             const std::uint32_t lit = digit.RowBits(row, 0, kDigitColumns);
-            std::array<char, kDigitColumns> line{};
-            for (std::size_t column = 0; column < line.size(); ++column)
-                line[column] = (lit >> column & 1u) != 0 ? kLit : kUnlit;
-            AppendPatternLine(out, {line.data(), line.size()});
+            for (int column = 0; column < kDigitColumns; ++column)
+                *at++ = (lit >> column & 1u) != 0 ? kLit : kUnlit;
+            at = std::copy(kPatternLineEnd.begin(), kPatternLineEnd.end(), at);
         }
-        AppendPatternLine(out, {});
+        std::copy(kPatternLineEnd.begin(), kPatternLineEnd.end(), at);
+        out.append(lines.data(), lines.size());
     }
     return out;
 }
