@@ -48,7 +48,8 @@ DigitPatterns ParseBigPatternFile(std::string_view text)
         for (int row = 0; row < kDigitRows; ++row) {
             // A short line's missing dots stay unlit.
             std::array<char, kDigitColumns> dots{};
-            (void)lines.Next().copy(dots.data(), dots.size());
+            const std::string_view line = lines.Next();
+            std::copy_n(line.begin(), line.size() < dots.size() ? line.size() : dots.size(), dots.begin());
             std::uint32_t lit = 0;
             for (std::size_t column = 0; column < dots.size(); ++column)
                 if (dots[column] == kLit)
