@@ -14,6 +14,7 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,7 +34,11 @@ struct TFirstBlocks {
     std::array<std::uint8_t, kalivo::kDigitBlockSize> DigitBlock{};
 };
 
-[[nodiscard]] TFirstBlocks CheckBlockCodecs(std::span<const std::uint8_t> data)
+// The checks and the reference model are oracles, not code under test: their comparisons, byte by
+// byte over the whole input, guide no search and would cost most of each run.
+#define KALIVO_ORACLE __attribute__((no_sanitize("coverage")))
+
+[[nodiscard]] KALIVO_ORACLE TFirstBlocks CheckBlockCodecs(std::span<const std::uint8_t> data)
 {
     TFirstBlocks first;
     if (data.size() >= kalivo::kDayBlockSize) {
@@ -55,14 +60,11 @@ struct TFirstBlocks {
     return first;
 }
 
-// The reference model is an oracle, not code under test: its comparisons guide no search.
-#define KALIVO_ORACLE __attribute__((no_sanitize("coverage")))
-
 // The old search: byte by byte from the start, as the file was read; 1-based, 0 when absent.
 [[nodiscard]] KALIVO_ORACLE std::size_t ReferenceFind(const Bytes& file, std::string_view marker)
 {
     for (std::size_t start = 0; start + marker.size() <= file.size(); ++start)
-        if (std::equal(marker.begin(), marker.end(), file.begin() + static_cast<std::ptrdiff_t>(start),
+        if (file[start] == static_cast<std::uint8_t>(marker.front()) && std::equal(marker.begin(), marker.end(), file.begin() + static_cast<std::ptrdiff_t>(start),
                        [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }))
             return start + 1;
     return 0;
@@ -90,12 +92,22 @@ struct TReferencePatch {
     }
 };
 
+KALIVO_ORACLE void RequireChangesInside(const Bytes& original, const Bytes& patched,
+                                        const std::vector<std::pair<std::size_t, std::size_t>>& written)
+{
+    for (std::size_t i = 0; i < original.size(); ++i)
+        if (patched[i] != original[i])
+            Require(std::any_of(written.begin(), written.end(),
+                                [i](const auto& range) { return i >= range.first && i < range.second; }),
+                    "patching changes bytes only inside the blocks found");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::span<const std::uint8_t> bytes(data, size);
-    const TFirstBlocks first = CheckBlockCodecs(bytes);
+    TFirstBlocks first = CheckBlockCodecs(bytes);
     if (const auto layout = kalivo::ReadDatabaseLayout(bytes))
         Require(layout->DatabaseSize <= size && !layout->Records.empty(), "a layout lies inside the bytes");
 
@@ -112,8 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Patterns from the file's first bytes, letters from its last ones and its length as the
     // count: letters and count can be any bytes, so they can break a marker a later block needs.
     kalivo::TWristappPatch patch;
-    patch.Days = first.Days;
-    patch.Digits = first.Digits;
+    patch.Days = std::move(first.Days);
+    patch.Digits = std::move(first.Digits);
     const auto fromEnd = [&](std::size_t back) { return size > back ? data[size - 1 - back] : std::uint8_t{0}; };
     patch.Letters = kalivo::LetterCodes{fromEnd(0), fromEnd(1)};
     patch.Count = static_cast<std::uint8_t>(size);
@@ -128,10 +140,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(patched.size() == size, "patching keeps the file's length");
     Require(patched == reference.File, "patching in memory gives the bytes of patching block by block");
     Require(lines.size() == reference.Lines, "a line for each block patched");
-    for (std::size_t i = 0; i < size; ++i)
-        if (patched[i] != original[i])
-            Require(std::any_of(reference.Written.begin(), reference.Written.end(),
-                                [i](const auto& range) { return i >= range.first && i < range.second; }),
-                    "patching changes bytes only inside the blocks found");
+    RequireChangesInside(original, patched, reference.Written);
     return 0;
 }

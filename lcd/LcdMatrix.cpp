@@ -33,6 +33,71 @@ void TLcdMatrix::ToggleDot(int column, int row)
         At(column, row) ^= 1;
 }
 
+namespace {
+
+// The bits [begin, end) of count bits from first whose dots lie inside a line of size dots: the
+// line is read and written whole, its bounds checked once.
+struct TBitRange {
+    int Begin;
+    int End;
+};
+
+[[nodiscard]] TBitRange BitsInside(int first, int count, int size)
+{
+    const int begin = first < 0 ? -first : 0;
+    const int end = size - first < count ? size - first : count;
+    return {begin, end > begin ? end : begin};
+}
+
+} // namespace
+
+std::uint32_t TLcdMatrix::ColumnBits(int column, int firstRow, int count) const
+{
+    std::uint32_t bits = 0;
+    if (column < 0 || column >= columns_)
+        return bits;
+    // A column's dots lie side by side.
+    const TBitRange inside = BitsInside(firstRow, count, rows_);
+    if (inside.Begin == inside.End)
+        return bits;
+    const std::uint8_t* dot = dots_.data() + Index(column, firstRow + inside.Begin);
+    for (int bit = inside.Begin; bit < inside.End; ++bit, ++dot)
+        bits |= static_cast<std::uint32_t>(*dot) << bit;
+    return bits;
+}
+
+void TLcdMatrix::SetColumnBits(int column, int firstRow, int count, std::uint32_t bits)
+{
+    if (column < 0 || column >= columns_)
+        return;
+    const TBitRange inside = BitsInside(firstRow, count, rows_);
+    if (inside.Begin == inside.End)
+        return;
+    std::uint8_t* dot = dots_.data() + Index(column, firstRow + inside.Begin);
+    for (int bit = inside.Begin; bit < inside.End; ++bit, ++dot)
+        *dot = static_cast<std::uint8_t>(bits >> bit & 1u);
+}
+
+std::uint32_t TLcdMatrix::RowBits(int row, int firstColumn, int count) const
+{
+    std::uint32_t bits = 0;
+    if (row < 0 || row >= rows_)
+        return bits;
+    const TBitRange inside = BitsInside(firstColumn, count, columns_);
+    for (int bit = inside.Begin; bit < inside.End; ++bit)
+        bits |= static_cast<std::uint32_t>(dots_[Index(firstColumn + bit, row)]) << bit;
+    return bits;
+}
+
+void TLcdMatrix::SetRowBits(int row, int firstColumn, int count, std::uint32_t bits)
+{
+    if (row < 0 || row >= rows_)
+        return;
+    const TBitRange inside = BitsInside(firstColumn, count, columns_);
+    for (int bit = inside.Begin; bit < inside.End; ++bit)
+        dots_[Index(firstColumn + bit, row)] = static_cast<std::uint8_t>(bits >> bit & 1u);
+}
+
 void TLcdMatrix::ShiftLeft(bool wrap)
 {
     if (columns_ == 0)

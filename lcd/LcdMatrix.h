@@ -20,6 +20,13 @@ public:
     void SetDot(int column, int row, bool lit);
     [[nodiscard]] bool GetDot(int column, int row) const;
     void ToggleDot(int column, int row);
+    // Up to 32 dots of a column from firstRow down, or of a row from firstColumn rightwards, as bits:
+    // bit i is the i-th dot. Dots outside the matrix read unlit and are not set, as with GetDot
+    // and SetDot; the pattern files and blocks are read and written this way.
+    [[nodiscard]] std::uint32_t ColumnBits(int column, int firstRow, int count) const;
+    void SetColumnBits(int column, int firstRow, int count, std::uint32_t bits);
+    [[nodiscard]] std::uint32_t RowBits(int row, int firstColumn, int count) const;
+    void SetRowBits(int row, int firstColumn, int count, std::uint32_t bits);
 
     // With wrap the line that leaves re-enters on the opposite side; without it the new line is off.
     void ShiftLeft(bool wrap);
@@ -38,7 +45,8 @@ public:
     friend bool operator==(const TLcdMatrix&, const TLcdMatrix&) = default;
 
 private:
-    [[nodiscard]] std::uint8_t& At(int column, int row) { return dots_[static_cast<std::size_t>(column * rows_ + row)]; }
+    [[nodiscard]] std::size_t Index(int column, int row) const { return static_cast<std::size_t>(column * rows_ + row); }
+    [[nodiscard]] std::uint8_t& At(int column, int row) { return dots_[Index(column, row)]; }
 
     int columns_ = 0;
     int rows_ = 0;

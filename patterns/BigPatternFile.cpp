@@ -2,6 +2,10 @@
 
 #include "patterns/TextLines.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
 namespace kalivo {
 
 namespace {
@@ -20,13 +24,17 @@ std::string FormatBigPatternFile(const DigitPatterns& digits)
     out.reserve(kFileSize);
     AppendPatternLine(out, kHeader);
     for (const TLcdMatrix& digit : digits) {
+        // A digit's rows and the empty line after it, appended at once.
+        std::array<char, kDigitRows * (kDigitColumns + kPatternLineEnd.size()) + kPatternLineEnd.size()> lines{};
+        char* at = lines.data();
         for (int row = 0; row < kDigitRows; ++row) {
-            std::string line;
+            const std::uint32_t lit = digit.RowBits(row, 0, kDigitColumns);
             for (int column = 0; column < kDigitColumns; ++column)
-                line += digit.GetDot(column, row) ? kLit : kUnlit;
-            AppendPatternLine(out, line);
+                *at++ = (lit >> column & 1u) != 0 ? kLit : kUnlit;
+            at = std::copy(kPatternLineEnd.begin(), kPatternLineEnd.end(), at);
         }
-        AppendPatternLine(out, {});
+        std::copy(kPatternLineEnd.begin(), kPatternLineEnd.end(), at);
+        out.append(lines.data(), lines.size());
     }
     return out;
 }
@@ -38,11 +46,15 @@ DigitPatterns ParseBigPatternFile(std::string_view text)
     (void)lines.Next(); // the header is never checked
     for (TLcdMatrix& digit : digits) {
         for (int row = 0; row < kDigitRows; ++row) {
+            // A short line's missing dots stay unlit.
+            std::array<char, kDigitColumns> dots{};
             const std::string_view line = lines.Next();
-            for (int column = 0; column < kDigitColumns; ++column) {
-                const auto position = static_cast<std::size_t>(column);
-                digit.SetDot(column, row, position < line.size() && line[position] == kLit);
-            }
+            std::copy_n(line.begin(), line.size() < dots.size() ? line.size() : dots.size(), dots.begin());
+            std::uint32_t lit = 0;
+            for (std::size_t column = 0; column < dots.size(); ++column)
+                if (dots[column] == kLit)
+                    lit |= 1u << column;
+            digit.SetRowBits(row, 0, kDigitColumns, lit);
         }
         (void)lines.Next(); // the separator line, whatever it holds
     }

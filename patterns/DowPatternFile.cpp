@@ -44,13 +44,12 @@ constexpr std::size_t kFieldWidth = 2;
 
 void AppendPatternLineOf(std::string& out, const TLcdMatrix& day)
 {
-    std::string line;
     for (int column = 0; column < kDayColumns; ++column) {
         const std::uint8_t value = GetLCDCol(day, column);
-        line += kUpperHexDigits[value >> 4];
-        line += kUpperHexDigits[value & 0x0F];
+        out += kUpperHexDigits[value >> 4];
+        out += kUpperHexDigits[value & 0x0F];
     }
-    AppendPatternLine(out, line);
+    out += kPatternLineEnd;
 }
 
 } // namespace
@@ -58,6 +57,8 @@ void AppendPatternLineOf(std::string& out, const TLcdMatrix& day)
 std::string FormatDowPatternFile(const DayPatterns& days)
 {
     std::string out;
+    out.reserve(kHeader.size() + days.size() * (kFieldWidth * kDayColumns + kPatternLineEnd.size()) + kClosingLine.size()
+                + 2 * kPatternLineEnd.size());
     AppendPatternLine(out, kHeader);
     for (const TLcdMatrix& day : days)
         AppendPatternLineOf(out, day);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 namespace kalivo {
 namespace {
@@ -61,6 +62,68 @@ int AtEnd(void* user)
 
 constexpr stbi_io_callbacks kCallbacks{Read, Skip, AtEnd};
 
+[[nodiscard]] std::uint32_t LittleEndian16(std::span<const std::uint8_t> bytes, std::size_t at)
+{
+    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8;
+}
+
+[[nodiscard]] std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at)
+{
+    return static_cast<std::uint32_t>(bytes[at]) << 24 | static_cast<std::uint32_t>(bytes[at + 1]) << 16
+           | static_cast<std::uint32_t>(bytes[at + 2]) << 8 | bytes[at + 3];
+}
+
+// A BMP holds every row its header claims, each of whole bytes at the bits a pixel that the header
+// gives. A shorter file is cut: refused before the decoder fills the whole picture with zeros only
+// to fail at its end.
+[[nodiscard]] bool IsCutBmp(std::span<const std::uint8_t> bytes, int width, int height)
+{
+    constexpr std::size_t kInfoSizeAt = 14;
+    constexpr std::size_t kOldInfoSize = 12; // whose bits a pixel lie 4 bytes earlier
+    constexpr std::size_t kBitsAt = 28;
+    if (bytes.size() < kBitsAt + 2)
+        return true;
+    const std::size_t bitsAt = bytes[kInfoSizeAt] == kOldInfoSize ? kBitsAt - 4 : kBitsAt;
+    const std::size_t bits = std::max<std::size_t>(LittleEndian16(bytes, bitsAt), 1);
+    const std::size_t rowBytes = (static_cast<std::size_t>(width) * bits + 7) / 8;
+    return bytes.size() / rowBytes < static_cast<std::size_t>(height);
+}
+
+// A PNG's chunks, up to the end chunk's header, each hold the bytes their length claims and a CRC.
+// One that claims more is cut: refused before the decoder allocates what it claims, which a file
+// of a hundred bytes can make gigabytes.
+[[nodiscard]] bool IsCutPng(std::span<const std::uint8_t> bytes)
+{
+    constexpr std::size_t kSignatureSize = 8;
+    constexpr std::size_t kChunkHeaderSize = 8; // length, type
+    constexpr std::size_t kCrcSize = 4;
+    constexpr std::uint32_t kEndType = 0x49454E44; // "IEND"
+    for (std::size_t at = kSignatureSize; bytes.size() - at >= kChunkHeaderSize;) {
+        if (BigEndian32(bytes, at + 4) == kEndType)
+            return false;
+        const std::size_t length = BigEndian32(bytes, at);
+        const std::size_t rest = bytes.size() - at - kChunkHeaderSize;
+        if (length > rest || rest - length < kCrcSize)
+            return true;
+        at += kChunkHeaderSize + length + kCrcSize;
+    }
+    return true;
+}
+
+[[nodiscard]] bool StartsWith(std::span<const std::uint8_t> bytes, std::string_view signature)
+{
+    return bytes.size() >= signature.size()
+           && std::equal(signature.begin(), signature.end(), bytes.begin(),
+                         [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+}
+
+[[nodiscard]] bool IsCut(std::span<const std::uint8_t> bytes, int width, int height)
+{
+    if (StartsWith(bytes, "BM"))
+        return IsCutBmp(bytes, width, height);
+    return StartsWith(bytes, "\x89PNG\r\n\x1A\n") && IsCutPng(bytes);
+}
+
 struct TStbFree {
     void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
 };
@@ -74,7 +137,7 @@ std::optional<TDecodedImage> DecodeImage(std::span<const std::uint8_t> bytes)
     int channels = 0;
     TReader header{bytes};
     if (!stbi_info_from_callbacks(&kCallbacks, &header, &width, &height, &channels) || width <= 0 || height <= 0
-        || static_cast<long long>(width) * height > kMaxDecodedPixels)
+        || static_cast<long long>(width) * height > kMaxDecodedPixels || IsCut(bytes, width, height))
         return std::nullopt;
     TReader reader{bytes};
     const std::unique_ptr<stbi_uc, TStbFree> pixels(

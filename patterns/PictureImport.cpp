@@ -56,10 +56,8 @@ struct TCells {
     return std::nullopt;
 }
 
-[[nodiscard]] int PixelLuminance(const TDecodedImage& image, int x, int y)
+[[nodiscard]] int PixelLuminance(const std::uint8_t* pixel)
 {
-    const std::uint8_t* pixel = &image.Rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width)
-                                             + static_cast<std::size_t>(x)) * 4];
     const int alpha = pixel[3];
     return (Luminance(pixel[0], pixel[1], pixel[2]) * alpha + kUnlitLuminance * (255 - alpha)) / 255;
 }
@@ -70,10 +68,13 @@ struct TCells {
     const int top = cells.Top + row * cells.Height + cells.Border;
     const int width = cells.Width - cells.Border;
     const int height = cells.Height - cells.Border;
+    const std::size_t rowBytes = static_cast<std::size_t>(image.Width) * 4;
     long long sum = 0;
-    for (int y = top; y < top + height; ++y)
-        for (int x = left; x < left + width; ++x)
-            sum += PixelLuminance(image, x, y);
+    for (int y = top; y < top + height; ++y) {
+        const std::uint8_t* pixel = &image.Rgba[static_cast<std::size_t>(y) * rowBytes + static_cast<std::size_t>(left) * 4];
+        for (const std::uint8_t* end = pixel + static_cast<std::size_t>(width) * 4; pixel != end; pixel += 4)
+            sum += PixelLuminance(pixel);
+    }
     return sum < static_cast<long long>(kLitBelow) * width * height;
 }
 

@@ -1,5 +1,7 @@
 #include "patterns/TextLines.h"
 
+#include <utility>
+
 namespace kalivo {
 
 void AppendPatternLine(std::string& out, std::string_view line)
@@ -11,10 +13,11 @@ void AppendPatternLine(std::string& out, std::string_view line)
 std::string_view TTextLines::Next()
 {
     const std::size_t end = rest_.find('\n');
-    std::string_view line = rest_.substr(0, end);
-    rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
-    if (end != std::string_view::npos && line.ends_with('\r'))
-        line.remove_suffix(1);
+    if (end == std::string_view::npos)
+        return std::exchange(rest_, std::string_view());
+    const bool carriageReturn = end > 0 && rest_[end - 1] == '\r';
+    const std::string_view line(rest_.data(), carriageReturn ? end - 1 : end);
+    rest_.remove_prefix(end + 1);
     return line;
 }
 
@@ -25,9 +28,10 @@ bool TLeadingLines::Add(std::string_view piece)
     const std::size_t keep = needed_.Width + 1;
     while (linesEnded_ < needed_.Lines && !piece.empty()) {
         const std::size_t end = piece.find('\n');
-        const std::string_view part = piece.substr(0, end);
-        const std::size_t taken = std::min(part.size(), keep - std::min(keep, lineLength_));
-        kept_.append(part.substr(0, taken));
+        const std::size_t partSize = end == std::string_view::npos ? piece.size() : end;
+        const std::size_t room = keep > lineLength_ ? keep - lineLength_ : 0;
+        const std::size_t taken = partSize < room ? partSize : room;
+        kept_.append(piece.data(), taken);
         lineLength_ += taken;
         if (end == std::string_view::npos)
             break;

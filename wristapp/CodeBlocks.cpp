@@ -13,18 +13,7 @@ static_assert(kDigitBlockSize == 2 * kLowerHalf);
 
 [[nodiscard]] std::uint8_t ColumnBits(const TLcdMatrix& lcd, int column, int firstRow, int rowCount)
 {
-    std::uint8_t value = 0;
-    for (int bit = 0; bit < rowCount; ++bit)
-        if (lcd.GetDot(column, firstRow + bit))
-            value |= static_cast<std::uint8_t>(1u << bit);
-    return value;
-}
-
-void LightColumnBits(TLcdMatrix& lcd, int column, int firstRow, int rowCount, std::uint8_t value)
-{
-    for (int bit = 0; bit < rowCount; ++bit)
-        if (value & (1u << bit))
-            lcd.SetDot(column, firstRow + bit, true);
+    return static_cast<std::uint8_t>(lcd.ColumnBits(column, firstRow, rowCount));
 }
 
 [[nodiscard]] std::size_t DayOffset(int day, int column)
@@ -46,8 +35,7 @@ std::uint8_t GetLCDCol(const TLcdMatrix& lcd, int column)
 
 void SetColLCD(TLcdMatrix& lcd, int column, std::uint8_t value)
 {
-    for (int row = 0; row < kDayRows; ++row)
-        lcd.SetDot(column, row, (value & (1u << row)) != 0);
+    lcd.SetColumnBits(column, 0, kDayRows, value);
 }
 
 std::array<std::uint8_t, kDayBlockSize> EncodeDayBlock(const DayPatterns& days)
@@ -87,8 +75,8 @@ void DecodeDigitBlock(std::span<const std::uint8_t, kDigitBlockSize> block, Digi
         lcd.Clear();
         for (int column = 0; column < kDigitColumns; ++column) {
             const std::size_t offset = DigitOffset(digit, column);
-            LightColumnBits(lcd, column, 0, kUpperRows, block[offset]);
-            LightColumnBits(lcd, column, kLowerFirstRow, kLowerRows, block[kLowerHalf + offset]);
+            lcd.SetColumnBits(column, 0, kUpperRows, block[offset]);
+            lcd.SetColumnBits(column, kLowerFirstRow, kLowerRows, block[kLowerHalf + offset]);
         }
     }
 }

@@ -117,15 +117,16 @@ struct TParameterRecord {
     if (kRecordTableOffset + 2 * kTemplateRecordCount > code.size())
         return std::string("The record table of the code template runs past its end");
     for (int k = 0; k < kTemplateRecordCount; ++k) {
-        const std::string record = "Record " + std::to_string(k) + " of the code template";
+        // Named only for a problem: a sound template is checked on every Write.
+        const auto record = [k] { return "Record " + std::to_string(k) + " of the code template"; };
         const std::size_t offset = RecordOffset(U16At(code, kRecordTableOffset + 2 * static_cast<std::size_t>(k)));
         if (offset + kRecordSizeWordLength > code.size())
-            return record + " starts past the end of the template";
+            return record() + " starts past the end of the template";
         const std::uint16_t size = U16At(code, offset);
         if (size < kRecordSizeWordLength)
-            return record + " has the size " + std::to_string(size) + ", less than its own size word";
+            return record() + " has the size " + std::to_string(size) + ", less than its own size word";
         if (offset + size > code.size())
-            return record + " runs past the end of the template";
+            return record() + " runs past the end of the template";
     }
     return std::nullopt;
 }

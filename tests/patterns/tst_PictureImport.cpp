@@ -183,6 +183,15 @@ void TestPictureImport::refusedPictures_data()
     jpeg.fill(Qt::white);
     QTest::newRow("a JPEG picture") << false << Encoded(jpeg, "JPG") << notPicture + "day patterns";
     QTest::newRow("a BMP header alone") << false << Encoded(jpeg, "BMP").left(54) << notPicture + "day patterns";
+    // Headers that claim more than the file holds: refused before the decoder allocates or fills it.
+    QByteArray longChunk = blank(409, 36);
+    const qsizetype dataChunk = longChunk.indexOf("IDAT");
+    QVERIFY(dataChunk >= 4);
+    longChunk.replace(dataChunk - 4, 4, QByteArray("\x7F\xFF\xFF\xF0", 4));
+    QTest::newRow("a PNG chunk of 2 GB") << false << longChunk << notPicture + "day patterns";
+    QByteArray tallBmp = Encoded(jpeg, "BMP");
+    tallBmp.replace(22, 2, QByteArray("\x00\x10", 2));
+    QTest::newRow("a BMP of 4096 rows holding 36") << false << tallBmp << notPicture + "day patterns";
 }
 
 void TestPictureImport::refusedPictures()
