@@ -25,6 +25,14 @@ using TPatterns = std::vector<kalivo::TLcdMatrix>;
 
 const QColor kGreen(0, 128, 0);
 
+// Each case once for the day-of-week editor and once for the big-digit editor.
+void BothEditors()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::newRow("days") << false;
+    QTest::newRow("digits") << true;
+}
+
 TEditingButtons& Buttons(TFrmMain& window, bool digits)
 {
     return digits ? window.BigEditing : window.DowEditing;
@@ -251,9 +259,7 @@ void TestEditingTools::operationsGiveTheirDots()
 
 void TestEditingTools::manyLevelsAndUndoButtons_data()
 {
-    QTest::addColumn<bool>("digits");
-    QTest::newRow("days") << false;
-    QTest::newRow("digits") << true;
+    BothEditors();
 }
 
 void TestEditingTools::manyLevelsAndUndoButtons()
@@ -436,9 +442,7 @@ void TestEditingTools::cursorShowsOnlyWithFocus()
 
 void TestEditingTools::tabReachesTheMatrixAfterThePanelsButtons_data()
 {
-    QTest::addColumn<bool>("digits");
-    QTest::newRow("days") << false;
-    QTest::newRow("digits") << true;
+    BothEditors();
 }
 
 void TestEditingTools::tabReachesTheMatrixAfterThePanelsButtons()
