@@ -144,8 +144,8 @@ void TFrmMain::showEvent(QShowEvent* event)
 
 void TFrmMain::FormShow()
 {
-    WristappPresent();
-    ReadWristapp();
+    // At start-up the candidate is WristappPath, whatever detection finds.
+    ReadWristapp(WristappPresent());
     // What start-up read is where undo stops.
     dowEditor_->ForgetHistory();
     bigEditor_->ForgetHistory();

@@ -130,9 +130,11 @@ public:
     [[nodiscard]] std::vector<int> CheckedWatches() const;
 
     // Wristapp.
-    void WristappPresent();
+    // Detects the wristapp at the open dialog's file; returns the bytes it read, so that the reading
+    // that follows needs no second read of the same file.
+    [[nodiscard]] std::vector<std::uint8_t> WristappPresent();
     void SBSetWristappLocClick();
-    void ReadWristapp();
+    void ReadWristapp(std::span<const std::uint8_t> bytes);
     void BtWriteClick();
 
     // Letter fields: the key filter answers whether the character is dropped.

@@ -25,10 +25,12 @@ QString LetterText(std::uint8_t code)
 
 } // namespace
 
-void TFrmMain::WristappPresent()
+std::vector<std::uint8_t> TFrmMain::WristappPresent()
 {
     const QString candidate = OpenDialog.FileName;
-    const kalivo::TDetectionResult result = kalivo::DetectWristapp(ToPath(candidate));
+    const std::filesystem::path path = ToPath(candidate);
+    std::vector<std::uint8_t> bytes = kalivo::ReadWristappFile(path).value_or(std::vector<std::uint8_t>());
+    const kalivo::TDetectionResult result = kalivo::DetectWristapp(bytes, kalivo::PathText(path));
     switch (result.Outcome) {
     case kalivo::TDetectionOutcome::NotFound:
         LbFound->setText(texts::kFoundNo);
@@ -45,6 +47,7 @@ void TFrmMain::WristappPresent()
         break;
     }
     Log(FromUtf8(result.LogLine));
+    return bytes;
 }
 
 void TFrmMain::SBSetWristappLocClick()
@@ -54,14 +57,15 @@ void TFrmMain::SBSetWristappLocClick()
     OpenDialog.Filter = texts::kCodeFileFilter;
     // A cancelled dialog keeps WristappPath, which is then checked again.
     (void)dialogs_->ExecuteOpen(this, OpenDialog);
-    WristappPresent();
+    const std::vector<std::uint8_t> bytes = WristappPresent();
+    // Found, the candidate is now WristappPath.
     if (WristappFound)
-        ReadWristapp();
+        ReadWristapp(bytes);
 }
 
-void TFrmMain::ReadWristapp()
+void TFrmMain::ReadWristapp(std::span<const std::uint8_t> bytes)
 {
-    const kalivo::TWristappContents contents = kalivo::ReadWristapp(ToPath(WristappPath));
+    const kalivo::TWristappContents contents = kalivo::ReadWristapp(bytes);
     if (contents.Days)
         ShowDays(*contents.Days, QStringLiteral("Read wristapp"));
     else
