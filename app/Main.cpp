@@ -42,11 +42,6 @@ template <std::size_t N> std::vector<TLcd*> Pointers(std::array<TLcd, N>& lcds)
     return pointers;
 }
 
-template <std::size_t N> std::vector<kalivo::TLcdMatrix> Vector(const std::array<kalivo::TLcdMatrix, N>& patterns)
-{
-    return {patterns.begin(), patterns.end()};
-}
-
 } // namespace
 
 TFrmMain::TFrmMain(const QString& appDir, std::unique_ptr<TDialogs> dialogs)
@@ -224,10 +219,10 @@ void TFrmMain::DrawWatchPreviews()
 
 void TFrmMain::ShowDays(const kalivo::DayPatterns& days, const QString& stepText)
 {
-    dowEditor_->Load(Vector(days), stepText);
+    dowEditor_->Load(days, stepText);
 }
 
 void TFrmMain::ShowDigits(const kalivo::DigitPatterns& digits, const QString& stepText)
 {
-    bigEditor_->Load(Vector(digits), stepText);
+    bigEditor_->Load(digits, stepText);
 }

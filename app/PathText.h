@@ -11,6 +11,12 @@
     return std::filesystem::path(text.toStdU16String());
 }
 
+// A path as the boxes show it: between double quotes.
+[[nodiscard]] inline QString Quoted(const QString& path)
+{
+    return u'"' + path + u'"';
+}
+
 [[nodiscard]] inline QString FromUtf8(const std::string& text)
 {
     return QString::fromStdString(text);

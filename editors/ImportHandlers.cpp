@@ -20,16 +20,6 @@ const TFontPatternDialog::TGrid kDigitGrid{
      QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")},
     kalivo::kDigitColumns, kalivo::kDigitRows, 15};
 
-template <std::size_t N> std::vector<kalivo::TLcdMatrix> AsVector(const std::array<kalivo::TLcdMatrix, N>& patterns)
-{
-    return {patterns.begin(), patterns.end()};
-}
-
-QString Quoted(const QString& path)
-{
-    return u'"' + path + u'"';
-}
-
 } // namespace
 
 void TFrmMain::BtDowFromFontClick() { PatternsFromFont(*dowEditor_, DowFontDialog, TPictureKind::Days); }
@@ -55,13 +45,13 @@ void TFrmMain::PatternsFromPicture(TPatternEditor& editor, TPictureKind kind)
         dialogs_->ShowInformation(this, QStringLiteral("Unable to open ") + Quoted(path));
         return;
     }
-    std::vector<kalivo::TLcdMatrix> patterns;
     try {
-        patterns = kind == TPictureKind::Days ? AsVector(kalivo::DaysFromPicture(*bytes))
-                                              : AsVector(kalivo::DigitsFromPicture(*bytes));
+        const QString step = QStringLiteral("Import picture");
+        if (kind == TPictureKind::Days)
+            editor.ReplaceAll(kalivo::DaysFromPicture(*bytes), step);
+        else
+            editor.ReplaceAll(kalivo::DigitsFromPicture(*bytes), step);
     } catch (const kalivo::TPictureError& error) {
         dialogs_->ShowInformation(this, QStringLiteral("The picture %1 %2.").arg(Quoted(path), FromUtf8(error.what())));
-        return;
     }
-    editor.ReplaceAll(patterns, QStringLiteral("Import picture"));
 }

@@ -144,12 +144,12 @@ void TPatternEditor::CursorKey(Qt::Key key)
     Move({edit_.CellX(edit_.CursorColumn()), edit_.CellY(edit_.CursorRow())});
 }
 
-void TPatternEditor::ReplaceAll(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText)
+void TPatternEditor::ReplaceAll(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText)
 {
     Replace(patterns, stepText, Selected());
 }
 
-void TPatternEditor::Replace(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText, int select)
+void TPatternEditor::Replace(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText, int select)
 {
     // Each pattern keeps its size: what does not fit is dropped, what is missing is off; patterns
     // beyond the given ones stay. The step's redo shows them, so nothing else is left to do.
@@ -162,7 +162,7 @@ void TPatternEditor::Replace(const std::vector<kalivo::TLcdMatrix>& patterns, co
     history_.push(new TPatternStep(*this, stepText, select, std::move(before), std::move(after)));
 }
 
-void TPatternEditor::Load(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText)
+void TPatternEditor::Load(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText)
 {
     // A loaded file or a read wristapp starts editing again at the first pattern.
     Replace(patterns, stepText, 0);

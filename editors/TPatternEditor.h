@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include <QObject>
@@ -42,9 +43,9 @@ public:
     void CursorKey(Qt::Key key);
 
     // Replaces the patterns, in order, as one step that marks them changed; the selection stays.
-    void ReplaceAll(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText);
+    void ReplaceAll(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText);
     // The same step for patterns that were read from a file or the wristapp: they count as saved.
-    void Load(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText);
+    void Load(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText);
     // The patterns as they are now count as saved.
     void MarkSaved();
     // Undo stops at the patterns as they are now.
@@ -65,7 +66,7 @@ private:
     // Runs a change of the patterns and records it, selecting the given pattern when it is undone or redone.
     void Change(const QString& stepText, int select, const std::function<void()>& change);
     void Transform(void (kalivo::TLcdMatrix::*transform)(), const QString& stepText);
-    void Replace(const std::vector<kalivo::TLcdMatrix>& patterns, const QString& stepText, int select);
+    void Replace(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText, int select);
 
     TLcd& edit_;
     std::vector<TLcd*> patterns_;

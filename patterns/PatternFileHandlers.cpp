@@ -35,11 +35,6 @@ bool ChooseFile(TDialogs& dialogs, QWidget* window, TFileDialog& dialog, bool sa
     return true;
 }
 
-QString Quoted(const QString& text, const QString& path)
-{
-    return text + u'"' + path + u'"';
-}
-
 // True when the file was completely written; else the user was told and the old file is whole.
 bool SavePatternFile(TDialogs& dialogs, QWidget* window, const QString& path, const std::string& text)
 {
@@ -47,7 +42,7 @@ bool SavePatternFile(TDialogs& dialogs, QWidget* window, const QString& path, co
         kalivo::ReplaceFile(ToPath(path), text);
         return true;
     } catch (const kalivo::IoError&) {
-        dialogs.ShowInformation(window, Quoted(QStringLiteral("Unable to create "), path));
+        dialogs.ShowInformation(window, QStringLiteral("Unable to create ") + Quoted(path));
         return false;
     }
 }
@@ -59,7 +54,7 @@ std::optional<std::string> LoadPatternFile(TDialogs& dialogs, QWidget* window, c
 {
     auto text = kalivo::TryReadLeadingLines(ToPath(path), needed);
     if (!text)
-        dialogs.ShowInformation(window, Quoted(QStringLiteral("Unable to open "), path));
+        dialogs.ShowInformation(window, QStringLiteral("Unable to open ") + Quoted(path));
     return text;
 }
 

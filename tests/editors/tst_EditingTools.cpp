@@ -570,7 +570,8 @@ void TestEditingTools::replaceAllKeepsEachPatternsSize()
     // Two patterns, larger than the digits, every dot lit.
     kalivo::TLcdMatrix large(editor.Columns() + 3, editor.Rows() + 2);
     large.Invert();
-    window.BigEditor().ReplaceAll({large, large}, QStringLiteral("Import"));
+    const std::vector<kalivo::TLcdMatrix> two{large, large};
+    window.BigEditor().ReplaceAll(two, QStringLiteral("Import"));
 
     kalivo::TLcdMatrix full(editor.Columns(), editor.Rows());
     full.Invert();
