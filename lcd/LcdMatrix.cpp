@@ -84,8 +84,13 @@ std::uint32_t TLcdMatrix::RowBits(int row, int firstColumn, int count) const
     if (row < 0 || row >= rows_)
         return bits;
     const TBitRange inside = BitsInside(firstColumn, count, columns_);
-    for (int bit = inside.Begin; bit < inside.End; ++bit)
-        bits |= static_cast<std::uint32_t>(dots_[Index(firstColumn + bit, row)]) << bit;
+    if (inside.Begin == inside.End)
+        return bits;
+    // A row's dots lie a column apart.
+    const auto stride = static_cast<std::size_t>(rows_);
+    std::size_t at = Index(firstColumn + inside.Begin, row);
+    for (int bit = inside.Begin; bit < inside.End; ++bit, at += stride)
+        bits |= static_cast<std::uint32_t>(dots_[at]) << bit;
     return bits;
 }
 
@@ -94,8 +99,12 @@ void TLcdMatrix::SetRowBits(int row, int firstColumn, int count, std::uint32_t b
     if (row < 0 || row >= rows_)
         return;
     const TBitRange inside = BitsInside(firstColumn, count, columns_);
-    for (int bit = inside.Begin; bit < inside.End; ++bit)
-        dots_[Index(firstColumn + bit, row)] = static_cast<std::uint8_t>(bits >> bit & 1u);
+    if (inside.Begin == inside.End)
+        return;
+    const auto stride = static_cast<std::size_t>(rows_);
+    std::size_t at = Index(firstColumn + inside.Begin, row);
+    for (int bit = inside.Begin; bit < inside.End; ++bit, at += stride)
+        dots_[at] = static_cast<std::uint8_t>(bits >> bit & 1u);
 }
 
 void TLcdMatrix::ShiftLeft(bool wrap)
