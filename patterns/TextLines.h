@@ -35,7 +35,8 @@ struct TLinesNeeded {
 // through TTextLines, as far as the reader looks, exactly as the whole text does.
 class TLeadingLines {
 public:
-    explicit TLeadingLines(TLinesNeeded needed) : needed_(needed) {}
+    // The kept text never outgrows its bound, so it is allocated once.
+    explicit TLeadingLines(TLinesNeeded needed) : needed_(needed) { kept_.reserve(needed.Lines * (needed.Width + 2)); }
 
     // False once every needed line has ended: nothing after it matters.
     [[nodiscard]] bool Add(std::string_view piece);
