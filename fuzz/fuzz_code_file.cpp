@@ -60,13 +60,17 @@ struct TFirstBlocks {
     return first;
 }
 
-// The old search: byte by byte from the start, as the file was read; 1-based, 0 when absent.
+// The old search: byte by byte from the start, as the file was read; 1-based, 0 when absent. Plain
+// loops, as a library algorithm would be instantiated with coverage tracing.
 [[nodiscard]] KALIVO_ORACLE std::size_t ReferenceFind(const Bytes& file, std::string_view marker)
 {
-    for (std::size_t start = 0; start + marker.size() <= file.size(); ++start)
-        if (file[start] == static_cast<std::uint8_t>(marker.front()) && std::equal(marker.begin(), marker.end(), file.begin() + static_cast<std::ptrdiff_t>(start),
-                       [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; }))
+    for (std::size_t start = 0; start + marker.size() <= file.size(); ++start) {
+        std::size_t matched = 0;
+        while (matched < marker.size() && file[start + matched] == static_cast<std::uint8_t>(marker[matched]))
+            ++matched;
+        if (matched == marker.size())
             return start + 1;
+    }
     return 0;
 }
 
@@ -92,14 +96,14 @@ struct TReferencePatch {
     }
 };
 
-KALIVO_ORACLE void RequireChangesInside(const Bytes& original, const Bytes& patched,
+KALIVO_ORACLE void RequireChangesInside(const Bytes& original, Bytes patched,
                                         const std::vector<std::pair<std::size_t, std::size_t>>& written)
 {
-    for (std::size_t i = 0; i < original.size(); ++i)
-        if (patched[i] != original[i])
-            Require(std::any_of(written.begin(), written.end(),
-                                [i](const auto& range) { return i >= range.first && i < range.second; }),
-                    "patching changes bytes only inside the blocks found");
+    // Undoing the blocks found must give the original back.
+    for (const auto& [begin, end] : written)
+        std::copy(original.begin() + static_cast<std::ptrdiff_t>(begin), original.begin() + static_cast<std::ptrdiff_t>(end),
+                  patched.begin() + static_cast<std::ptrdiff_t>(begin));
+    Require(patched == original, "patching changes bytes only inside the blocks found");
 }
 
 } // namespace
