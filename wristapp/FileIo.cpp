@@ -1,5 +1,6 @@
 #include "wristapp/FileIo.h"
 
+#include "wristapp/FileHandle.h"
 #include "wristapp/Generation.h"
 
 #include <algorithm>
@@ -56,42 +57,33 @@ fs::path TemporaryBeside(const fs::path& target)
     Fail("Unable to create a temporary file for", target);
 }
 
-// The size of a regular file; nullopt for anything else (missing, a folder).
-[[nodiscard]] std::optional<std::uintmax_t> RegularFileSize(const fs::path& path)
+// The whole of an opened file when it is a regular one; more than `limit` bytes is an error.
+[[nodiscard]] std::optional<Bytes> ReadOpened(const TFileHandle& file, const fs::path& path, std::size_t limit)
 {
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec)
+    const std::optional<std::uintmax_t> size = file.RegularFileSize();
+    if (!size)
         return std::nullopt;
-    return size;
-}
-
-// The whole of a file just opened, `size` bytes long, in one read; more than `limit` bytes is an
-// error.
-[[nodiscard]] Bytes ReadOpened(std::iostream& in, const fs::path& path, std::uintmax_t size,
-                               std::size_t limit = kCodeFileReadLimit)
-{
-    if (size > limit)
+    if (*size > limit)
         throw IoError("Unable to read " + Quoted(path) + ": it is larger than " + std::to_string(limit) + " bytes");
-    Bytes bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad() || in.gcount() != static_cast<std::streamsize>(bytes.size()))
+    Bytes bytes(static_cast<std::size_t>(*size));
+    if (!file.ReadExactly(bytes))
         Fail("Unable to read", path);
     return bytes;
 }
 
-// The whole file, opened in the given mode; nullopt when it is no regular file (missing, a folder).
-// Throws IoError when it cannot be opened so or read.
-[[nodiscard]] std::optional<Bytes> ReadIfFile(const fs::path& path, std::ios::openmode mode,
+// The whole file, opened with the given access; nullopt when it is no regular file (missing, a
+// folder). Throws IoError when it cannot be opened so or read.
+[[nodiscard]] std::optional<Bytes> ReadIfFile(const fs::path& path, TFileHandle::TAccess access,
                                               std::size_t limit = kCodeFileReadLimit)
 {
-    const std::optional<std::uintmax_t> size = RegularFileSize(path);
-    if (!size)
-        return std::nullopt;
-    std::fstream file(path, mode | std::ios::binary);
-    if (!file)
+    const std::optional<TFileHandle> file = TFileHandle::Open(path, access);
+    if (!file) {
+        // Only a regular file that refuses to open is an error.
+        if (!IsFile(path))
+            return std::nullopt;
         Fail("Unable to open", path);
-    return ReadOpened(file, path, *size, limit);
+    }
+    return ReadOpened(*file, path, limit);
 }
 
 // One of Write's inputs: its bytes, or the error met reading it.
@@ -156,7 +148,7 @@ void LogAll(const std::vector<std::string>& lines, const LogSink& log)
 void WriteBoth(const fs::path& appDir, std::span<const std::uint8_t> parameters, std::span<const std::uint8_t> code)
 {
     const fs::path parameterPath = appDir / kParameterFileName;
-    const std::optional<Bytes> oldParameters = ReadIfFile(parameterPath, std::ios::in);
+    const std::optional<Bytes> oldParameters = ReadIfFile(parameterPath, TFileHandle::TAccess::Read);
     TPendingFile parameterFile(parameterPath, parameters);
     TPendingFile codeFile(appDir / kCodeFileName, code);
     CommitPair(parameterFile, codeFile, oldParameters);
@@ -178,7 +170,7 @@ bool IsFile(const fs::path& path)
 
 std::vector<std::uint8_t> ReadFileBytes(const fs::path& path, std::size_t limit)
 {
-    std::optional<Bytes> bytes = ReadIfFile(path, std::ios::in, limit);
+    std::optional<Bytes> bytes = ReadIfFile(path, TFileHandle::TAccess::Read, limit);
     if (!bytes)
         Fail("Unable to open", path);
     return std::move(*bytes);
@@ -186,13 +178,10 @@ std::vector<std::uint8_t> ReadFileBytes(const fs::path& path, std::size_t limit)
 
 std::optional<std::vector<std::uint8_t>> TryReadFileBytes(const fs::path& path, std::size_t limit)
 {
-    const std::optional<std::uintmax_t> size = RegularFileSize(path);
-    if (!size)
-        return std::nullopt;
-    std::fstream file(path, std::ios::in | std::ios::binary);
+    const std::optional<TFileHandle> file = TFileHandle::Open(path, TFileHandle::TAccess::Read);
     if (!file)
         return std::nullopt;
-    return ReadOpened(file, path, *size, limit);
+    return ReadOpened(*file, path, limit);
 }
 
 std::optional<std::string> TryReadLeadingLines(const fs::path& path, TLinesNeeded needed)
@@ -311,7 +300,7 @@ void CommitPair(TPendingFile& first, TPendingFile& second, const std::optional<s
 
 std::optional<std::vector<std::uint8_t>> ReadWristappFile(const fs::path& path)
 {
-    return ReadIfFile(path, std::ios::in | std::ios::out);
+    return ReadIfFile(path, TFileHandle::TAccess::ReadWrite);
 }
 
 bool ReplaceWristapp(const fs::path& path, std::span<const std::uint8_t> bytes, const LogSink& log)

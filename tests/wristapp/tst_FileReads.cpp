@@ -1,0 +1,130 @@
+// The three whole-file reads, on every kind of thing a path can name: what each gives back, and
+// which of them are errors and with what text.
+#include "Unwritable.h"
+#include "wristapp/FileIo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+enum class TAt { File, Missing, Folder, Pipe, UnwritableFile };
+
+constexpr std::size_t kLimit = kalivo::kCodeFileReadLimit;
+// What a read gave when it gave the file's bytes or nothing; anything else is an error's text.
+const QString kBytes = QStringLiteral("the bytes");
+const QString kNothing = QStringLiteral("nothing");
+const QString kCannotOpen = QStringLiteral("Unable to open \"%1\"");
+const QString kTooLarge = QStringLiteral("Unable to read \"%1\": it is larger than 1048576 bytes");
+
+[[nodiscard]] Bytes Content(std::size_t size)
+{
+    Bytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    return bytes;
+}
+
+[[nodiscard]] QString Outcome(const std::function<std::optional<Bytes>()>& read, const Bytes& content)
+{
+    try {
+        const std::optional<Bytes> bytes = read();
+        if (!bytes)
+            return kNothing;
+        return *bytes == content ? kBytes : QStringLiteral("other bytes");
+    } catch (const kalivo::IoError& error) {
+        return QString::fromStdString(error.what());
+    }
+}
+
+// The expected outcome, with the path where the text names it.
+[[nodiscard]] QString Expected(const QString& outcome, const QString& path)
+{
+    return outcome.contains(QStringLiteral("%1")) ? outcome.arg(path) : outcome;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TAt)
+
+class TestFileReads : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeFile_data();
+    void wholeFile();
+};
+
+void TestFileReads::wholeFile_data()
+{
+    QTest::addColumn<TAt>("at");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("readFileBytes");
+    QTest::addColumn<QString>("tryReadFileBytes");
+    QTest::addColumn<QString>("readWristappFile");
+
+    const int limit = static_cast<int>(kLimit);
+    QTest::newRow("a file") << TAt::File << 1792 << kBytes << kBytes << kBytes;
+    QTest::newRow("an empty file") << TAt::File << 0 << kBytes << kBytes << kBytes;
+    QTest::newRow("a file of the limit") << TAt::File << limit << kBytes << kBytes << kBytes;
+    QTest::newRow("a file past the limit") << TAt::File << limit + 1 << kTooLarge << kTooLarge << kTooLarge;
+    QTest::newRow("missing") << TAt::Missing << 0 << kCannotOpen << kNothing << kNothing;
+    QTest::newRow("a folder") << TAt::Folder << 0 << kCannotOpen << kNothing << kNothing;
+#if !defined(_WIN32)
+    // Opened without waiting for a writer, then refused as no file.
+    QTest::newRow("a pipe") << TAt::Pipe << 0 << kCannotOpen << kNothing << kNothing;
+#endif
+    QTest::newRow("an unwritable file") << TAt::UnwritableFile << 1792 << kBytes << kBytes << kCannotOpen;
+}
+
+void TestFileReads::wholeFile()
+{
+    QFETCH(TAt, at);
+    QFETCH(int, size);
+    QFETCH(QString, readFileBytes);
+    QFETCH(QString, tryReadFileBytes);
+    QFETCH(QString, readWristappFile);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pathText = dir.filePath(QStringLiteral("kalivo_code_018.bin"));
+    const std::filesystem::path path(pathText.toStdU16String());
+    const Bytes content = Content(static_cast<std::size_t>(size));
+    if (at == TAt::File || at == TAt::UnwritableFile) {
+        QFile file(pathText);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(reinterpret_cast<const char*>(content.data()), size), size);
+    } else if (at == TAt::Folder) {
+        QVERIFY(QDir().mkdir(pathText));
+    } else if (at == TAt::Pipe) {
+#if !defined(_WIN32)
+        QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+#endif
+    }
+    std::optional<TUnwritable> unwritable;
+    if (at == TAt::UnwritableFile) {
+        unwritable.emplace(pathText);
+        if (!unwritable->Holds())
+            QSKIP("no way to make a file unwritable here");
+    }
+
+    QCOMPARE(Outcome([&] { return kalivo::ReadFileBytes(path); }, content), Expected(readFileBytes, pathText));
+    QCOMPARE(Outcome([&] { return kalivo::TryReadFileBytes(path); }, content), Expected(tryReadFileBytes, pathText));
+    QCOMPARE(Outcome([&] { return kalivo::ReadWristappFile(path); }, content), Expected(readWristappFile, pathText));
+}
+
+QTEST_GUILESS_MAIN(TestFileReads)
+#include "tst_FileReads.moc"
