@@ -7,6 +7,8 @@ namespace {
 constexpr int kUpperRows = 5;
 constexpr int kLowerFirstRow = kUpperRows;
 constexpr int kLowerRows = kDigitRows - kUpperRows;
+constexpr std::uint32_t kUpperMask = (1u << kUpperRows) - 1;
+constexpr std::uint32_t kLowerMask = (1u << kLowerRows) - 1;
 constexpr std::size_t kLowerHalf = static_cast<std::size_t>(kDigitCount * kDigitColumns);
 static_assert(kDayBlockSize == static_cast<std::size_t>(kDayCount * kDayColumns));
 static_assert(kDigitBlockSize == 2 * kLowerHalf);
@@ -61,8 +63,9 @@ std::array<std::uint8_t, kDigitBlockSize> EncodeDigitBlock(const DigitPatterns& 
         const TLcdMatrix& lcd = digits[static_cast<std::size_t>(digit)];
         for (int column = 0; column < kDigitColumns; ++column) {
             const std::size_t offset = DigitOffset(digit, column);
-            block[offset] = ColumnBits(lcd, column, 0, kUpperRows);
-            block[kLowerHalf + offset] = ColumnBits(lcd, column, kLowerFirstRow, kLowerRows);
+            const std::uint32_t bits = lcd.ColumnBits(column, 0, kDigitRows);
+            block[offset] = static_cast<std::uint8_t>(bits & kUpperMask);
+            block[kLowerHalf + offset] = static_cast<std::uint8_t>(bits >> kLowerFirstRow);
         }
     }
     return block;
@@ -75,8 +78,8 @@ void DecodeDigitBlock(std::span<const std::uint8_t, kDigitBlockSize> block, Digi
         lcd.Clear();
         for (int column = 0; column < kDigitColumns; ++column) {
             const std::size_t offset = DigitOffset(digit, column);
-            lcd.SetColumnBits(column, 0, kUpperRows, block[offset]);
-            lcd.SetColumnBits(column, kLowerFirstRow, kLowerRows, block[kLowerHalf + offset]);
+            const std::uint32_t lower = block[kLowerHalf + offset] & kLowerMask;
+            lcd.SetColumnBits(column, 0, kDigitRows, (block[offset] & kUpperMask) | lower << kLowerFirstRow);
         }
     }
 }
