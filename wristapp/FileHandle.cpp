@@ -69,17 +69,20 @@ std::optional<std::uintmax_t> TFileHandle::RegularFileSize() const
     return static_cast<std::uintmax_t>(status.st_size);
 }
 
-bool TFileHandle::ReadExactly(std::span<std::uint8_t> bytes) const
+std::optional<std::size_t> TFileHandle::ReadUpTo(std::span<std::uint8_t> bytes) const
 {
-    while (!bytes.empty()) {
-        const long long read = ReadDescriptor(descriptor_, bytes.data(), bytes.size());
+    std::size_t total = 0;
+    while (total < bytes.size()) {
+        const long long read = ReadDescriptor(descriptor_, bytes.data() + total, bytes.size() - total);
         if (read < 0 && errno == EINTR)
             continue;
-        if (read <= 0)
-            return false;
-        bytes = bytes.subspan(static_cast<std::size_t>(read));
+        if (read < 0)
+            return std::nullopt;
+        if (read == 0)
+            break;
+        total += static_cast<std::size_t>(read);
     }
-    return true;
+    return total;
 }
 
 } // namespace kalivo

@@ -26,8 +26,8 @@ public:
 
     // The size of a regular file; nullopt for anything else (a folder, a pipe, a device).
     [[nodiscard]] std::optional<std::uintmax_t> RegularFileSize() const;
-    // False when the file ends first or a read fails.
-    [[nodiscard]] bool ReadExactly(std::span<std::uint8_t> bytes) const;
+    // Reads until `bytes` is full or the file ends: how many were read; nullopt when a read fails.
+    [[nodiscard]] std::optional<std::size_t> ReadUpTo(std::span<std::uint8_t> bytes) const;
 
 private:
     explicit TFileHandle(int descriptor) : descriptor_(descriptor) {}

@@ -66,7 +66,7 @@ fs::path TemporaryBeside(const fs::path& target)
     if (*size > limit)
         throw IoError("Unable to read " + Quoted(path) + ": it is larger than " + std::to_string(limit) + " bytes");
     Bytes bytes(static_cast<std::size_t>(*size));
-    if (!file.ReadExactly(bytes))
+    if (file.ReadUpTo(bytes) != bytes.size())
         Fail("Unable to read", path);
     return bytes;
 }
@@ -102,26 +102,15 @@ fs::path TemporaryBeside(const fs::path& target)
 // The parameter template's record and no further: its other bytes are never used.
 [[nodiscard]] Bytes ReadParameterTemplate(const fs::path& path)
 {
-    std::ifstream in;
-    if (IsFile(path))
-        in.open(path, std::ios::binary);
-    if (!in.is_open())
+    const std::optional<TFileHandle> file = TFileHandle::Open(path, TFileHandle::TAccess::Read);
+    if (!file || !file->RegularFileSize())
         Fail("Unable to open", path);
     Bytes bytes(kParameterRecordSize);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad())
+    const std::optional<std::size_t> read = file->ReadUpTo(bytes);
+    if (!read)
         Fail("Unable to read", path);
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    bytes.resize(*read);
     return bytes;
-}
-
-// The wristapp's bytes for Write, which found it a file just before.
-[[nodiscard]] Bytes ReadFileBytesForPatching(const fs::path& path)
-{
-    std::optional<Bytes> bytes = ReadWristappFile(path);
-    if (!bytes)
-        Fail("Unable to open", path);
-    return std::move(*bytes);
 }
 
 // Whether the wristapp, once Write has renamed its new code file into place, is that file.
@@ -186,19 +175,17 @@ std::optional<std::vector<std::uint8_t>> TryReadFileBytes(const fs::path& path, 
 
 std::optional<std::string> TryReadLeadingLines(const fs::path& path, TLinesNeeded needed)
 {
-    if (!IsFile(path))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const std::optional<TFileHandle> file = TFileHandle::Open(path, TFileHandle::TAccess::Read);
+    if (!file || !file->RegularFileSize())
         return std::nullopt;
     TLeadingLines lines(needed);
-    std::vector<char> piece(kReadPiece);
-    bool wanted = true;
-    while (wanted && in) {
-        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-        if (in.bad())
+    Bytes piece(kReadPiece);
+    // A piece that is not full ends the file.
+    for (bool more = true; more;) {
+        const std::optional<std::size_t> read = file->ReadUpTo(piece);
+        if (!read)
             Fail("Unable to read", path);
-        wanted = lines.Add(std::string_view(piece.data(), static_cast<std::size_t>(in.gcount())));
+        more = lines.Add(std::string_view(reinterpret_cast<const char*>(piece.data()), *read)) && *read == piece.size();
     }
     return lines.Text();
 }
@@ -353,10 +340,13 @@ TWriteOutcome WriteWristapp(const fs::path& appDir, const std::vector<int>& watc
         if (wristapp && IsNewCodeFile(*wristapp, codeFile)) {
             input.Target = TPatchTarget::NewCodeFile;
         } else if (wristapp) {
-            input.Target = IsFile(*wristapp) ? TPatchTarget::Installed : TPatchTarget::Gone;
-            input.Wristapp.Name = PathText(*wristapp);
-            if (input.Target == TPatchTarget::Installed)
-                input.Wristapp = ReadInput(*wristapp, [&] { return ReadFileBytesForPatching(*wristapp); });
+            bool gone = false;
+            input.Wristapp = ReadInput(*wristapp, [&] {
+                std::optional<Bytes> bytes = ReadWristappFile(*wristapp);
+                gone = !bytes;
+                return bytes.value_or(Bytes());
+            });
+            input.Target = gone ? TPatchTarget::Gone : TPatchTarget::Installed;
         }
     }
 

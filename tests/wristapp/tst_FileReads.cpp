@@ -1,6 +1,7 @@
-// The three whole-file reads, on every kind of thing a path can name: what each gives back, and
-// which of them are errors and with what text.
+// The file reads, on every kind of thing a path can name: what each gives back, and which of them
+// are errors and with what text.
 #include "Unwritable.h"
+#include "patterns/BigPatternFile.h"
 #include "wristapp/FileIo.h"
 
 #include <QDir>
@@ -36,6 +37,22 @@ const QString kTooLarge = QStringLiteral("Unable to read \"%1\": it is larger th
     for (std::size_t i = 0; i < size; ++i)
         bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
     return bytes;
+}
+
+// What the reader of a pattern file keeps of these bytes, as bytes.
+[[nodiscard]] Bytes LeadingLinesOf(const Bytes& content)
+{
+    kalivo::TLeadingLines lines(kalivo::kBigLinesNeeded);
+    (void)lines.Add(std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
+    return Bytes(lines.Text().begin(), lines.Text().end());
+}
+
+[[nodiscard]] std::optional<Bytes> TryReadLeadingLines(const std::filesystem::path& path)
+{
+    const std::optional<std::string> text = kalivo::TryReadLeadingLines(path, kalivo::kBigLinesNeeded);
+    if (!text)
+        return std::nullopt;
+    return Bytes(text->begin(), text->end());
 }
 
 [[nodiscard]] QString Outcome(const std::function<std::optional<Bytes>()>& read, const Bytes& content)
@@ -75,19 +92,20 @@ void TestFileReads::wholeFile_data()
     QTest::addColumn<QString>("readFileBytes");
     QTest::addColumn<QString>("tryReadFileBytes");
     QTest::addColumn<QString>("readWristappFile");
+    QTest::addColumn<QString>("tryReadLeadingLines");
 
     const int limit = static_cast<int>(kLimit);
-    QTest::newRow("a file") << TAt::File << 1792 << kBytes << kBytes << kBytes;
-    QTest::newRow("an empty file") << TAt::File << 0 << kBytes << kBytes << kBytes;
-    QTest::newRow("a file of the limit") << TAt::File << limit << kBytes << kBytes << kBytes;
-    QTest::newRow("a file past the limit") << TAt::File << limit + 1 << kTooLarge << kTooLarge << kTooLarge;
-    QTest::newRow("missing") << TAt::Missing << 0 << kCannotOpen << kNothing << kNothing;
-    QTest::newRow("a folder") << TAt::Folder << 0 << kCannotOpen << kNothing << kNothing;
+    QTest::newRow("a file") << TAt::File << 1792 << kBytes << kBytes << kBytes << kBytes;
+    QTest::newRow("an empty file") << TAt::File << 0 << kBytes << kBytes << kBytes << kBytes;
+    QTest::newRow("a file of the limit") << TAt::File << limit << kBytes << kBytes << kBytes << kBytes;
+    QTest::newRow("a file past the limit") << TAt::File << limit + 1 << kTooLarge << kTooLarge << kTooLarge << kBytes;
+    QTest::newRow("missing") << TAt::Missing << 0 << kCannotOpen << kNothing << kNothing << kNothing;
+    QTest::newRow("a folder") << TAt::Folder << 0 << kCannotOpen << kNothing << kNothing << kNothing;
 #if !defined(_WIN32)
     // Opened without waiting for a writer, then refused as no file.
-    QTest::newRow("a pipe") << TAt::Pipe << 0 << kCannotOpen << kNothing << kNothing;
+    QTest::newRow("a pipe") << TAt::Pipe << 0 << kCannotOpen << kNothing << kNothing << kNothing;
 #endif
-    QTest::newRow("an unwritable file") << TAt::UnwritableFile << 1792 << kBytes << kBytes << kCannotOpen;
+    QTest::newRow("an unwritable file") << TAt::UnwritableFile << 1792 << kBytes << kBytes << kCannotOpen << kBytes;
 }
 
 void TestFileReads::wholeFile()
@@ -97,6 +115,7 @@ void TestFileReads::wholeFile()
     QFETCH(QString, readFileBytes);
     QFETCH(QString, tryReadFileBytes);
     QFETCH(QString, readWristappFile);
+    QFETCH(QString, tryReadLeadingLines);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -124,6 +143,8 @@ void TestFileReads::wholeFile()
     QCOMPARE(Outcome([&] { return kalivo::ReadFileBytes(path); }, content), Expected(readFileBytes, pathText));
     QCOMPARE(Outcome([&] { return kalivo::TryReadFileBytes(path); }, content), Expected(tryReadFileBytes, pathText));
     QCOMPARE(Outcome([&] { return kalivo::ReadWristappFile(path); }, content), Expected(readWristappFile, pathText));
+    QCOMPARE(Outcome([&] { return TryReadLeadingLines(path); }, LeadingLinesOf(content)),
+             Expected(tryReadLeadingLines, pathText));
 }
 
 QTEST_GUILESS_MAIN(TestFileReads)
