@@ -49,62 +49,56 @@ struct TBitRange {
     return {begin, end > begin ? end : begin};
 }
 
+// The bits `inside` of a line whose dots lie `stride` apart (1 in a column, the column height in
+// a row), bit inside.Begin's dot at `at`; callers find `at` only for a range that holds a dot.
+[[nodiscard]] std::uint32_t LineBits(const std::vector<std::uint8_t>& dots, std::size_t at, std::size_t stride,
+                                     TBitRange inside)
+{
+    std::uint32_t bits = 0;
+    for (int bit = inside.Begin; bit < inside.End; ++bit, at += stride)
+        bits |= static_cast<std::uint32_t>(dots[at]) << bit;
+    return bits;
+}
+
+void SetLineBits(std::vector<std::uint8_t>& dots, std::size_t at, std::size_t stride, TBitRange inside,
+                 std::uint32_t bits)
+{
+    for (int bit = inside.Begin; bit < inside.End; ++bit, at += stride)
+        dots[at] = static_cast<std::uint8_t>(bits >> bit & 1u);
+}
+
 } // namespace
 
 std::uint32_t TLcdMatrix::ColumnBits(int column, int firstRow, int count) const
 {
-    std::uint32_t bits = 0;
-    if (column < 0 || column >= columns_)
-        return bits;
-    // A column's dots lie side by side.
     const TBitRange inside = BitsInside(firstRow, count, rows_);
-    if (inside.Begin == inside.End)
-        return bits;
-    const std::uint8_t* dot = dots_.data() + Index(column, firstRow + inside.Begin);
-    for (int bit = inside.Begin; bit < inside.End; ++bit, ++dot)
-        bits |= static_cast<std::uint32_t>(*dot) << bit;
-    return bits;
+    if (column < 0 || column >= columns_ || inside.Begin == inside.End)
+        return 0;
+    return LineBits(dots_, Index(column, firstRow + inside.Begin), 1, inside);
 }
 
 void TLcdMatrix::SetColumnBits(int column, int firstRow, int count, std::uint32_t bits)
 {
-    if (column < 0 || column >= columns_)
-        return;
     const TBitRange inside = BitsInside(firstRow, count, rows_);
-    if (inside.Begin == inside.End)
+    if (column < 0 || column >= columns_ || inside.Begin == inside.End)
         return;
-    std::uint8_t* dot = dots_.data() + Index(column, firstRow + inside.Begin);
-    for (int bit = inside.Begin; bit < inside.End; ++bit, ++dot)
-        *dot = static_cast<std::uint8_t>(bits >> bit & 1u);
+    SetLineBits(dots_, Index(column, firstRow + inside.Begin), 1, inside, bits);
 }
 
 std::uint32_t TLcdMatrix::RowBits(int row, int firstColumn, int count) const
 {
-    std::uint32_t bits = 0;
-    if (row < 0 || row >= rows_)
-        return bits;
     const TBitRange inside = BitsInside(firstColumn, count, columns_);
-    if (inside.Begin == inside.End)
-        return bits;
-    // A row's dots lie a column apart.
-    const auto stride = static_cast<std::size_t>(rows_);
-    std::size_t at = Index(firstColumn + inside.Begin, row);
-    for (int bit = inside.Begin; bit < inside.End; ++bit, at += stride)
-        bits |= static_cast<std::uint32_t>(dots_[at]) << bit;
-    return bits;
+    if (row < 0 || row >= rows_ || inside.Begin == inside.End)
+        return 0;
+    return LineBits(dots_, Index(firstColumn + inside.Begin, row), static_cast<std::size_t>(rows_), inside);
 }
 
 void TLcdMatrix::SetRowBits(int row, int firstColumn, int count, std::uint32_t bits)
 {
-    if (row < 0 || row >= rows_)
-        return;
     const TBitRange inside = BitsInside(firstColumn, count, columns_);
-    if (inside.Begin == inside.End)
+    if (row < 0 || row >= rows_ || inside.Begin == inside.End)
         return;
-    const auto stride = static_cast<std::size_t>(rows_);
-    std::size_t at = Index(firstColumn + inside.Begin, row);
-    for (int bit = inside.Begin; bit < inside.End; ++bit, at += stride)
-        dots_[at] = static_cast<std::uint8_t>(bits >> bit & 1u);
+    SetLineBits(dots_, Index(firstColumn + inside.Begin, row), static_cast<std::size_t>(rows_), inside, bits);
 }
 
 void TLcdMatrix::ShiftLeft(bool wrap)
