@@ -94,20 +94,26 @@ from CODEFILE.
 
 inline constexpr std::string_view kPreview =
     R"(Usage: kalivo-cli preview days|digits SOURCE OUT
-       kalivo-cli preview watch N [SOURCE] [--days FILE] [--digits FILE] OUT
+       kalivo-cli preview watch N [SOURCE] [--days FILE] [--digits FILE] [--day DAY]
+                                [--time HH:MM[:SS]] OUT
 
 Draws all day patterns (409 x 36 pixels) or all big digits (357 x 78 pixels) side by side, as
 the preview windows show them, and saves the picture to OUT, which ends in .bmp or .png. SOURCE
 is a .gdw file (days), a .gbd file (digits) or a code file (either).
 
 "preview watch" draws instead the preview of watch N (297 x 173 pixels) as the main window shows
-it: the Tuesday pattern is the day label of every watch, and the big time watch shows its hours
-and minutes in the big digits. N is a number from 1 to 10 or a watch's exact name, as for write.
+it: the day's pattern (Tuesday unless --day says otherwise) is the day label of every watch, and
+the big time watch shows its hours and minutes (10:08 unless --time says otherwise) in the big
+digits, with its small seconds. N is a number from 1 to 10 or a watch's exact name, as for write.
 SOURCE is a code file (days and digits), a .gdw file (days) or a .gbd file (digits); it may be
 left out when an option is given.
 
   --days FILE    the day patterns from a .gdw file instead of those of SOURCE
   --digits FILE  the big digits from a .gbd file instead of those of SOURCE
+  --day DAY      the day shown: a day's name (Sunday to Saturday, any case) or 0 to 6, Sunday 0
+  --time HH:MM[:SS]
+                 the time the big time watch shows, 00:00 to 23:59:59; without seconds they
+                 stay those of the window's picture, 42
 
 Patterns that neither SOURCE nor an option gives are drawn with no dot lit, as the window shows
 them before any are drawn or read. A code file that lacks a block it is to give is an error.

@@ -11,5 +11,7 @@ inline constexpr std::string_view kDigitsOption = "--digits";
 inline constexpr std::string_view kLetterJDOption = "--jd";
 inline constexpr std::string_view kLetterWNOption = "--wn";
 inline constexpr std::string_view kCountOption = "--count";
+inline constexpr std::string_view kDayOption = "--day";
+inline constexpr std::string_view kTimeOption = "--time";
 
 } // namespace kalivo::cli

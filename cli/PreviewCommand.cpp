@@ -3,6 +3,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Failures.h"
+#include "cli/MomentArguments.h"
 #include "cli/OptionNames.h"
 #include "cli/PatternSources.h"
 #include "cli/WatchArgument.h"
@@ -45,10 +46,12 @@ using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
 {
     if (line.Value(kDaysOption) || line.Value(kDigitsOption))
         throw TUsageError("the options --days and --digits are for preview watch");
+    if (line.Value(kDayOption) || line.Value(kTimeOption))
+        throw TUsageError("the options --day and --time are for preview watch");
     return DrawPreviewLcd(PreviewOf(line.Positionals[0], PathFromUtf8(line.Positionals[1])));
 }
 
-// watch N [SOURCE] OUT: the options take the place of what SOURCE holds, and a kind that neither
+// watch N [SOURCE] OUT: the pattern options take the place of what SOURCE holds, and a kind that neither
 // gives is drawn blank, as the window shows it before any pattern is drawn or read.
 [[nodiscard]] TPixels WatchPicture(const TCommandLine& line)
 {
@@ -58,6 +61,7 @@ using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
     if (!hasSource && !daysFile && !digitsFile)
         throw TUsageError("missing SOURCE: give a code file, --days or --digits");
     const int watch = WatchArgument(line.Positionals[1]);
+    const TWatchMoment moment = MomentArguments(line.Value(kDayOption), line.Value(kTimeOption));
 
     TSourcePatterns patterns;
     if (hasSource)
@@ -66,7 +70,8 @@ using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
         patterns.Days = ReadDayPatternFile(PathFromUtf8(*daysFile));
     if (digitsFile)
         patterns.Digits = ReadBigPatternFile(PathFromUtf8(*digitsFile));
-    return DrawWatchPreview(watch, patterns.Days.value_or(BlankDays()), patterns.Digits.value_or(BlankDigits()));
+    return DrawWatchPreview(watch, patterns.Days.value_or(BlankDays()), patterns.Digits.value_or(BlankDigits()),
+                            moment);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ constexpr std::array<std::string_view, 6> kWriteOptions{kAppDirOption, kWristapp
                                                          kDigitsOption, kLetterJDOption, kLetterWNOption};
 constexpr std::array<std::string_view, 5> kPatchOptions{kDaysOption, kDigitsOption, kLetterJDOption,
                                                          kLetterWNOption, kCountOption};
-constexpr std::array<std::string_view, 2> kPreviewOptions{kDaysOption, kDigitsOption};
+constexpr std::array<std::string_view, 4> kPreviewOptions{kDaysOption, kDigitsOption, kDayOption, kTimeOption};
 
 constexpr std::array<TCommand, 7> kCommands{{
     {"info", kNoOptions, help::kInfo, RunInfo},
