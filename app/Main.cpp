@@ -3,6 +3,7 @@
 #include "app/PathText.h"
 #include "app/TCheckListStyle.h"
 #include "app/TPanel.h"
+#include "app/TPreviewClock.h"
 #include "app/TQtDialogs.h"
 #include "app/Texts.h"
 #include "app/WatchPreviews.h"
@@ -214,7 +215,13 @@ void TFrmMain::DrawWatchPreviews()
     const kalivo::DayPatterns days = DayPatterns();
     const kalivo::DigitPatterns digits = DigitPatterns();
     for (int w = 0; w < kalivo::kWatchCount; ++w)
-        ImWatch[w]->SetImage(kalivo::WatchPreview(w + 1, days, digits));
+        ImWatch[w]->SetImage(kalivo::WatchPreview(w + 1, days, digits, PreviewClock->Moment()));
+}
+
+void TFrmMain::DrawBigTimePreview()
+{
+    const int watch = kalivo::WatchNumber("Big time watch");
+    ImWatch[watch - 1]->SetImage(kalivo::WatchPreview(watch, DayPatterns(), DigitPatterns(), PreviewClock->Moment()));
 }
 
 void TFrmMain::ShowDays(const kalivo::DayPatterns& days, const QString& stepText)

@@ -25,6 +25,8 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class TFrmShowDOW;
+class TOnTheWatchWindow;
+class TPreviewClock;
 class TFontPatternDialog;
 class TFrmShowDigit;
 class TPanel;
@@ -118,6 +120,13 @@ public:
     TFrmShowDigit* FrmShowDigit = nullptr;
     TFrmShowDOW* FrmShowDOW = nullptr;
 
+    // The moment the watch previews show, and the editors' patterns as the watch shows them: the
+    // day-of-week editor's on its tab, the big-digit editor's in a window made at its first use.
+    TPreviewClock* PreviewClock = nullptr;
+    TPicture* ImDowOnWatch = nullptr;
+    QPushButton* BtBigOnWatch = nullptr;
+    TOnTheWatchWindow* FrmBigOnWatch = nullptr;
+
     // Start-up and closing.
     void FormShow();
     [[nodiscard]] bool FormCloseQuery();
@@ -186,6 +195,7 @@ public:
     void BtDowPictureClick();
     void BtBigFromFontClick();
     void BtBigPictureClick();
+    void BtBigOnWatchClick();
 
     [[nodiscard]] TDialogs& Dialogs() { return *dialogs_; }
     [[nodiscard]] TPatternEditor& DowEditor() { return *dowEditor_; }
@@ -207,12 +217,15 @@ private:
     void WireHandlers();
     void WireEditing(TPatternEditor& editor, const TEditingButtons& buttons, TPicture* picture, QWidget* page);
     void WireWatchMoves();
+    void WireWatchViews();
     void FormCreate();
 
     [[nodiscard]] kalivo::DayPatterns DayPatterns() const;
     [[nodiscard]] kalivo::DigitPatterns DigitPatterns() const;
     // The watch previews drawn anew with the patterns the editors hold.
     void DrawWatchPreviews();
+    // The big time watch's alone, the one preview that shows the seconds.
+    void DrawBigTimePreview();
     // Patterns read from a file or the wristapp: one undo step, after which they count as saved.
     void ShowDays(const kalivo::DayPatterns& days, const QString& stepText);
     void ShowDigits(const kalivo::DigitPatterns& digits, const QString& stepText);
