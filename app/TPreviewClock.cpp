@@ -27,7 +27,7 @@ QLabel* Caption(QWidget* row, const QString& text, QRect place, QWidget* buddy)
 
 } // namespace
 
-TPreviewClock::TPreviewClock(TGroupFrame* previews, QPoint at) : QObject(previews)
+TPreviewClock::TPreviewClock(TGroupFrame* previews, QPoint at) : QObject(previews), timer_(this)
 {
     // The row stands on the group's top line beside its caption, and like the caption it
     // interrupts the line.
@@ -58,6 +58,7 @@ TPreviewClock::TPreviewClock(TGroupFrame* previews, QPoint at) : QObject(preview
     CkNow->setToolTip(QStringLiteral("Follow the clock: today, and the time to the second (Alt+N)"));
 
     timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &TPreviewClock::Tick);
     connect(CbDay, &QComboBox::currentIndexChanged, this, &TPreviewClock::Chosen);
     connect(EdTime, &QTimeEdit::timeChanged, this, &TPreviewClock::Chosen);

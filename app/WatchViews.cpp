@@ -9,6 +9,7 @@
 #include "lcd/TPicture.h"
 
 #include <QPushButton>
+#include <QScreen>
 
 void TFrmMain::WireWatchViews()
 {
@@ -31,7 +32,10 @@ void TFrmMain::BtBigOnWatchClick()
         });
         connect(dowEditor_.get(), &TPatternEditor::PatternsChanged, view, &TEditorWatchView::Redraw);
         connect(PreviewClock, &TPreviewClock::MomentChanged, view, &TEditorWatchView::Redraw);
-        FrmBigOnWatch->move(frameGeometry().topRight() + QPoint(8, 0));
+        // Beside the main window where the screen has room for it, else where the system puts it.
+        const QRect beside(frameGeometry().topRight() + QPoint(8, 0), FrmBigOnWatch->sizeHint());
+        if (screen()->availableGeometry().contains(beside))
+            FrmBigOnWatch->move(beside.topLeft());
     }
     FrmBigOnWatch->show();
     FrmBigOnWatch->raise();
