@@ -226,6 +226,8 @@ private:
     void DrawWatchPreviews();
     // The big time watch's alone, the one preview that shows the seconds.
     void DrawBigTimePreview();
+    void DrawWatchPreview(int watch, const std::shared_ptr<const kalivo::DayPatterns>& days,
+                          const std::shared_ptr<const kalivo::DigitPatterns>& digits);
     // Patterns read from a file or the wristapp: one undo step, after which they count as saved.
     void ShowDays(const kalivo::DayPatterns& days, const QString& stepText);
     void ShowDigits(const kalivo::DigitPatterns& digits, const QString& stepText);
