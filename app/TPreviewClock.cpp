@@ -5,10 +5,35 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QEvent>
+#include <QLineEdit>
 #include <QSignalBlocker>
-#include <QTimeEdit>
+#include <QValidator>
 
 namespace {
+
+// hh:mm from 00:00 to 23:59, as the field's mask lays it out, a blank a space. A digit that no
+// time can have there is refused as it is typed.
+class TTimeValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        if (input.size() != 5)
+            return Intermediate;
+        const auto digit = [&input](int at) { return input[at].isDigit() ? input[at].digitValue() : -1; };
+        if (digit(0) > 2 || (digit(0) == 2 && digit(1) > 3) || digit(3) > 5)
+            return Invalid;
+        const bool complete = digit(0) >= 0 && digit(1) >= 0 && digit(3) >= 0 && digit(4) >= 0;
+        return complete ? Acceptable : Intermediate;
+    }
+};
+
+[[nodiscard]] QString TimeText(int hour, int minute)
+{
+    return QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0'));
+}
 
 QLabel* Caption(QWidget* row, const QString& text, QRect place, QWidget* buddy)
 {
@@ -45,15 +70,18 @@ TPreviewClock::TPreviewClock(TGroupFrame* previews, QPoint at) : QObject(preview
     CbDay->setToolTip(QStringLiteral("The day whose label every preview shows (Alt+D)"));
     Caption(row, QStringLiteral("&Day"), {0, 0, 25, kHeight}, CbDay);
 
-    EdTime = new QTimeEdit(QTime(kalivo::kPreviewHour, kalivo::kPreviewMinute), row);
-    EdTime->setGeometry(142, 0, 48, kHeight);
-    EdTime->setDisplayFormat(QStringLiteral("HH:mm"));
+    EdTime = new QLineEdit(row);
+    EdTime->setGeometry(142, 0, 40, kHeight);
+    EdTime->setInputMask(QStringLiteral("99:99"));
+    EdTime->setValidator(new TTimeValidator(EdTime));
+    EdTime->setText(TimeText(kalivo::kPreviewHour, kalivo::kPreviewMinute));
+    EdTime->installEventFilter(this);
     EdTime->setAccessibleName(QStringLiteral("Time"));
     EdTime->setToolTip(QStringLiteral("The time the big time watch shows (Alt+I)"));
     Caption(row, QStringLiteral("T&ime"), {110, 0, 29, kHeight}, EdTime);
 
     CkNow = new QCheckBox(QStringLiteral("&Now"), row);
-    CkNow->setGeometry(196, 0, 44, kHeight);
+    CkNow->setGeometry(190, 0, 46, kHeight);
     CkNow->setAccessibleName(QStringLiteral("Now"));
     CkNow->setToolTip(QStringLiteral("Follow the clock: today, and the time to the second (Alt+N)"));
 
@@ -61,7 +89,7 @@ TPreviewClock::TPreviewClock(TGroupFrame* previews, QPoint at) : QObject(preview
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &TPreviewClock::Tick);
     connect(CbDay, &QComboBox::currentIndexChanged, this, &TPreviewClock::Chosen);
-    connect(EdTime, &QTimeEdit::timeChanged, this, &TPreviewClock::Chosen);
+    connect(EdTime, &QLineEdit::textChanged, this, &TPreviewClock::Chosen);
     connect(CkNow, &QCheckBox::toggled, this, &TPreviewClock::NowToggled);
 }
 
@@ -75,7 +103,7 @@ void TPreviewClock::Tick()
     const QSignalBlocker quietDay(CbDay);
     const QSignalBlocker quietTime(EdTime);
     CbDay->setCurrentIndex(moment.Day);
-    EdTime->setTime(QTime(moment.Hour, moment.Minute));
+    EdTime->setText(TimeText(moment.Hour, moment.Minute));
     Show(moment);
     timer_.start(1000 - now.time().msec());
 }
@@ -94,9 +122,19 @@ void TPreviewClock::NowToggled(bool now)
 
 void TPreviewClock::Chosen()
 {
-    if (CkNow->isChecked())
+    // A time half typed leaves the previews at the last whole one.
+    if (CkNow->isChecked() || !EdTime->hasAcceptableInput())
         return;
-    Show({CbDay->currentIndex(), EdTime->time().hour(), EdTime->time().minute(), kalivo::kPreviewSecond});
+    const QStringList time = EdTime->text().split(u':');
+    Show({CbDay->currentIndex(), time[0].toInt(), time[1].toInt(), kalivo::kPreviewSecond});
+}
+
+bool TPreviewClock::eventFilter(QObject* watched, QEvent* event)
+{
+    // Left half typed, the field shows again the time the previews show.
+    if (watched == EdTime && event->type() == QEvent::FocusOut && !EdTime->hasAcceptableInput())
+        EdTime->setText(TimeText(moment_.Hour, moment_.Minute));
+    return QObject::eventFilter(watched, event);
 }
 
 void TPreviewClock::Show(const kalivo::TWatchMoment& moment)

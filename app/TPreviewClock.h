@@ -11,7 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QTimeEdit;
+class QLineEdit;
 class QWidget;
 class TGroupFrame;
 
@@ -33,8 +33,11 @@ public:
     void Tick();
 
     QComboBox* CbDay = nullptr;
-    QTimeEdit* EdTime = nullptr;
+    QLineEdit* EdTime = nullptr; // hh:mm
     QCheckBox* CkNow = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // The day, the hours or the minutes changed.

@@ -16,7 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimeEdit>
+#include <QLineEdit>
 
 namespace {
 
@@ -147,7 +147,7 @@ void TestCliMatchesWindow::watchPreviewsAtAMomentMatchTheWindow()
         clock.CkNow->setChecked(true);
     } else {
         clock.CbDay->setCurrentIndex(day);
-        clock.EdTime->setTime(time);
+        clock.EdTime->setText(time.toString(QStringLiteral("HH:mm")));
     }
     for (int watch = 1; watch <= kalivo::kWatchCount; ++watch) {
         const QString out = app.File(QStringLiteral("watch%1.png").arg(watch));

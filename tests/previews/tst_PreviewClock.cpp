@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimeEdit>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <array>
@@ -98,6 +98,8 @@ private slots:
     void standsInFreeSpace();
     void showsTheDayAndTimeChosen_data();
     void showsTheDayAndTimeChosen();
+    void takesOnlyTimesOfTheDay_data();
+    void takesOnlyTimesOfTheDay();
     void nowFollowsTheClock();
     void nowIsReadJustAfterEveryWholeSecond();
     void dayOnTheWatchFollowsTheDayEditor();
@@ -109,7 +111,7 @@ void TestPreviewClock::startsAtTheFixedMoment()
     const TMarkedWindow app;
     const TPreviewClock& clock = app.Clock();
     QCOMPARE(clock.CbDay->currentText(), QStringLiteral("Tuesday"));
-    QCOMPARE(clock.EdTime->time(), QTime(10, 8));
+    QCOMPARE(clock.EdTime->text(), QStringLiteral("10:08"));
     QVERIFY(!clock.CkNow->isChecked());
     QVERIFY(clock.CbDay->isEnabled() && clock.EdTime->isEnabled());
     QVERIFY(!ClockTimer(clock)->isActive());
@@ -157,13 +159,48 @@ void TestPreviewClock::showsTheDayAndTimeChosen()
     const TMarkedWindow app;
     TPreviewClock& clock = app.Clock();
     clock.CbDay->setCurrentIndex(day);
-    clock.EdTime->setTime(time);
+    clock.EdTime->setText(time.toString(QStringLiteral("HH:mm")));
     const kalivo::TWatchMoment moment{day, time.hour(), time.minute(), kalivo::kPreviewSecond};
     QCOMPARE(clock.Moment(), moment);
     VerifyPreviewsShow(*app.Window, moment);
     // The previews follow the editors at the moment chosen.
     app.Window->DowEditor().Load(kalivo::BlankDays(), QStringLiteral("Load"));
     QCOMPARE(app.Window->ImWatch[0]->Image(), kalivo::WatchPreview(1, kalivo::BlankDays(), MarkedDigits(), moment));
+}
+
+void TestPreviewClock::takesOnlyTimesOfTheDay_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<kalivo::TWatchMoment>("moment");
+    const kalivo::TWatchMoment unchanged{};
+    QTest::newRow("a whole time") << "0905" << "09:05" << kalivo::TWatchMoment{.Hour = 9, .Minute = 5};
+    QTest::newRow("the last minute") << "2359" << "23:59" << kalivo::TWatchMoment{.Hour = 23, .Minute = 59};
+    // Digits no time can have are refused as they are typed; what is left half typed changes nothing.
+    QTest::newRow("hour 24") << "2400" << "10:08" << unchanged;
+    QTest::newRow("hour 30") << "3000" << "10:08" << unchanged;
+    QTest::newRow("minute 60") << "1260" << "10:08" << unchanged;
+    QTest::newRow("letters") << "ab12" << "10:08" << unchanged;
+}
+
+void TestPreviewClock::takesOnlyTimesOfTheDay()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(kalivo::TWatchMoment, moment);
+    const TMarkedWindow app;
+    TPreviewClock& clock = app.Clock();
+    QLineEdit* field = clock.EdTime;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    field->home(false);
+    QTest::keyClicks(field, typed);
+    QCOMPARE(clock.Moment(), moment);
+    VerifyPreviewsShow(*app.Window, moment);
+    // Leaving the field shows the time the previews show.
+    clock.CbDay->setFocus();
+    QCOMPARE(field->text(), shown);
 }
 
 void TestPreviewClock::nowFollowsTheClock()
@@ -177,7 +214,7 @@ void TestPreviewClock::nowFollowsTheClock()
     clock.CkNow->setChecked(true);
     VerifyPreviewsShow(*app.Window, {5, 23, 59, 58});
     QCOMPARE(clock.CbDay->currentIndex(), 5);
-    QCOMPARE(clock.EdTime->time(), QTime(23, 59));
+    QCOMPARE(clock.EdTime->text(), QStringLiteral("23:59"));
     QVERIFY(!clock.CbDay->isEnabled() && !clock.EdTime->isEnabled());
 
     struct TStep {
