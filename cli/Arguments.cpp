@@ -34,7 +34,8 @@ std::optional<std::string> TCommandLine::Value(std::string_view option) const
     return found->second;
 }
 
-TCommandLine ParseCommandLine(std::span<const std::string> arguments, std::span<const std::string_view> valueOptions)
+TCommandLine ParseCommandLine(std::span<const std::string> arguments, std::span<const std::string_view> valueOptions,
+                              std::span<const std::string_view> flagOptions)
 {
     TCommandLine line;
     bool optionsEnded = false;
@@ -50,6 +51,11 @@ TCommandLine ParseCommandLine(std::span<const std::string> arguments, std::span<
         }
         if (IsHelp(argument)) {
             line.Help = true;
+            continue;
+        }
+        if (std::find(flagOptions.begin(), flagOptions.end(), argument) != flagOptions.end()) {
+            if (!line.Flags.emplace(argument).second)
+                throw TUsageError("the option " + std::string(argument) + " is given twice");
             continue;
         }
         const std::size_t equals = argument.find('=');

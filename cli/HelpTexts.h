@@ -21,6 +21,11 @@ Commands:
                               draw watch N's preview with the patterns of SOURCE
   import days|digits PICTURE OUT
                               save the patterns a BMP or PNG picture shows as a .gdw or .gbd file
+  make days (--lang CODE | --labels LIST) [--font 2|3] OUT
+                              save day labels drawn in a built-in pixel font as a .gdw file
+  make digits --style NAME OUT
+                              save the big digits of a built-in style as a .gbd file
+  make --list                 list the languages and the digit styles
 
 Exit status: 0 done; 1 done, but the wristapp was not accepted and nothing was patched;
 2 bad usage or an error, with a message on standard error and nothing written.
@@ -123,6 +128,28 @@ preview windows saved with S (their picture at x 4, y 3: at least 413 x 39 or 36
 and pictures of one pixel a dot (102 x 5 for days, 89 x 11 for digits), laid out as the previews:
 day d in columns 15d to 15d + 11, digit k in columns 9k to 9k + 7.
 A picture of another size, or a file that is no such picture, writes nothing: exit status 2.
+)";
+
+inline constexpr std::string_view kMake =
+    R"(Usage: kalivo-cli make days (--lang CODE | --labels LIST) [--font 2|3] OUT
+       kalivo-cli make digits --style NAME OUT
+       kalivo-cli make --list
+
+"make days" draws the seven day labels in one of the built-in pixel fonts, each label centred
+in its 12 x 5 dots, and writes to OUT the .gdw file that saving them would write. "make digits"
+does the same for the ten big digits of a built-in style, written as a .gbd file. The patterns
+are those that "Day labels..." and "Digit styles..." give for the same choice.
+
+  --lang CODE     the usual abbreviations of a language, by its ISO 639-1 code (en, de, fr, ...)
+  --labels LIST   seven labels of your own, Sunday first, separated by commas: "SO,MO,DI,MI,DO,FR,SA"
+  --font 2|3      the font of 2 letters a label (5 columns a letter) or of 3 letters a label
+                  (3 columns a letter); with --lang the default is 2, with --labels the smallest
+                  font that takes every label
+  --style NAME    the digit style: plain, bold or seven-segment
+  --list          print the languages with their labels in both fonts, and the digit styles
+
+Small letters are drawn as their capitals. An unknown language or style, a letter the font
+lacks, or a label with more letters than the font takes writes nothing: exit status 2.
 )";
 
 } // namespace kalivo::cli::help

@@ -21,6 +21,7 @@ struct TCommand {
     std::span<const std::string_view> Options; // those that take a value
     std::string_view Help;
     TCommandRun Run;
+    std::span<const std::string_view> Flags = {}; // those that take no value
 };
 
 constexpr std::array<std::string_view, 0> kNoOptions{};
@@ -29,8 +30,10 @@ constexpr std::array<std::string_view, 6> kWriteOptions{kAppDirOption, kWristapp
 constexpr std::array<std::string_view, 5> kPatchOptions{kDaysOption, kDigitsOption, kLetterJDOption,
                                                          kLetterWNOption, kCountOption};
 constexpr std::array<std::string_view, 2> kPreviewOptions{kDaysOption, kDigitsOption};
+constexpr std::array<std::string_view, 4> kMakeOptions{kLanguageOption, kLabelsOption, kFontOption, kStyleOption};
+constexpr std::array<std::string_view, 1> kMakeFlags{kListFlag};
 
-constexpr std::array<TCommand, 7> kCommands{{
+constexpr std::array<TCommand, 8> kCommands{{
     {"info", kNoOptions, help::kInfo, RunInfo},
     {"write", kWriteOptions, help::kWrite, RunWrite},
     {"patch", kPatchOptions, help::kPatch, RunPatch},
@@ -38,6 +41,7 @@ constexpr std::array<TCommand, 7> kCommands{{
     {"export-digits", kNoOptions, help::kExportDigits, RunExportDigits},
     {"preview", kPreviewOptions, help::kPreview, RunPreview},
     {"import", kNoOptions, help::kImport, RunImport},
+    {"make", kMakeOptions, help::kMake, RunMake, kMakeFlags},
 }};
 
 [[nodiscard]] const TCommand* FindCommand(std::string_view name)
@@ -55,7 +59,7 @@ constexpr std::array<TCommand, 7> kCommands{{
 int RunCommand(const TCommand& command, std::span<const std::string> arguments, const TConsole& console)
 {
     try {
-        const TCommandLine line = ParseCommandLine(arguments, command.Options);
+        const TCommandLine line = ParseCommandLine(arguments, command.Options, command.Flags);
         if (line.Help) {
             console.Out << command.Help;
             return kExitSuccess;
