@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,8 +52,10 @@ TDayLabelDialog::TDayLabelDialog(QWidget* parent) : QDialog(parent)
                     QStringLiteral("Installed font")});
     Font->setToolTip(QStringLiteral("Built-in fonts are drawn for the 5 dot rows: letters of 5 columns for labels of "
                                     "two letters, of 3 columns for labels of three"));
-    Installed = new TFontControls(this, kalivo::kDayColumns, kalivo::kDayRows, kInstalledPixelSize);
-    Installed->hide();
+    InstalledGroup = new QGroupBox(QStringLiteral("Installed font"), this);
+    Installed = new TFontControls(InstalledGroup, kalivo::kDayColumns, kalivo::kDayRows, kInstalledPixelSize);
+    (new QVBoxLayout(InstalledGroup))->addWidget(Installed);
+    InstalledGroup->hide();
 
     auto* choices = new QFormLayout;
     choices->addRow(QStringLiteral("&Language:"), Language);
@@ -90,14 +93,14 @@ TDayLabelDialog::TDayLabelDialog(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
-    layout->addWidget(Installed);
+    layout->addWidget(InstalledGroup);
     layout->addLayout(days);
     layout->addWidget(ProblemText);
     layout->addWidget(Buttons);
 
     connect(Language, &QComboBox::currentIndexChanged, this, [this] { FillFromLanguage(); });
     connect(Font, &QComboBox::currentIndexChanged, this, [this] {
-        Installed->setVisible(Font->currentIndex() == InstalledFont);
+        InstalledGroup->setVisible(Font->currentIndex() == InstalledFont);
         FillFromLanguage();
         Render();
     });

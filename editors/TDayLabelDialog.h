@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QDialogButtonBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class TFontControls;
@@ -35,7 +36,8 @@ public:
     std::array<QLineEdit*, kalivo::kDayCount> Labels{};
     QComboBox* Language = nullptr; // "Own labels" first, then the languages
     QComboBox* Font = nullptr;
-    TFontControls* Installed = nullptr; // shown for the installed font only
+    QGroupBox* InstalledGroup = nullptr; // shown for the installed font only
+    TFontControls* Installed = nullptr;
     std::array<QLabel*, kalivo::kDayCount> Previews{};
     QLabel* ProblemText = nullptr;
     QDialogButtonBox* Buttons = nullptr;

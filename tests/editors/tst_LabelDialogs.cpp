@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -226,7 +227,7 @@ void TestLabelDialogs::installedFontDrawsAsFromFontDid()
         QSKIP("DejaVu Sans (fonts-dejavu-core) is not installed");
     TDayLabelDialog dialog(nullptr);
     dialog.Font->setCurrentIndex(TDayLabelDialog::InstalledFont);
-    QVERIFY(!dialog.Installed->isHidden());
+    QVERIFY(!dialog.InstalledGroup->isHidden());
     dialog.Installed->Family->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
     dialog.Installed->OffsetRight->setValue(1);
     const QStringList texts = Texts(dialog);
@@ -244,7 +245,7 @@ void TestLabelDialogs::installedFontDrawsAsFromFontDid()
              fromFont.Patterns()[0]);
 
     dialog.Font->setCurrentIndex(TDayLabelDialog::TwoLetters);
-    QVERIFY(dialog.Installed->isHidden());
+    QVERIFY(dialog.InstalledGroup->isHidden());
 }
 
 void TestLabelDialogs::acceptedLabelsAreOneStep_data()
