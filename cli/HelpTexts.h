@@ -136,7 +136,8 @@ inline constexpr std::string_view kMake =
        kalivo-cli make --list
 
 "make days" draws the seven day labels in one of the built-in pixel fonts, each label centred
-in its 12 x 5 dots, and writes to OUT the .gdw file that saving them would write. "make digits"
+in its 12 x 5 dots (an odd spare column at the right), its letters one column apart, and writes
+to OUT the .gdw file that saving them would write. "make digits"
 does the same for the ten big digits of a built-in style, written as a .gbd file. The patterns
 are those that "Day labels..." and "Digit styles..." give for the same choice.
 
