@@ -213,7 +213,7 @@ private:
     [[nodiscard]] kalivo::DigitPatterns DigitPatterns() const;
     // The watch previews drawn anew with the patterns the editors hold.
     void DrawWatchPreviews();
-    // Patterns read from a file or the wristapp: one undo step, after which they count as saved.
+    // Patterns loaded from a pattern file: one undo step, after which they count as saved.
     void ShowDays(const kalivo::DayPatterns& days, const QString& stepText);
     void ShowDigits(const kalivo::DigitPatterns& digits, const QString& stepText);
     void WireLetterFields();

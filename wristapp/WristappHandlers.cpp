@@ -2,6 +2,7 @@
 #include "app/Main.h"
 #include "app/PathText.h"
 #include "app/Texts.h"
+#include "editors/TPatternEditor.h"
 #include "lcd/Utils.h"
 #include "wristapp/FileIo.h"
 
@@ -67,11 +68,11 @@ void TFrmMain::ReadWristapp(std::span<const std::uint8_t> bytes)
 {
     const kalivo::TWristappContents contents = kalivo::ReadWristapp(bytes);
     if (contents.Days)
-        ShowDays(*contents.Days, QStringLiteral("Read wristapp"));
+        dowEditor_->Read(*contents.Days, QStringLiteral("Read wristapp"));
     else
         dialogs_->ShowError(this, texts::kReadError);
     if (contents.Digits)
-        ShowDigits(*contents.Digits, QStringLiteral("Read wristapp"));
+        bigEditor_->Read(*contents.Digits, QStringLiteral("Read wristapp"));
     else
         dialogs_->ShowError(this, texts::kReadError);
     if (!contents.Letters) {
