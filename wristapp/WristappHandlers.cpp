@@ -59,9 +59,14 @@ void TFrmMain::SBSetWristappLocClick()
     // A cancelled dialog keeps WristappPath, which is then checked again.
     (void)dialogs_->ExecuteOpen(this, OpenDialog);
     const std::vector<std::uint8_t> bytes = WristappPresent();
-    // Found, the candidate is now WristappPath.
-    if (WristappFound)
+    if (!WristappFound)
+        return;
+    // Accepted, the candidate is now WristappPath; refused, it leaves the wristapp accepted
+    // before, which is read again from its own file.
+    if (OpenDialog.FileName == WristappPath)
         ReadWristapp(bytes);
+    else
+        ReadWristapp(kalivo::ReadWristappFile(ToPath(WristappPath)).value_or(std::vector<std::uint8_t>()));
 }
 
 void TFrmMain::ReadWristapp(std::span<const std::uint8_t> bytes)
