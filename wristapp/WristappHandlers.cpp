@@ -19,6 +19,13 @@ std::optional<std::uint8_t> FirstChar(const QLineEdit* field)
     return kalivo::UnicodeToCp1252(field->text()[0].unicode()).value_or(kalivo::kFillerChar);
 }
 
+// A field the user typed into gives the table's code for its letter; one left as read, its code read.
+std::uint8_t LetterCode(const QLineEdit* field, bool typed, std::uint8_t defaultChar, std::uint8_t codeRead)
+{
+    return typed ? kalivo::TypedLetterCode(FirstChar(field), defaultChar, codeRead)
+                 : kalivo::LetterFieldCode(FirstChar(field), defaultChar, codeRead);
+}
+
 QString LetterText(std::uint8_t code)
 {
     return QString(QChar(kalivo::Cp1252ToUnicode(kalivo::CodeToChar(code))));
@@ -85,6 +92,7 @@ void TFrmMain::ReadWristapp(std::span<const std::uint8_t> bytes)
         return;
     }
     LetterCodesRead = *contents.Letters;
+    LettersTyped = {false, false};
     EdLetterJD->setText(LetterText(LetterCodesRead[0]));
     EdLetterWN->setText(LetterText(LetterCodesRead[1]));
 }
@@ -94,8 +102,8 @@ void TFrmMain::BtWriteClick()
     kalivo::TWristappPatch patch;
     patch.Days = DayPatterns();
     patch.Letters = kalivo::LetterCodes{
-        kalivo::LetterFieldCode(FirstChar(EdLetterJD), kalivo::kDefaultLetterJD, LetterCodesRead[0]),
-        kalivo::LetterFieldCode(FirstChar(EdLetterWN), kalivo::kDefaultLetterWN, LetterCodesRead[1])};
+        LetterCode(EdLetterJD, LettersTyped[0], kalivo::kDefaultLetterJD, LetterCodesRead[0]),
+        LetterCode(EdLetterWN, LettersTyped[1], kalivo::kDefaultLetterWN, LetterCodesRead[1])};
     patch.Digits = DigitPatterns();
     const std::optional<std::filesystem::path> wristapp =
         WristappFound ? std::optional(ToPath(WristappPath)) : std::nullopt;

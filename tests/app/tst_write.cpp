@@ -65,6 +65,17 @@ void WriteBytes(const QString& path, const QByteArray& bytes)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
 }
 
+// The sample set, its wristapp holding the given letter codes.
+void InstallWithLetters(const TMainWindowFixture& app, int julianCode, int weekCode)
+{
+    kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
+    const QString codeFile = app.File(QStringLiteral("kalivo_code_018.bin"));
+    QByteArray code = Bytes(codeFile);
+    code[BlockAt(code, kalivo::kMarkerLetters)] = char(julianCode);
+    code[BlockAt(code, kalivo::kMarkerLetters) + 1] = char(weekCode);
+    WriteBytes(codeFile, code);
+}
+
 kalivo::DayPatterns ShownDays(const TFrmMain& window)
 {
     kalivo::DayPatterns days;
@@ -90,6 +101,8 @@ private slots:
     void writesTheDrawnPatternsAndLetters();
     void visitedLetterFieldsPatchTheCodesRead_data();
     void visitedLetterFieldsPatchTheCodesRead();
+    void typedLettersPatchTheirCharactersCode_data();
+    void typedLettersPatchTheirCharactersCode();
     void noWatchStopsAtOnce();
     void withoutWristappItBeeps();
     void anUnreadableTemplateReachesTheErrorBox();
@@ -159,15 +172,7 @@ void TestWrite::visitedLetterFieldsPatchTheCodesRead()
     QFETCH(int, julianCode);
     QFETCH(int, weekCode);
     TMainWindowFixture app;
-    kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
-    const QString codeFile = app.File(QStringLiteral("kalivo_code_018.bin"));
-    QByteArray code = Bytes(codeFile);
-    const qsizetype letters = code.indexOf(QByteArray(kalivo::kMarkerLetters.data(), 5)) + 5;
-    code[letters] = char(julianCode);
-    code[letters + 1] = char(weekCode);
-    QFile file(codeFile);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(code) == code.size());
-    file.close();
+    InstallWithLetters(app, julianCode, weekCode);
     app.Start();
     TFrmMain& window = *app.Window;
     window.PageControl->setCurrentIndex(1);
@@ -189,6 +194,61 @@ void TestWrite::visitedLetterFieldsPatchTheCodesRead()
     QVERIFY(contents.Letters);
     QCOMPARE(int(contents.Letters->at(0)), julianCode);
     QCOMPARE(int(contents.Letters->at(1)), weekCode);
+}
+
+// A letter the user types, even the one the field shows, is patched with the table's code for it,
+// until the wristapp is read again.
+void TestWrite::typedLettersPatchTheirCharactersCode_data()
+{
+    QTest::addColumn<bool>("week");
+    QTest::addColumn<int>("codeRead");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("patched");
+    QTest::newRow("a space over a code past the table") << false << 90 << QStringList{"select", " "} << 10;
+    QTest::newRow("a space after emptying code 255") << true << 255 << QStringList{"Backspace", " "} << 10;
+    QTest::newRow("the dollar sign over code 69") << false << 69 << QStringList{"select", "$"} << 40;
+    QTest::newRow("a letter typed, emptied, left") << true << 86 << QStringList{"Backspace", "E", "Backspace", "leave"}
+                                                   << 15;
+    QTest::newRow("a space, then the wristapp read again") << false << 90 << QStringList{"select", " ", "read"} << 90;
+}
+
+void TestWrite::typedLettersPatchTheirCharactersCode()
+{
+    QFETCH(bool, week);
+    QFETCH(int, codeRead);
+    QFETCH(QStringList, steps);
+    QFETCH(int, patched);
+    TMainWindowFixture app;
+    InstallWithLetters(app, week ? 14 : codeRead, week ? codeRead : 33);
+    app.Start();
+    TFrmMain& window = *app.Window;
+    QLineEdit* field = week ? window.EdLetterWN : window.EdLetterJD;
+    window.PageControl->setCurrentIndex(1);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    for (const QString& step : steps) {
+        if (step == u"select") {
+            field->selectAll();
+        } else if (step == u"Backspace") {
+            QTest::keyClick(field, Qt::Key_Backspace);
+        } else if (step == u"leave") {
+            (week ? window.EdLetterJD : window.EdLetterWN)->setFocus();
+        } else if (step == u"read") {
+            app.Dialogs->FileAnswers = {window.WristappPath};
+            QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
+        } else {
+            QTest::keyClick(field, step.at(0).toLatin1());
+            QCOMPARE(field->text(), step);
+        }
+    }
+    CheckAll(window);
+
+    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    const kalivo::TWristappContents contents = ReadBack(app);
+    QVERIFY(contents.Letters);
+    QCOMPARE(int(contents.Letters->at(week ? 1 : 0)), patched);
+    QCOMPARE(int(contents.Letters->at(week ? 0 : 1)), week ? 14 : 33);
 }
 
 void TestWrite::noWatchStopsAtOnce()
