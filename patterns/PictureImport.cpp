@@ -55,20 +55,21 @@ struct TCells {
 
 // A saved preview window shows the sheet at its place, every grid line in the colour the preview
 // draws it in; a larger picture without it (a screenshot, a photo) holds no patterns.
-[[nodiscard]] bool HasSheetAt(const TDecodedImage& image, const TKindLayout& layout, int left, int top)
+[[nodiscard]] bool HasSheetAtWindowPlace(const TDecodedImage& image, const TKindLayout& layout)
 {
     for (int r = 0; r <= layout.Rows; ++r)
-        for (int x = left; x < left + layout.SheetWidth(); ++x)
-            if (!IsGridPixel(image, x, top + r * kCellHeight))
+        for (int x = kWindowLeft; x < kWindowLeft + layout.SheetWidth(); ++x)
+            if (!IsGridPixel(image, x, kWindowTop + r * kCellHeight))
                 return false;
     for (int c = 0; c <= layout.Columns; ++c)
-        for (int y = top; y < top + layout.SheetHeight(); ++y)
-            if (!IsGridPixel(image, left + c * kCellWidth, y))
+        for (int y = kWindowTop; y < kWindowTop + layout.SheetHeight(); ++y)
+            if (!IsGridPixel(image, kWindowLeft + c * kCellWidth, y))
                 return false;
     return true;
 }
 
-[[nodiscard]] bool IsLargerThanSheet(const TKindLayout& layout, int width, int height)
+// At least a preview window's client area, with room for the sheet at its place.
+[[nodiscard]] bool IsWindowSized(const TKindLayout& layout, int width, int height)
 {
     return width >= layout.SheetWidth() + kWindowLeft && height >= layout.SheetHeight() + kWindowTop;
 }
@@ -79,7 +80,7 @@ struct TCells {
         return TCells{0, 0, kCellWidth, kCellHeight, 1};
     if (image.Width == layout.Columns && image.Height == layout.Rows)
         return TCells{0, 0, 1, 1, 0};
-    if (IsLargerThanSheet(layout, image.Width, image.Height) && HasSheetAt(image, layout, kWindowLeft, kWindowTop))
+    if (IsWindowSized(layout, image.Width, image.Height) && HasSheetAtWindowPlace(image, layout))
         return TCells{kWindowLeft, kWindowTop, kCellWidth, kCellHeight, 1};
     return std::nullopt;
 }
@@ -122,7 +123,7 @@ struct TCells {
     const std::optional<TCells> cells = CellsOf(layout, image);
     if (!cells) {
         const std::string what = "is " + SizeText(image.Width, image.Height) + " pixels";
-        if (IsLargerThanSheet(layout, image.Width, image.Height))
+        if (IsWindowSized(layout, image.Width, image.Height))
             Refuse(what + " with no " + layout.Preview + " at x " + std::to_string(kWindowLeft) + ", y "
                        + std::to_string(kWindowTop),
                    kind);
