@@ -56,6 +56,15 @@ void TFrmMain::WireLetterFields()
         if (!text.isEmpty())
             LetterWN = text;
     });
+    // A letter the user puts in, even the one shown, is a letter given; emptying a field is not.
+    connect(EdLetterJD, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!text.isEmpty())
+            LettersTyped[0] = true;
+    });
+    connect(EdLetterWN, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!text.isEmpty())
+            LettersTyped[1] = true;
+    });
     EdLetterJD->installEventFilter(this);
     EdLetterWN->installEventFilter(this);
 }

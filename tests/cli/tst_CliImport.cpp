@@ -110,6 +110,10 @@ void TestCliImport::failuresWriteNothing_data()
         << "kalivo-cli import: \"digits.png\" is 357 x 78 pixels; " + days;
     QTest::newRow("digits from the day preview") << QStringList{"import", "digits", "days.bmp", "existing.out"}
         << "kalivo-cli import: \"days.bmp\" is 409 x 36 pixels; " + digits;
+    QTest::newRow("days from a screenshot") << QStringList{"import", "days", "screenshot.png", "existing.out"}
+        << "kalivo-cli import: \"screenshot.png\" is 530 x 560 pixels with no day preview at x 4, y 3; " + days;
+    QTest::newRow("digits from a screenshot") << QStringList{"import", "digits", "screenshot.png", "new.gbd"}
+        << "kalivo-cli import: \"screenshot.png\" is 530 x 560 pixels with no digit preview at x 4, y 3; " + digits;
     QTest::newRow("a cut picture") << QStringList{"import", "days", "cut.bmp", "new.gdw"}
         << "kalivo-cli import: \"cut.bmp\" is not a BMP or PNG picture that can be read; " + days;
     QTest::newRow("a pattern file") << QStringList{"import", "digits", "existing.out", "new.gbd"}
@@ -134,6 +138,7 @@ void TestCliImport::failuresWriteNothing()
     const QByteArray days = Encoded(DrawnSheet(PreviewOf(Distinct(false)), Qt::white, Qt::white, Qt::black), "BMP");
     WriteFileBytes(dir.filePath("days.bmp"), days);
     WriteFileBytes(dir.filePath("cut.bmp"), days.left(days.size() - 100));
+    WriteFileBytes(dir.filePath("screenshot.png"), Encoded(Screenshot(530, 560), "PNG"));
     WriteFileBytes(dir.filePath("digits.png"), Encoded(DrawnSheet(PreviewOf(Distinct(true)), Qt::white, Qt::white, Qt::black), "PNG"));
     const QStringList before = QDir(dir.path()).entryList(QDir::Files);
 

@@ -243,6 +243,8 @@ void TestPatternStarts::refusedPictureChangesNothing_data()
     for (bool digits : {false, true}) {
         const QByteArray kind = digits ? "digits, " : "days, ";
         QTest::newRow(kind + "wrong size") << digits << Encoded(wrong, "PNG") << "is 100 x 20 pixels";
+        QTest::newRow(kind + "a screenshot") << digits << Encoded(Screenshot(530, 560), "PNG")
+            << QStringLiteral("is 530 x 560 pixels with no %1 preview at x 4, y 3").arg(digits ? "digit" : "day");
         QTest::newRow(kind + "not a picture") << digits << QByteArray("GDW2\r\n") << "is not a BMP or PNG picture that can be read";
         QTest::newRow(kind + "cut picture") << digits << dayPreview.left(dayPreview.size() / 2)
                                             << "is not a BMP or PNG picture that can be read";
