@@ -56,7 +56,9 @@ A WATCH is a number from 1 to 10 or a watch's exact name:
   1 Analog watch, 2 Vertical binary watch, 3 Big time watch, 4 Horizontal binary watch,
   5 Snake watch, 6 Big binary watch, 7 Big analog watch, 8 Dual time zone watch,
   9 Dice watch, 10 100th minute watch.
-A letter is one character that the watch can show, such as D, W or a euro sign.
+A letter is one character that the watch can show, such as D, W or a euro sign. A letter given
+is written as the watch's first code for it, even where the code read shows that character (a
+second "$", or a blank for a code past the table); a letter not given keeps the very code read.
 
 Standard output receives the lines of the message list, nothing else. When PATH is not an
 accepted wristapp, the files are still regenerated, nothing is patched and the exit status is 1.
@@ -70,8 +72,9 @@ patched block. The file is read once and replaced whole by its patched copy.
 
   --days FILE    the day-of-week block, from a .gdw file
   --digits FILE  the big-digit block, from a .gbd file
-  --jd C         the letter before the julian date (the other letter stays as it is)
-  --wn C         the letter before the week number (the other letter stays as it is)
+  --jd C         the letter before the julian date, as the watch's first code for C (the other
+                 letter keeps its code)
+  --wn C         the letter before the week number, likewise
   --count N      the count of selected watches, 1 to 10
 
 A CODEFILE that is not an accepted wristapp (no version block, or not version 2.2), that lacks

@@ -89,7 +89,7 @@ int RunPatch(const TCommandLine& line, const TConsole& console)
         return kExitNotPatched;
     }
     if (options.HasLetter())
-        patch.Letters = GivenLetters(options, contents.Letters.value_or(DefaultLetterCodes()));
+        patch.Letters = PatchedLetters(options, contents.Letters.value_or(DefaultLetterCodes()));
     if (const std::vector<std::string> missing = MissingBlocks(*bytes, contents, patch); !missing.empty()) {
         console.Problem(Quoted(path) + " holds " + Joined(missing) + "; nothing was patched");
         return kExitNotPatched;

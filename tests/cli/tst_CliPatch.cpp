@@ -111,6 +111,19 @@ void TestCliPatch::patchesOnlyTheBlocksNamed_data()
                                                                << QStringList{kJulianLine, kWeekLine} << sharedCodeKept;
     QTest::newRow("a julian code past the table stays") << pastTable << QStringList{"--wn", "A"}
                                                         << QStringList{kJulianLine, kWeekLine} << pastTableKept;
+    // A letter given is the table's code for it, even where the code read shows that character.
+    TBlocks secondDollar = start;
+    secondDollar.Letters = Raw({69, 33});
+    TBlocks firstDollar = start;
+    firstDollar.Letters = Raw({40, 33});
+    TBlocks blankShown = start;
+    blankShown.Letters = Raw({14, 200});
+    TBlocks blankGiven = start;
+    blankGiven.Letters = Raw({14, 10});
+    QTest::newRow("a letter given over a later code of it") << secondDollar << QStringList{"--jd", "$"}
+                                                            << QStringList{kJulianLine, kWeekLine} << firstDollar;
+    QTest::newRow("a blank given over a code past the table") << blankShown << QStringList{"--wn", " "}
+                                                              << QStringList{kJulianLine, kWeekLine} << blankGiven;
 }
 
 void TestCliPatch::patchesOnlyTheBlocksNamed()

@@ -33,6 +33,7 @@ enum class TBreak { Nothing, NoParameterTemplate, TemplateRecordCount };
 } // namespace
 
 Q_DECLARE_METATYPE(TBreak)
+Q_DECLARE_METATYPE(kalivo::LetterCodes)
 
 class TestCliWrite : public QObject {
     Q_OBJECT
@@ -41,6 +42,8 @@ private slots:
     void printsTheMessageLinesOfWrite();
     void patchesWhatTheWristappHeldBeforeItWasRegenerated();
     void optionsReplaceWhatWasRead();
+    void lettersGivenTakeTheTableCode_data();
+    void lettersGivenTakeTheTableCode();
     void aWristappNotAcceptedIsNotPatched_data();
     void aWristappNotAcceptedIsNotPatched();
     void anUnreadableBlockIsReportedAndPatchedBlank();
@@ -106,6 +109,39 @@ void TestCliWrite::optionsReplaceWhatWasRead()
     QVERIFY(*after.Days == MarkedDays());
     QVERIFY(*after.Digits == MarkedDigits());
     QCOMPARE(*after.Letters, (kalivo::LetterCodes{70, 73}));
+}
+
+void TestCliWrite::lettersGivenTakeTheTableCode_data()
+{
+    QTest::addColumn<kalivo::LetterCodes>("codesRead");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<kalivo::LetterCodes>("codesWritten");
+    // 69 is the table's second "$" (its first is 40); a code past the table shows a blank (10).
+    QTest::newRow("none given: both codes read stay") << kalivo::LetterCodes{69, 90} << QStringList{}
+                                                      << kalivo::LetterCodes{69, 90};
+    QTest::newRow("the letter read given again") << kalivo::LetterCodes{69, 90} << QStringList{"--jd", "$"}
+                                                 << kalivo::LetterCodes{40, 90};
+    QTest::newRow("the blank read given again") << kalivo::LetterCodes{69, 90} << QStringList{"--wn", " "}
+                                                << kalivo::LetterCodes{69, 10};
+    QTest::newRow("both given") << kalivo::LetterCodes{69, 90} << QStringList{"--wn= ", "--jd=$"}
+                                << kalivo::LetterCodes{40, 10};
+}
+
+void TestCliWrite::lettersGivenTakeTheTableCode()
+{
+    QFETCH(kalivo::LetterCodes, codesRead);
+    QFETCH(QStringList, options);
+    QFETCH(kalivo::LetterCodes, codesWritten);
+    TSampleApp app;
+    kalivo::TWristappPatch before;
+    before.Letters = codesRead;
+    kalivo::PatchWristapp(PathOf(app.Code()), before, [](const std::string&) {});
+
+    const TCliRun run = RunCli(QStringList{"write"} + options + QStringList{"3"}, app.Dir.path());
+    QCOMPARE(run.ExitCode, 0);
+    const kalivo::TWristappContents after = ReadBack(app.Code());
+    QVERIFY(after.Letters);
+    QCOMPARE(*after.Letters, codesWritten);
 }
 
 void TestCliWrite::aWristappNotAcceptedIsNotPatched_data()
