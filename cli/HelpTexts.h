@@ -52,6 +52,9 @@ wristapp at PATH with the day patterns, the big digits, the two letters and the 
   --jd C           the letter before the julian date instead of the one read from PATH
   --wn C           the letter before the week number instead of the one read from PATH
 
+A pattern file named as the other kind (--days with a .gbd file, --digits with a .gdw file) is
+refused, and nothing is written: exit status 2.
+
 A WATCH is a number from 1 to 10 or a watch's exact name:
   1 Analog watch, 2 Vertical binary watch, 3 Big time watch, 4 Horizontal binary watch,
   5 Snake watch, 6 Big binary watch, 7 Big analog watch, 8 Dual time zone watch,
@@ -76,6 +79,9 @@ patched block. The file is read once and replaced whole by its patched copy.
                  letter keeps its code)
   --wn C         the letter before the week number, likewise
   --count N      the count of selected watches, 1 to 10
+
+A pattern file named as the other kind (--days with a .gbd file, --digits with a .gdw file) is
+refused, and nothing is written: exit status 2.
 
 A CODEFILE that is not an accepted wristapp (no version block, or not version 2.2), that lacks
 a block named, or whose folder takes no new file beside it, is left untouched: exit status 1.
@@ -111,6 +117,9 @@ left out when an option is given.
 
   --days FILE    the day patterns from a .gdw file instead of those of SOURCE
   --digits FILE  the big digits from a .gbd file instead of those of SOURCE
+
+A pattern file named as the other kind (--days with a .gbd file, --digits with a .gdw file) is
+refused, and nothing is written: exit status 2.
 
 Patterns that neither SOURCE nor an option gives are drawn with no dot lit, as the window shows
 them before any are drawn or read. A code file that lacks a block it is to give is an error.

@@ -174,6 +174,10 @@ void TestCliFiles::failuresWriteNoFile_data()
                                                                         << "kalivo-cli preview: \"bare.bin\" holds no complete big-digit block after \"KV10B\"";
     QTest::newRow("preview of a watch from a missing file") << QStringList{"preview", "watch", "1", "--digits", "absent.gbd", "existing.out.bmp"}
                                                             << "kalivo-cli preview: Unable to open \"absent.gbd\"";
+    QTest::newRow("preview of a watch with days from a big-digit file") << QStringList{"preview", "watch", "3", "code.bin", "existing.out.bmp", "--days", "digits.gbd"}
+                                                                        << "kalivo-cli preview: \"digits.gbd\" is a big-digit pattern file and holds no day patterns";
+    QTest::newRow("preview of a watch with digits from a day file") << QStringList{"preview", "watch", "3", "--digits=days.GDW", "existing.out.bmp"}
+                                                                    << "kalivo-cli preview: \"days.GDW\" is a day-of-week pattern file and holds no big digits";
     QTest::newRow("preview of days with an option") << QStringList{"preview", "days", "code.bin", "existing.out.bmp", "--days", "days.GDW"}
                                                      << "kalivo-cli preview: the options --days and --digits are for preview watch; see kalivo-cli preview --help";
 }

@@ -201,6 +201,10 @@ void TestCliPatch::badValuesFail_data()
     QTest::newRow("count with a unit") << QStringList{kCodeName, "--count", "3x"} << "the option --count takes a number from 1 to 10, not \"3x\"";
     QTest::newRow("letter outside the table") << QStringList{kCodeName, "--jd", "é"} << "the watch cannot show \"é\" given to --jd";
     QTest::newRow("pattern file missing") << QStringList{kCodeName, "--digits", "absent.gbd"} << "Unable to open \"absent.gbd\"";
+    QTest::newRow("days from a big-digit file") << QStringList{kCodeName, "--count", "2", "--days", "digits.gbd"}
+                                                << "\"digits.gbd\" is a big-digit pattern file and holds no day patterns";
+    QTest::newRow("digits from a day file") << QStringList{kCodeName, "--digits=days.gdw"}
+                                            << "\"days.gdw\" is a day-of-week pattern file and holds no big digits";
     QTest::newRow("code file missing") << QStringList{"absent.bin", "--count", "2"} << "Unable to open \"absent.bin\"";
     QTest::newRow("two code files") << QStringList{kCodeName, "other.bin", "--count", "2"} << "unexpected argument \"other.bin\"";
 }

@@ -219,6 +219,10 @@ void TestCliWrite::failuresLeaveTheAppFolderAsItWas_data()
                                  << "the watch cannot show \"²\" given to --jd";
     QTest::newRow("pattern file missing") << QStringList{"--days", "absent.gdw", "1"} << TBreak::Nothing
                                           << "Unable to open \"absent.gdw\"";
+    QTest::newRow("days from a big-digit file") << QStringList{"--days", "patterns/digits.gbd", "1"} << TBreak::Nothing
+                                                << "\"patterns/digits.gbd\" is a big-digit pattern file and holds no day patterns";
+    QTest::newRow("digits from a day file") << QStringList{"--digits", "patterns/days.GDW", "3"} << TBreak::Nothing
+                                            << "\"patterns/days.GDW\" is a day-of-week pattern file and holds no big digits";
     QTest::newRow("no parameter template") << QStringList{"1"} << TBreak::NoParameterTemplate
                                            << "Unable to open \"" + ToolPath("./Kalivo/" + kParameterName) + "\"";
     QTest::newRow("template of 17 records") << QStringList{"1"} << TBreak::TemplateRecordCount
@@ -231,6 +235,10 @@ void TestCliWrite::failuresLeaveTheAppFolderAsItWas()
     QFETCH(TBreak, spoil);
     QFETCH(QString, message);
     TSampleApp app;
+    // Pattern files of both kinds, in a folder of their own so the app folder holds only its two files.
+    QVERIFY(QDir(app.Dir.path()).mkdir("patterns"));
+    WriteFileBytes(app.File("patterns/days.GDW"), Bytes(kalivo::FormatDowPatternFile(MarkedDays())));
+    WriteFileBytes(app.File("patterns/digits.gbd"), Bytes(kalivo::FormatBigPatternFile(MarkedDigits())));
     if (spoil == TBreak::NoParameterTemplate)
         QVERIFY(QFile::remove(app.File("Kalivo/" + kParameterName)));
     if (spoil == TBreak::TemplateRecordCount) {
