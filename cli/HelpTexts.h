@@ -122,7 +122,8 @@ A pattern file named as the other kind (--days with a .gbd file, --digits with a
 refused, and nothing is written: exit status 2.
 
 Patterns that neither SOURCE nor an option gives are drawn with no dot lit, as the window shows
-them before any are drawn or read. A code file that lacks a block it is to give is an error.
+them before any are drawn or read. A code file that lacks a block it is to give is an error; only
+the big time watch takes the big digits, so a code file without them serves every other watch.
 )";
 
 inline constexpr std::string_view kImport =

@@ -48,20 +48,33 @@ using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
     return DrawPreviewLcd(PreviewOf(line.Positionals[0], PathFromUtf8(line.Positionals[1])));
 }
 
+// The watch of "watch N [SOURCE] OUT". With one argument before OUT that names no watch but a
+// file, N is what was left out.
+[[nodiscard]] int WatchOfPreview(const TCommandLine& line, bool hasSource, bool hasOption)
+{
+    const std::string& argument = line.Positionals[1];
+    if (!hasSource && !NamesWatch(argument) && IsFile(PathFromUtf8(argument)))
+        throw TUsageError("missing N before SOURCE \"" + argument +
+                          "\": give a number from 1 to 10 or a watch's exact name");
+    if (!hasSource && !hasOption)
+        throw TUsageError("missing SOURCE: give a code file, --days or --digits");
+    return WatchArgument(argument);
+}
+
 // watch N [SOURCE] OUT: the options take the place of what SOURCE holds, and a kind that neither
-// gives is drawn blank, as the window shows it before any pattern is drawn or read.
+// gives is drawn blank, as the window shows it before any pattern is drawn or read. The digits of
+// a watch that shows none are not asked of SOURCE, so a code file without them serves.
 [[nodiscard]] TPixels WatchPicture(const TCommandLine& line)
 {
     const std::optional<std::string> daysFile = line.Value(kDaysOption);
     const std::optional<std::string> digitsFile = line.Value(kDigitsOption);
     const bool hasSource = line.Positionals.size() == 4;
-    if (!hasSource && !daysFile && !digitsFile)
-        throw TUsageError("missing SOURCE: give a code file, --days or --digits");
-    const int watch = WatchArgument(line.Positionals[1]);
+    const int watch = WatchOfPreview(line, hasSource, daysFile || digitsFile);
 
     TSourcePatterns patterns;
     if (hasSource)
-        patterns = PatternsFromSource(PathFromUtf8(line.Positionals[2]), !daysFile, !digitsFile);
+        patterns = PatternsFromSource(PathFromUtf8(line.Positionals[2]), !daysFile,
+                                      !digitsFile && ShowsBigDigits(watch));
     if (daysFile)
         patterns.Days = ReadDayPatternFile(PathFromUtf8(*daysFile));
     if (digitsFile)
