@@ -89,6 +89,7 @@ int RunWrite(const TCommandLine& line, const TConsole& console)
     case TWriteOutcome::Stopped:
         throw TCommandError("the wristapp generation stopped; nothing was written");
     case TWriteOutcome::NotPatched:
+    case TWriteOutcome::WristappUnchanged:
         return kExitNotPatched;
     case TWriteOutcome::Done:
         break;

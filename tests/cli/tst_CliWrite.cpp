@@ -1,6 +1,7 @@
 // write: Write's message lines on standard output, the wristapp read before it is regenerated, and
 // failures that leave the app folder as it was.
 #include "CliFixture.h"
+#include "Unwritable.h"
 #include "lcd/Utils.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
@@ -46,6 +47,8 @@ private slots:
     void lettersGivenTakeTheTableCode();
     void aWristappNotAcceptedIsNotPatched_data();
     void aWristappNotAcceptedIsNotPatched();
+    void aWristappThatTakesNothingIsNotPatched_data();
+    void aWristappThatTakesNothingIsNotPatched();
     void anUnreadableBlockIsReportedAndPatchedBlank();
     void failuresLeaveTheAppFolderAsItWas_data();
     void failuresLeaveTheAppFolderAsItWas();
@@ -174,6 +177,39 @@ void TestCliWrite::aWristappNotAcceptedIsNotPatched()
     QCOMPARE(FileBytes(app.Code()).size(), 576);
     QCOMPARE(FileBytes(path), wristapp);
     QCOMPARE(FileBytes(app.File("Kalivo/" + kCodeName)), template_);
+}
+
+void TestCliWrite::aWristappThatTakesNothingIsNotPatched_data()
+{
+    QTest::addColumn<bool>("closedFolder"); // else the wristapp holds no block to patch
+    QTest::newRow("in a folder that takes no new file") << true;
+    QTest::newRow("holding only the version marker") << false;
+}
+
+// Accepted, yet not patched: the exit status says so as for a wristapp not accepted.
+void TestCliWrite::aWristappThatTakesNothingIsNotPatched()
+{
+    QFETCH(bool, closedFolder);
+    TSampleApp app;
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(kCodeName);
+    const QByteArray wristapp = closedFolder ? FileBytes(app.Code()) : Filler(20) + Block("KV10D", Raw({2, 2}));
+    WriteFileBytes(path, wristapp);
+    std::optional<TUnwritable> closed;
+    if (closedFolder) {
+        closed.emplace(elsewhere.path());
+        if (!closed->Holds())
+            QSKIP("this file system lets the test's user write into any folder");
+    }
+
+    const TCliRun run = RunCli({"write", "--app-dir", app.Dir.path(), "--wristapp", path, "4"});
+    QCOMPARE(run.ExitCode, 1);
+    const QString folder = ToolAbsolutePath(QFileInfo(elsewhere.path()).absoluteFilePath());
+    QCOMPARE(run.Out.last(), closedFolder ? "[!] The wristapp is not patched: its folder " + folder +
+                                                " allows no new file beside it"
+                                          : QStringLiteral("[i] Code file writed. 576 bytes."));
+    QCOMPARE(FileBytes(app.Code()).size(), 576);
+    QCOMPARE(FileBytes(path), wristapp);
 }
 
 void TestCliWrite::anUnreadableBlockIsReportedAndPatchedBlank()
