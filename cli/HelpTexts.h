@@ -22,7 +22,7 @@ Commands:
   import days|digits PICTURE OUT
                               save the patterns a BMP or PNG picture shows as a .gdw or .gbd file
 
-Exit status: 0 done; 1 done, but the wristapp was not accepted and nothing was patched;
+Exit status: 0 done; 1 done, but the wristapp (for patch: a block named) was not patched;
 2 bad usage or an error, with a message on standard error and nothing written.
 
 "kalivo-cli COMMAND --help" describes a command.
@@ -64,7 +64,8 @@ is written as the watch's first code for it, even where the code read shows that
 second "$", or a blank for a code past the table); a letter not given keeps the very code read.
 
 Standard output receives the lines of the message list, nothing else. When PATH is not an
-accepted wristapp, the files are still regenerated, nothing is patched and the exit status is 1.
+accepted wristapp, is gone since it was read, holds no block to patch, or lies in a folder that
+takes no new file, the files are still regenerated, nothing is patched and the exit status is 1.
 )";
 
 inline constexpr std::string_view kPatch =
@@ -85,6 +86,8 @@ refused, and nothing is written: exit status 2.
 
 A CODEFILE that is not an accepted wristapp (no version block, or not version 2.2), that lacks
 a block named, or whose folder takes no new file beside it, is left untouched: exit status 1.
+A block named whose marker a block patched before it wrote over is not patched, as Write skips
+it: the others are, a "[!]" line names it, and the exit status is 1.
 )";
 
 inline constexpr std::string_view kExportDays =
