@@ -48,17 +48,20 @@ using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
     return DrawPreviewLcd(PreviewOf(line.Positionals[0], PathFromUtf8(line.Positionals[1])));
 }
 
-// The watch of "watch N [SOURCE] OUT". With one argument before OUT that names no watch but a
-// file, N is what was left out.
-[[nodiscard]] int WatchOfPreview(const TCommandLine& line, bool hasSource, bool hasOption)
+// The arguments of "watch N [SOURCE] OUT", checked before anything is read. An argument before OUT
+// that names no watch but a file, or OUT alone, means that N was left out.
+void RequireWatchArguments(const TCommandLine& line)
 {
-    const std::string& argument = line.Positionals[1];
-    if (!hasSource && !NamesWatch(argument) && IsFile(PathFromUtf8(argument)))
-        throw TUsageError("missing N before SOURCE \"" + argument +
-                          "\": give a number from 1 to 10 or a watch's exact name");
-    if (!hasSource && !hasOption)
+    RequirePositionals(line, 2, 4, "N, SOURCE and OUT");
+    const std::size_t given = line.Positionals.size() - 1;
+    const std::string& first = line.Positionals[1];
+    if (!NamesWatch(first) && (given == 1 || (given == 2 && IsFile(PathFromUtf8(first)))))
+        throw TUsageError("missing N before \"" + first + "\": give a number from 1 to 10 or a watch's exact name");
+    const bool hasOption = line.Value(kDaysOption) || line.Value(kDigitsOption);
+    if (given == 1)
+        throw TUsageError(hasOption ? "missing OUT" : "missing SOURCE and OUT");
+    if (given == 2 && !hasOption)
         throw TUsageError("missing SOURCE: give a code file, --days or --digits");
-    return WatchArgument(argument);
 }
 
 // watch N [SOURCE] OUT: the options take the place of what SOURCE holds, and a kind that neither
@@ -69,7 +72,7 @@ using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
     const std::optional<std::string> daysFile = line.Value(kDaysOption);
     const std::optional<std::string> digitsFile = line.Value(kDigitsOption);
     const bool hasSource = line.Positionals.size() == 4;
-    const int watch = WatchOfPreview(line, hasSource, daysFile || digitsFile);
+    const int watch = WatchArgument(line.Positionals[1]);
 
     TSourcePatterns patterns;
     if (hasSource)
@@ -88,7 +91,7 @@ int RunPreview(const TCommandLine& line, const TConsole&)
 {
     const bool watch = !line.Positionals.empty() && line.Positionals.front() == "watch";
     if (watch)
-        RequirePositionals(line, 3, 4, "N, SOURCE and OUT");
+        RequireWatchArguments(line);
     else
         RequirePositionals(line, 3, 3, "days|digits, SOURCE and OUT");
     const fs::path out = PathFromUtf8(line.Positionals.back());
