@@ -48,19 +48,17 @@ using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
     return DrawPreviewLcd(PreviewOf(line.Positionals[0], PathFromUtf8(line.Positionals[1])));
 }
 
-// The arguments of "watch N [SOURCE] OUT", checked before anything is read. An argument before OUT
-// that names no watch but a file, or OUT alone, means that N was left out.
+// The arguments of "watch N [SOURCE] OUT", checked before anything is read. One argument before
+// OUT that names no watch but a file means that N was left out.
 void RequireWatchArguments(const TCommandLine& line)
 {
-    RequirePositionals(line, 2, 4, "N, SOURCE and OUT");
-    const std::size_t given = line.Positionals.size() - 1;
+    RequirePositionals(line, 3, 4, "N, SOURCE and OUT");
+    if (line.Positionals.size() == 4)
+        return;
     const std::string& first = line.Positionals[1];
-    if (!NamesWatch(first) && (given == 1 || (given == 2 && IsFile(PathFromUtf8(first)))))
+    if (!NamesWatch(first) && IsFile(PathFromUtf8(first)))
         throw TUsageError("missing N before \"" + first + "\": give a number from 1 to 10 or a watch's exact name");
-    const bool hasOption = line.Value(kDaysOption) || line.Value(kDigitsOption);
-    if (given == 1)
-        throw TUsageError(hasOption ? "missing OUT" : "missing SOURCE and OUT");
-    if (given == 2 && !hasOption)
+    if (!line.Value(kDaysOption) && !line.Value(kDigitsOption))
         throw TUsageError("missing SOURCE: give a code file, --days or --digits");
 }
 

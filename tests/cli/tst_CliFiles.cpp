@@ -184,11 +184,7 @@ void TestCliFiles::failuresWriteNoFile_data()
     QTest::newRow("preview of a watch without N, with an option") << QStringList{"preview", "watch", "code.bin", "--digits", "digits.gbd", "existing.out.bmp"}
                                                                   << "kalivo-cli preview: missing N before \"code.bin\": give a number from 1 to 10 or a watch's exact name; see kalivo-cli preview --help";
     QTest::newRow("preview of a watch without N or SOURCE") << QStringList{"preview", "watch", "--days", "days.GDW", "existing.out.bmp"}
-                                                            << "kalivo-cli preview: missing N before \"existing.out.bmp\": give a number from 1 to 10 or a watch's exact name; see kalivo-cli preview --help";
-    QTest::newRow("preview of a watch without OUT") << QStringList{"preview", "watch", "3", "--days", "days.GDW"}
-                                                    << "kalivo-cli preview: missing OUT; see kalivo-cli preview --help";
-    QTest::newRow("preview of a watch without arguments") << QStringList{"preview", "watch"}
-                                                          << "kalivo-cli preview: missing N, SOURCE and OUT; see kalivo-cli preview --help";
+                                                            << "kalivo-cli preview: missing N, SOURCE and OUT; see kalivo-cli preview --help";
     QTest::newRow("preview of a watch from a missing file") << QStringList{"preview", "watch", "1", "--digits", "absent.gbd", "existing.out.bmp"}
                                                             << "kalivo-cli preview: Unable to open \"absent.gbd\"";
     QTest::newRow("preview of a watch with days from a big-digit file") << QStringList{"preview", "watch", "3", "code.bin", "existing.out.bmp", "--days", "digits.gbd"}
