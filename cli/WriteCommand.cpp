@@ -89,7 +89,9 @@ int RunWrite(const TCommandLine& line, const TConsole& console)
     case TWriteOutcome::Stopped:
         throw TCommandError("the wristapp generation stopped; nothing was written");
     case TWriteOutcome::NotPatched:
+        return kExitNotPatched;
     case TWriteOutcome::WristappUnchanged:
+        console.Problem("nothing was patched in " + Quoted(wristapp));
         return kExitNotPatched;
     case TWriteOutcome::Done:
         break;

@@ -208,6 +208,7 @@ void TestCliWrite::aWristappThatTakesNothingIsNotPatched()
     QCOMPARE(run.Out.last(), closedFolder ? "[!] The wristapp is not patched: its folder " + folder +
                                                 " allows no new file beside it"
                                           : QStringLiteral("[i] Code file writed. 576 bytes."));
+    QVERIFY2(run.Err.endsWith("kalivo-cli write: nothing was patched in \"" + path + "\"\n"), qPrintable(run.Err));
     QCOMPARE(FileBytes(app.Code()).size(), 576);
     QCOMPARE(FileBytes(path), wristapp);
 }
