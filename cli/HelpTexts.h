@@ -22,7 +22,7 @@ Commands:
   import days|digits PICTURE OUT
                               save the patterns a BMP or PNG picture shows as a .gdw or .gbd file
 
-Exit status: 0 done; 1 done, but the wristapp was not accepted and nothing was patched;
+Exit status: 0 done; 1 done, but the wristapp (for patch: a block named) was not patched;
 2 bad usage or an error, with a message on standard error and nothing written.
 
 "kalivo-cli COMMAND --help" describes a command.
@@ -52,14 +52,20 @@ wristapp at PATH with the day patterns, the big digits, the two letters and the 
   --jd C           the letter before the julian date instead of the one read from PATH
   --wn C           the letter before the week number instead of the one read from PATH
 
+A pattern file named as the other kind (--days with a .gbd file, --digits with a .gdw file) is
+refused, and nothing is written: exit status 2.
+
 A WATCH is a number from 1 to 10 or a watch's exact name:
   1 Analog watch, 2 Vertical binary watch, 3 Big time watch, 4 Horizontal binary watch,
   5 Snake watch, 6 Big binary watch, 7 Big analog watch, 8 Dual time zone watch,
   9 Dice watch, 10 100th minute watch.
-A letter is one character that the watch can show, such as D, W or a euro sign.
+A letter is one character that the watch can show, such as D, W or a euro sign. A letter given
+is written as the watch's first code for it, even where the code read shows that character (a
+second "$", or a blank for a code past the table); a letter not given keeps the very code read.
 
 Standard output receives the lines of the message list, nothing else. When PATH is not an
-accepted wristapp, the files are still regenerated, nothing is patched and the exit status is 1.
+accepted wristapp, is gone since it was read, holds no block to patch, or lies in a folder that
+takes no new file, the files are still regenerated, nothing is patched and the exit status is 1.
 )";
 
 inline constexpr std::string_view kPatch =
@@ -70,12 +76,18 @@ patched block. The file is read once and replaced whole by its patched copy.
 
   --days FILE    the day-of-week block, from a .gdw file
   --digits FILE  the big-digit block, from a .gbd file
-  --jd C         the letter before the julian date (the other letter stays as it is)
-  --wn C         the letter before the week number (the other letter stays as it is)
+  --jd C         the letter before the julian date, as the watch's first code for C (the other
+                 letter keeps its code)
+  --wn C         the letter before the week number, likewise
   --count N      the count of selected watches, 1 to 10
+
+A pattern file named as the other kind (--days with a .gbd file, --digits with a .gdw file) is
+refused, and nothing is written: exit status 2.
 
 A CODEFILE that is not an accepted wristapp (no version block, or not version 2.2), that lacks
 a block named, or whose folder takes no new file beside it, is left untouched: exit status 1.
+A block named whose marker a block patched before it wrote over is not patched, as Write skips
+it: the others are, a "[!]" line names it, and the exit status is 1.
 )";
 
 inline constexpr std::string_view kExportDays =
@@ -109,8 +121,12 @@ left out when an option is given.
   --days FILE    the day patterns from a .gdw file instead of those of SOURCE
   --digits FILE  the big digits from a .gbd file instead of those of SOURCE
 
+A pattern file named as the other kind (--days with a .gbd file, --digits with a .gdw file) is
+refused, and nothing is written: exit status 2.
+
 Patterns that neither SOURCE nor an option gives are drawn with no dot lit, as the window shows
-them before any are drawn or read. A code file that lacks a block it is to give is an error.
+them before any are drawn or read. A code file that lacks a block it is to give is an error; only
+the big time watch takes the big digits, so a code file without them serves every other watch.
 )";
 
 inline constexpr std::string_view kImport =

@@ -31,6 +31,12 @@ constexpr std::string_view kDigitExtension = ".gbd";
     return LowerExtension(path) == extension;
 }
 
+// Either kind; the readers of each refuse the other.
+[[nodiscard]] bool IsPatternFile(const fs::path& path)
+{
+    return HasExtension(path, kDayExtension) || HasExtension(path, kDigitExtension);
+}
+
 [[noreturn]] void ThrowMissing(const fs::path& path, std::string_view block, std::string_view marker)
 {
     throw TCommandError(Quoted(path) + " holds " + MissingBlockText(block, marker));
@@ -45,11 +51,15 @@ std::string MissingBlockText(std::string_view block, std::string_view marker)
 
 DayPatterns ReadDayPatternFile(const fs::path& path)
 {
+    if (HasExtension(path, kDigitExtension))
+        throw TCommandError(Quoted(path) + " is a big-digit pattern file and holds no day patterns");
     return ParseDowPatternFile(FileText(path, kDowLinesNeeded));
 }
 
 DigitPatterns ReadBigPatternFile(const fs::path& path)
 {
+    if (HasExtension(path, kDayExtension))
+        throw TCommandError(Quoted(path) + " is a day-of-week pattern file and holds no big digits");
     return ParseBigPatternFile(FileText(path, kBigLinesNeeded));
 }
 
@@ -76,20 +86,12 @@ DigitPatterns DigitsFromCodeFile(const fs::path& path)
 
 DayPatterns DaysFromSource(const fs::path& path)
 {
-    if (HasExtension(path, kDayExtension))
-        return ReadDayPatternFile(path);
-    if (HasExtension(path, kDigitExtension))
-        throw TCommandError(Quoted(path) + " is a big-digit pattern file and holds no day patterns");
-    return DaysFromCodeFile(path);
+    return IsPatternFile(path) ? ReadDayPatternFile(path) : DaysFromCodeFile(path);
 }
 
 DigitPatterns DigitsFromSource(const fs::path& path)
 {
-    if (HasExtension(path, kDigitExtension))
-        return ReadBigPatternFile(path);
-    if (HasExtension(path, kDayExtension))
-        throw TCommandError(Quoted(path) + " is a day-of-week pattern file and holds no big digits");
-    return DigitsFromCodeFile(path);
+    return IsPatternFile(path) ? ReadBigPatternFile(path) : DigitsFromCodeFile(path);
 }
 
 TSourcePatterns PatternsFromSource(const fs::path& path, bool days, bool digits)

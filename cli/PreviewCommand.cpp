@@ -48,20 +48,34 @@ using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
     return DrawPreviewLcd(PreviewOf(line.Positionals[0], PathFromUtf8(line.Positionals[1])));
 }
 
+// The arguments of "watch N [SOURCE] OUT", checked before anything is read. One argument before
+// OUT that names no watch but a file means that N was left out.
+void RequireWatchArguments(const TCommandLine& line)
+{
+    RequirePositionals(line, 3, 4, "N, SOURCE and OUT");
+    if (line.Positionals.size() == 4)
+        return;
+    const std::string& first = line.Positionals[1];
+    if (!NamesWatch(first) && IsFile(PathFromUtf8(first)))
+        throw TUsageError("missing N before \"" + first + "\": give a number from 1 to 10 or a watch's exact name");
+    if (!line.Value(kDaysOption) && !line.Value(kDigitsOption))
+        throw TUsageError("missing SOURCE: give a code file, --days or --digits");
+}
+
 // watch N [SOURCE] OUT: the options take the place of what SOURCE holds, and a kind that neither
-// gives is drawn blank, as the window shows it before any pattern is drawn or read.
+// gives is drawn blank, as the window shows it before any pattern is drawn or read. The digits of
+// a watch that shows none are not asked of SOURCE, so a code file without them serves.
 [[nodiscard]] TPixels WatchPicture(const TCommandLine& line)
 {
     const std::optional<std::string> daysFile = line.Value(kDaysOption);
     const std::optional<std::string> digitsFile = line.Value(kDigitsOption);
     const bool hasSource = line.Positionals.size() == 4;
-    if (!hasSource && !daysFile && !digitsFile)
-        throw TUsageError("missing SOURCE: give a code file, --days or --digits");
     const int watch = WatchArgument(line.Positionals[1]);
 
     TSourcePatterns patterns;
     if (hasSource)
-        patterns = PatternsFromSource(PathFromUtf8(line.Positionals[2]), !daysFile, !digitsFile);
+        patterns = PatternsFromSource(PathFromUtf8(line.Positionals[2]), !daysFile,
+                                      !digitsFile && ShowsBigDigits(watch));
     if (daysFile)
         patterns.Days = ReadDayPatternFile(PathFromUtf8(*daysFile));
     if (digitsFile)
@@ -75,7 +89,7 @@ int RunPreview(const TCommandLine& line, const TConsole&)
 {
     const bool watch = !line.Positionals.empty() && line.Positionals.front() == "watch";
     if (watch)
-        RequirePositionals(line, 3, 4, "N, SOURCE and OUT");
+        RequireWatchArguments(line);
     else
         RequirePositionals(line, 3, 3, "days|digits, SOURCE and OUT");
     const fs::path out = PathFromUtf8(line.Positionals.back());

@@ -8,4 +8,7 @@ namespace kalivo::cli {
 // for anything else.
 [[nodiscard]] int WatchArgument(const std::string& argument);
 
+// Whether WatchArgument takes the argument.
+[[nodiscard]] bool NamesWatch(const std::string& argument);
+
 } // namespace kalivo::cli

@@ -90,6 +90,9 @@ int RunWrite(const TCommandLine& line, const TConsole& console)
         throw TCommandError("the wristapp generation stopped; nothing was written");
     case TWriteOutcome::NotPatched:
         return kExitNotPatched;
+    case TWriteOutcome::WristappUnchanged:
+        console.Problem("nothing was patched in " + Quoted(wristapp));
+        return kExitNotPatched;
     case TWriteOutcome::Done:
         break;
     }

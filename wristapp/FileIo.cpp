@@ -362,9 +362,12 @@ TWriteOutcome WriteWristapp(const fs::path& appDir, const std::vector<int>& watc
         return TWriteOutcome::NotPatched;
     if (result.WristappFailure)
         throw IoError(*result.WristappFailure);
-    if (!result.Wristapp || ReplaceWristapp(*wristapp, *result.Wristapp, log))
-        LogAll(result.PatchLines, log);
-    return TWriteOutcome::Done;
+    if (result.Wristapp && !ReplaceWristapp(*wristapp, *result.Wristapp, log))
+        return TWriteOutcome::WristappUnchanged;
+    LogAll(result.PatchLines, log);
+    // A gone wristapp's only line says so; any other line is a patched block.
+    const bool patched = input.Target != TPatchTarget::Gone && !result.PatchLines.empty();
+    return patched ? TWriteOutcome::Done : TWriteOutcome::WristappUnchanged;
 }
 
 } // namespace kalivo

@@ -121,9 +121,11 @@ void CommitPair(TPendingFile& first, TPendingFile& second,
 void PatchWristapp(const std::filesystem::path& path, const TWristappPatch& patch, const LogSink& log);
 
 enum class TWriteOutcome {
-    Stopped,    // stopped with a logged reason; nothing was written
-    NotPatched, // both files written; no wristapp was given to patch
-    Done,       // both files written and the wristapp's step logged
+    Stopped,           // stopped with a logged reason; nothing was written
+    NotPatched,        // both files written; no wristapp was given to patch
+    WristappUnchanged, // both files written; the wristapp given took no block: gone or in a folder
+                       // that takes no new file (either logged with a "[!] " line), or holding none
+    Done,              // both files written and at least one block of the wristapp patched
 };
 
 // Write with its files: the templates in appDir/Kalivo and the wristapp (nullopt: none was found)

@@ -19,8 +19,8 @@ template <std::size_t Size> QByteArray AsBytes(const std::array<std::uint8_t, Si
 
 const QByteArray kOldContent = "old content\r\n";
 
-// A code file with the marked patterns, a code file without pattern blocks, and a pattern file
-// of each kind, all in one folder.
+// A code file with the marked patterns, one with the marked days alone, one without pattern
+// blocks, and a pattern file of each kind, all in one folder.
 struct TSources {
     QTemporaryDir Dir;
 
@@ -30,6 +30,8 @@ struct TSources {
                                                      VersionBlock(2, 2, 3) +
                                                      Block("KV10B", AsBytes(kalivo::EncodeDigitBlock(MarkedDigits()))));
         WriteFileBytes(Dir.filePath("bare.bin"), Filler(12) + VersionBlock(2, 2, 3));
+        WriteFileBytes(Dir.filePath("days only.bin"), Filler(12) + Block("KV10C", AsBytes(kalivo::EncodeDayBlock(MarkedDays()))) +
+                                                          VersionBlock(2, 2, 3));
         WriteFileBytes(Dir.filePath("days.GDW"), Bytes(kalivo::FormatDowPatternFile(MarkedDays())));
         WriteFileBytes(Dir.filePath("digits.gbd"), Bytes(kalivo::FormatBigPatternFile(MarkedDigits())));
         WriteFileBytes(Dir.filePath("existing.out"), kOldContent);
@@ -119,6 +121,9 @@ void TestCliFiles::watchPreviewTakesThePatternsGiven_data()
     // The options take the place of the code file's blocks, which then need not be there.
     QTest::newRow("options over a code file without blocks")
         << QStringList{"3", "bare.bin", "--days", "days.GDW", "--digits", "digits.gbd"} << 3 << true << true;
+    // Only the big time watch shows digits: the others need none from a code file.
+    QTest::newRow("a watch without digits from a code file without them") << QStringList{"1", "days only.bin"} << 1 << true << false;
+    QTest::newRow("the last watch from a code file without digits") << QStringList{"10", "days only.bin"} << 10 << true << false;
     QTest::newRow("blank days over a code file") << QStringList{"3", "code.bin", "--days", "blank.gdw"} << 3 << false << true;
 }
 
@@ -170,10 +175,22 @@ void TestCliFiles::failuresWriteNoFile_data()
                                                          << "kalivo-cli preview: missing SOURCE: give a code file, --days or --digits; see kalivo-cli preview --help";
     QTest::newRow("preview of a watch from a code file without blocks") << QStringList{"preview", "watch", "1", "bare.bin", "existing.out.bmp"}
                                                                         << "kalivo-cli preview: \"bare.bin\" holds no complete day-of-week block after \"KV10C\"";
-    QTest::newRow("preview of a watch from a code file without digits") << QStringList{"preview", "watch", "1", "bare.bin", "existing.out.bmp", "--days", "days.GDW"}
+    QTest::newRow("preview of a watch from a code file without digits") << QStringList{"preview", "watch", "3", "bare.bin", "existing.out.bmp", "--days", "days.GDW"}
                                                                         << "kalivo-cli preview: \"bare.bin\" holds no complete big-digit block after \"KV10B\"";
+    QTest::newRow("preview of the big time watch from a code file without digits") << QStringList{"preview", "watch", "Big time watch", "days only.bin", "existing.out.bmp"}
+                                                                                   << "kalivo-cli preview: \"days only.bin\" holds no complete big-digit block after \"KV10B\"";
+    QTest::newRow("preview of a watch without N") << QStringList{"preview", "watch", "code.bin", "existing.out.bmp"}
+                                                  << "kalivo-cli preview: missing N before \"code.bin\": give a number from 1 to 10 or a watch's exact name; see kalivo-cli preview --help";
+    QTest::newRow("preview of a watch without N, with an option") << QStringList{"preview", "watch", "code.bin", "--digits", "digits.gbd", "existing.out.bmp"}
+                                                                  << "kalivo-cli preview: missing N before \"code.bin\": give a number from 1 to 10 or a watch's exact name; see kalivo-cli preview --help";
+    QTest::newRow("preview of a watch without N or SOURCE") << QStringList{"preview", "watch", "--days", "days.GDW", "existing.out.bmp"}
+                                                            << "kalivo-cli preview: missing N, SOURCE and OUT; see kalivo-cli preview --help";
     QTest::newRow("preview of a watch from a missing file") << QStringList{"preview", "watch", "1", "--digits", "absent.gbd", "existing.out.bmp"}
                                                             << "kalivo-cli preview: Unable to open \"absent.gbd\"";
+    QTest::newRow("preview of a watch with days from a big-digit file") << QStringList{"preview", "watch", "3", "code.bin", "existing.out.bmp", "--days", "digits.gbd"}
+                                                                        << "kalivo-cli preview: \"digits.gbd\" is a big-digit pattern file and holds no day patterns";
+    QTest::newRow("preview of a watch with digits from a day file") << QStringList{"preview", "watch", "3", "--digits=days.GDW", "existing.out.bmp"}
+                                                                    << "kalivo-cli preview: \"days.GDW\" is a day-of-week pattern file and holds no big digits";
     QTest::newRow("preview of days with an option") << QStringList{"preview", "days", "code.bin", "existing.out.bmp", "--days", "days.GDW"}
                                                      << "kalivo-cli preview: the options --days and --digits are for preview watch; see kalivo-cli preview --help";
 }
