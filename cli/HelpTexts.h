@@ -6,11 +6,12 @@ namespace kalivo::cli::help {
 
 inline constexpr std::string_view kTool =
     R"(Usage: kalivo-cli COMMAND [ARGUMENTS]
+       kalivo-cli --version
 
 The configurator's file work without its window.
 
 Commands:
-  info CODEFILE               show the blocks and the code database of a code file
+  info [--json] CODEFILE      show the blocks and the code database of a code file
   write [OPTIONS] WATCH...    regenerate the wristapp for the watches and patch it, as Write does
   patch CODEFILE [OPTIONS]    patch only the blocks named in a code file
   export-days CODEFILE OUT    save the day patterns of a code file as a .gdw file
@@ -21,11 +22,22 @@ Commands:
                               draw watch N's preview with the patterns of SOURCE
   import days|digits PICTURE OUT
                               save the patterns a BMP or PNG picture shows as a .gdw or .gbd file
+  help [COMMAND]              show this help, or the help of COMMAND
+
+A file argument "-" reads standard input or writes standard output instead of a file, wherever
+a code file, a pattern file or a picture is read or written whole.
+"--version" prints the tool's version and the wristapp version it works with.
 
 Exit status: 0 done; 1 done, but the wristapp was not accepted and nothing was patched;
 2 bad usage or an error, with a message on standard error and nothing written.
 
-"kalivo-cli COMMAND --help" describes a command.
+"kalivo-cli COMMAND --help" or "kalivo-cli help COMMAND" describes a command.
+)";
+
+inline constexpr std::string_view kHelp =
+    R"(Usage: kalivo-cli help [COMMAND]
+
+Prints the tool's help, or with COMMAND the same text as "kalivo-cli COMMAND --help".
 )";
 
 inline constexpr std::string_view kInfo =
