@@ -4,6 +4,7 @@
 #include "cli/Letters.h"
 #include "cli/PatternArt.h"
 #include "cli/PatternSources.h"
+#include "cli/StandardStreams.h"
 #include "cli/VersionBlock.h"
 #include "wristapp/CodeBlocks.h"
 #include "wristapp/CodeDatabase.h"
@@ -101,7 +102,7 @@ int RunInfo(const TCommandLine& line, const TConsole& console)
 {
     RequirePositionals(line, 1, 1, "CODEFILE");
     const fs::path path = PathFromUtf8(line.Positionals.front());
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
+    const std::vector<std::uint8_t> bytes = ReadInputBytes(path);
     const TWristappContents contents = ReadWristapp(bytes);
     console.Line("Code file: " + Quoted(path));
     PrintVersion(bytes, console);

@@ -111,6 +111,9 @@ void TestCliFiles::watchPreviewTakesThePatternsGiven_data()
     QTest::addColumn<bool>("digits");
     QTest::newRow("both from a code file") << QStringList{"3", "code.bin"} << 3 << true << true;
     QTest::newRow("a watch by its name") << QStringList{"Big time watch", "code.bin"} << 3 << true << true;
+    QTest::newRow("a watch by the start of its name in another case") << QStringList{"BIG T", "code.bin"} << 3 << true << true;
+    QTest::newRow("a watch by a start that only it has") << QStringList{"dice", "code.bin"} << 9 << true << true;
+    QTest::newRow("a number beyond the watches as a start") << QStringList{"100", "code.bin"} << 10 << true << true;
     QTest::newRow("the last watch") << QStringList{"10", "code.bin"} << 10 << true << true;
     QTest::newRow("days from a pattern file") << QStringList{"3", "days.GDW"} << 3 << true << false;
     QTest::newRow("digits from a pattern file") << QStringList{"3", "digits.gbd"} << 3 << false << true;
@@ -163,9 +166,9 @@ void TestCliFiles::failuresWriteNoFile_data()
     QTest::newRow("preview of another kind") << QStringList{"preview", "weeks", "code.bin", "existing.out.bmp"}
                                              << "kalivo-cli preview: preview takes days, digits or watch, not \"weeks\"; see kalivo-cli preview --help";
     QTest::newRow("preview of no watch") << QStringList{"preview", "watch", "11", "code.bin", "existing.out.bmp"}
-                                         << "kalivo-cli preview: \"11\" is no watch: give a number from 1 to 10 or a watch's exact name; see kalivo-cli preview --help";
-    QTest::newRow("preview of a watch by a name not exact") << QStringList{"preview", "watch", "big time watch", "code.bin", "existing.out.bmp"}
-                                                            << "kalivo-cli preview: \"big time watch\" is no watch: give a number from 1 to 10 or a watch's exact name; see kalivo-cli preview --help";
+                                         << "kalivo-cli preview: \"11\" is no watch: give a number from 1 to 10 or the start of a watch's name; see kalivo-cli preview --help";
+    QTest::newRow("preview of a watch by the start of several names") << QStringList{"preview", "watch", "d", "code.bin", "existing.out.bmp"}
+                                                                      << "kalivo-cli preview: \"d\" names more than one watch: Dual time zone watch, Dice watch; see kalivo-cli preview --help";
     QTest::newRow("preview of a watch without patterns") << QStringList{"preview", "watch", "3", "existing.out.bmp"}
                                                          << "kalivo-cli preview: missing SOURCE: give a code file, --days or --digits; see kalivo-cli preview --help";
     QTest::newRow("preview of a watch from a code file without blocks") << QStringList{"preview", "watch", "1", "bare.bin", "existing.out.bmp"}
