@@ -49,10 +49,11 @@ the ten big digits ("#" lit, "." unlit) of CODEFILE, naming every block that is 
 file that begins with a code database (a template or a regenerated code file), also its header
 and record table. A CODEFILE of "-" is read from standard input.
 
-  --json  the same as one JSON object: "version" and "count" (numbers), "letters" (the two
-          letters, each with "character" and "code"), "days" and "digits" (each pattern an
-          array of rows, each row an array of 0 and 1) and "database" (its sizes and "records",
-          each with "address" and "size"); a member whose block is missing is null.
+  --json  the same as one JSON object on one line: "file", "version" (such as "2.2"), "count",
+          "letters" ("julianDate" and "weekNumber", each with "character" and "code"), "days"
+          and "digits" (each pattern an array of rows, each row an array of 0 and 1) and
+          "database" ("header" with its sizes, and "records", each with "address" and "size");
+          a member whose block is missing is null, as is the character of a filler code.
 )";
 
 inline constexpr std::string_view kWrite =
