@@ -5,40 +5,9 @@
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "patterns/PreviewLayout.h"
-#include "wristapp/CodeBlocks.h"
 
 #include <QImage>
 #include <QTest>
-
-namespace {
-
-template <std::size_t Size> QByteArray AsBytes(const std::array<std::uint8_t, Size>& block)
-{
-    return {reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(Size)};
-}
-
-const QByteArray kOldContent = "old content\r\n";
-
-// A code file with the marked patterns, a code file without pattern blocks, and a pattern file
-// of each kind, all in one folder.
-struct TSources {
-    QTemporaryDir Dir;
-
-    TSources()
-    {
-        WriteFileBytes(Dir.filePath("code.bin"), Filler(12) + Block("KV10C", AsBytes(kalivo::EncodeDayBlock(MarkedDays()))) +
-                                                     VersionBlock(2, 2, 3) +
-                                                     Block("KV10B", AsBytes(kalivo::EncodeDigitBlock(MarkedDigits()))));
-        WriteFileBytes(Dir.filePath("bare.bin"), Filler(12) + VersionBlock(2, 2, 3));
-        WriteFileBytes(Dir.filePath("days.GDW"), Bytes(kalivo::FormatDowPatternFile(MarkedDays())));
-        WriteFileBytes(Dir.filePath("digits.gbd"), Bytes(kalivo::FormatBigPatternFile(MarkedDigits())));
-        WriteFileBytes(Dir.filePath("existing.out"), kOldContent);
-    }
-    [[nodiscard]] TCliRun Run(const QStringList& arguments) const { return RunCli(arguments, Dir.path()); }
-    [[nodiscard]] QString File(const QString& name) const { return Dir.filePath(name); }
-};
-
-} // namespace
 
 class TestCliFiles : public QObject {
     Q_OBJECT
