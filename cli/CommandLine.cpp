@@ -82,7 +82,7 @@ public:
             return;
         }
         Read(request);
-        request.Problem = Check(request);
+        request.Problem = Check(request, options);
     }
 
     // A problem before the command, or none named: the tool's own.
@@ -106,7 +106,7 @@ private:
             request.Line.Positionals.push_back(std::move(argument));
     }
 
-    [[nodiscard]] std::string Check(const TToolRequest& request) const
+    [[nodiscard]] std::string Check(const TToolRequest& request, std::span<const std::string> options) const
     {
         if (const std::vector<std::string> extra = app_.remaining(); !extra.empty())
             return "unknown command \"" + extra.front() + "\"";
@@ -117,9 +117,15 @@ private:
         for (const std::string& argument : request.Line.Positionals)
             if (LooksLikeOption(argument))
                 return "unknown option \"" + argument.substr(0, argument.find('=')) + "\"";
-        for (const CLI::Option* option : subcommands_.at(app_.get_subcommands().front()).Options)
+        const TSubcommand& sub = subcommands_.at(app_.get_subcommands().front());
+        for (const CLI::Option* option : sub.Options)
             if (option->count() > 1)
                 return "the option " + option->get_name() + " is given twice";
+        // The parser would take "--json=false" for a flag's value; the tool's flags take none.
+        for (const CLI::Option* flag : sub.Flags)
+            for (const std::string& argument : options)
+                if (argument.starts_with(flag->get_name() + "="))
+                    return "the option " + flag->get_name() + " takes no value";
         return {};
     }
 

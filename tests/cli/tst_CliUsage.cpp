@@ -95,6 +95,7 @@ void TestCliUsage::badCommandLinesFailWithOneLine_data()
     QTest::newRow("patch of nothing") << QStringList{"patch", "x.bin"} << "kalivo-cli patch: nothing to patch: name at least one of --days, --digits, --jd, --wn and --count; see kalivo-cli patch --help";
     QTest::newRow("unknown short option") << QStringList{"info", "-x", "a"} << "kalivo-cli info: unknown option \"-x\"; see kalivo-cli info --help";
     QTest::newRow("unknown option with its value") << QStringList{"patch", "x.bin", "--dayz=a.gdw"} << "kalivo-cli patch: unknown option \"--dayz\"; see kalivo-cli patch --help";
+    QTest::newRow("flag with a value") << QStringList{"info", "--json=false", "x.bin"} << "kalivo-cli info: the option --json takes no value; see kalivo-cli info --help";
     QTest::newRow("flag of another command") << QStringList{"patch", "x.bin", "--json"} << "kalivo-cli patch: unknown option \"--json\"; see kalivo-cli patch --help";
     QTest::newRow("option of the tool after a command") << QStringList{"info", "--version", "x"} << "kalivo-cli info: unknown option \"--version\"; see kalivo-cli info --help";
     QTest::newRow("empty value before the next argument") << QStringList{"patch", "x.bin", "--count=", "--jd", "E"} << "kalivo-cli patch: the option --count takes a number from 1 to 10, not \"\"; see kalivo-cli patch --help";
