@@ -44,6 +44,9 @@ void TestCliStreams::standardOutputGetsTheFilesBytes_data()
     const QByteArray dayPreview = AsBytes(kalivo::EncodeBmp(kalivo::DrawPreviewLcd(kalivo::DayPreview(MarkedDays()))));
     QTest::newRow("export-days to standard output") << QStringList{"export-days", "code.bin", "-"} << QByteArray() << kDayFile;
     QTest::newRow("export-days through both") << QStringList{"export-days", "-", "-"} << CodeFile() << kDayFile;
+    // A read as text would stop at the end-of-file byte or drop the CR, and the block would be lost.
+    QTest::newRow("export-days of bytes a text read changes") << QStringList{"export-days", "-", "-"}
+                                                              << QByteArray("\r\n\x1a\r\n") + CodeFile() << kDayFile;
     QTest::newRow("export-digits through both") << QStringList{"export-digits", "-", "-"} << CodeFile() << kDigitFile;
     QTest::newRow("import through both") << QStringList{"import", "days", "-", "-"} << dayPreview << kDayFile;
     QTest::newRow("preview as BMP") << QStringList{"preview", "days", "code.bin", "-", "--format", "bmp"} << QByteArray()
