@@ -11,5 +11,7 @@ inline constexpr std::string_view kDigitsOption = "--digits";
 inline constexpr std::string_view kLetterJDOption = "--jd";
 inline constexpr std::string_view kLetterWNOption = "--wn";
 inline constexpr std::string_view kCountOption = "--count";
+inline constexpr std::string_view kFormatOption = "--format";
+inline constexpr std::string_view kJsonFlag = "--json";
 
 } // namespace kalivo::cli

@@ -5,6 +5,7 @@
 #include "cli/OptionNames.h"
 #include "cli/PatchOptions.h"
 #include "cli/PatternSources.h"
+#include "cli/StandardStreams.h"
 #include "cli/VersionBlock.h"
 #include "wristapp/CodeBlocks.h"
 #include "wristapp/Detection.h"
@@ -118,6 +119,8 @@ int RunPatch(const TCommandLine& line, const TConsole& console)
 {
     RequirePositionals(line, 1, 1, "CODEFILE");
     const fs::path path = PathFromUtf8(line.Positionals.front());
+    if (IsStandardStream(path))
+        throw TUsageError("CODEFILE is patched in place, so it cannot be standard input (\"-\")");
     const TPatchOptions options = ReadPatchOptions(line);
     TWristappPatch patch;
     patch.Days = options.Days;

@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/Failures.h"
+#include "cli/StandardStreams.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "wristapp/FileIo.h"
@@ -20,7 +21,7 @@ constexpr std::string_view kDigitExtension = ".gbd";
 
 [[nodiscard]] std::string FileText(const fs::path& path, TLinesNeeded needed)
 {
-    std::optional<std::string> text = TryReadLeadingLines(path, needed);
+    std::optional<std::string> text = TryReadInputLeadingLines(path, needed);
     if (!text)
         throw IoError("Unable to open " + Quoted(path));
     return std::move(*text);
@@ -65,7 +66,7 @@ DigitPatterns ReadBigPatternFile(const fs::path& path)
 
 TWristappContents ReadCodeFile(const fs::path& path)
 {
-    return ReadWristapp(ReadFileBytes(path));
+    return ReadWristapp(ReadInputBytes(path));
 }
 
 DayPatterns DaysFromCodeFile(const fs::path& path)

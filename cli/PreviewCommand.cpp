@@ -5,6 +5,7 @@
 #include "cli/Failures.h"
 #include "cli/OptionNames.h"
 #include "cli/PatternSources.h"
+#include "cli/StandardStreams.h"
 #include "cli/WatchArgument.h"
 #include "lcd/ImageFiles.h"
 #include "patterns/PreviewLayout.h"
@@ -21,8 +22,18 @@ namespace {
 
 using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
 
-[[nodiscard]] TEncoder ImageEncoder(const fs::path& out)
+// --format names the encoding; without it, OUT's extension does. Standard output has none.
+[[nodiscard]] TEncoder ImageEncoder(const fs::path& out, const std::optional<std::string>& format)
 {
+    if (format) {
+        if (*format == "bmp")
+            return EncodeBmp;
+        if (*format == "png")
+            return EncodePng;
+        throw TUsageError("the option " + std::string(kFormatOption) + " takes png or bmp, not \"" + *format + "\"");
+    }
+    if (IsStandardStream(out))
+        throw TUsageError("a picture written to standard output needs " + std::string(kFormatOption) + " png or bmp");
     const std::string extension = LowerExtension(out);
     if (extension == ".bmp")
         return EncodeBmp;
@@ -85,7 +96,7 @@ void RequireWatchArguments(const TCommandLine& line)
 
 } // namespace
 
-int RunPreview(const TCommandLine& line, const TConsole&)
+int RunPreview(const TCommandLine& line, const TConsole& console)
 {
     const bool watch = !line.Positionals.empty() && line.Positionals.front() == "watch";
     if (watch)
@@ -93,7 +104,7 @@ int RunPreview(const TCommandLine& line, const TConsole&)
     else
         RequirePositionals(line, 3, 3, "days|digits, SOURCE and OUT");
     const fs::path out = PathFromUtf8(line.Positionals.back());
-    const TEncoder encode = ImageEncoder(out);
+    const TEncoder encode = ImageEncoder(out, line.Value(kFormatOption));
     const TPixels picture = watch ? WatchPicture(line) : PatternsPicture(line);
     // Encoded in memory first, so the file is replaced only by a complete picture.
     std::vector<std::uint8_t> encoded;
@@ -102,7 +113,7 @@ int RunPreview(const TCommandLine& line, const TConsole&)
     } catch (const std::runtime_error&) {
         throw TCommandError("Unable to encode the picture for " + Quoted(out));
     }
-    ReplaceFile(out, encoded);
+    WriteOutput(out, encoded, console.Out);
     return kExitSuccess;
 }
 

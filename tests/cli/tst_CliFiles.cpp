@@ -5,42 +5,9 @@
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "patterns/PreviewLayout.h"
-#include "wristapp/CodeBlocks.h"
 
 #include <QImage>
 #include <QTest>
-
-namespace {
-
-template <std::size_t Size> QByteArray AsBytes(const std::array<std::uint8_t, Size>& block)
-{
-    return {reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(Size)};
-}
-
-const QByteArray kOldContent = "old content\r\n";
-
-// A code file with the marked patterns, one with the marked days alone, one without pattern
-// blocks, and a pattern file of each kind, all in one folder.
-struct TSources {
-    QTemporaryDir Dir;
-
-    TSources()
-    {
-        WriteFileBytes(Dir.filePath("code.bin"), Filler(12) + Block("KV10C", AsBytes(kalivo::EncodeDayBlock(MarkedDays()))) +
-                                                     VersionBlock(2, 2, 3) +
-                                                     Block("KV10B", AsBytes(kalivo::EncodeDigitBlock(MarkedDigits()))));
-        WriteFileBytes(Dir.filePath("bare.bin"), Filler(12) + VersionBlock(2, 2, 3));
-        WriteFileBytes(Dir.filePath("days only.bin"), Filler(12) + Block("KV10C", AsBytes(kalivo::EncodeDayBlock(MarkedDays()))) +
-                                                          VersionBlock(2, 2, 3));
-        WriteFileBytes(Dir.filePath("days.GDW"), Bytes(kalivo::FormatDowPatternFile(MarkedDays())));
-        WriteFileBytes(Dir.filePath("digits.gbd"), Bytes(kalivo::FormatBigPatternFile(MarkedDigits())));
-        WriteFileBytes(Dir.filePath("existing.out"), kOldContent);
-    }
-    [[nodiscard]] TCliRun Run(const QStringList& arguments) const { return RunCli(arguments, Dir.path()); }
-    [[nodiscard]] QString File(const QString& name) const { return Dir.filePath(name); }
-};
-
-} // namespace
 
 class TestCliFiles : public QObject {
     Q_OBJECT
@@ -113,6 +80,9 @@ void TestCliFiles::watchPreviewTakesThePatternsGiven_data()
     QTest::addColumn<bool>("digits");
     QTest::newRow("both from a code file") << QStringList{"3", "code.bin"} << 3 << true << true;
     QTest::newRow("a watch by its name") << QStringList{"Big time watch", "code.bin"} << 3 << true << true;
+    QTest::newRow("a watch by the start of its name in another case") << QStringList{"BIG T", "code.bin"} << 3 << true << true;
+    QTest::newRow("a watch by a start that only it has") << QStringList{"dice", "code.bin"} << 9 << true << true;
+    QTest::newRow("a number beyond the watches as a start") << QStringList{"100", "code.bin"} << 10 << true << true;
     QTest::newRow("the last watch") << QStringList{"10", "code.bin"} << 10 << true << true;
     QTest::newRow("days from a pattern file") << QStringList{"3", "days.GDW"} << 3 << true << false;
     QTest::newRow("digits from a pattern file") << QStringList{"3", "digits.gbd"} << 3 << false << true;
@@ -168,9 +138,9 @@ void TestCliFiles::failuresWriteNoFile_data()
     QTest::newRow("preview of another kind") << QStringList{"preview", "weeks", "code.bin", "existing.out.bmp"}
                                              << "kalivo-cli preview: preview takes days, digits or watch, not \"weeks\"; see kalivo-cli preview --help";
     QTest::newRow("preview of no watch") << QStringList{"preview", "watch", "11", "code.bin", "existing.out.bmp"}
-                                         << "kalivo-cli preview: \"11\" is no watch: give a number from 1 to 10 or a watch's exact name; see kalivo-cli preview --help";
-    QTest::newRow("preview of a watch by a name not exact") << QStringList{"preview", "watch", "big time watch", "code.bin", "existing.out.bmp"}
-                                                            << "kalivo-cli preview: \"big time watch\" is no watch: give a number from 1 to 10 or a watch's exact name; see kalivo-cli preview --help";
+                                         << "kalivo-cli preview: \"11\" is no watch: give a number from 1 to 10 or the start of a watch's name; see kalivo-cli preview --help";
+    QTest::newRow("preview of a watch by the start of several names") << QStringList{"preview", "watch", "d", "code.bin", "existing.out.bmp"}
+                                                                      << "kalivo-cli preview: \"d\" names more than one watch: Dual time zone watch, Dice watch; see kalivo-cli preview --help";
     QTest::newRow("preview of a watch without patterns") << QStringList{"preview", "watch", "3", "existing.out.bmp"}
                                                          << "kalivo-cli preview: missing SOURCE: give a code file, --days or --digits; see kalivo-cli preview --help";
     QTest::newRow("preview of a watch from a code file without blocks") << QStringList{"preview", "watch", "1", "bare.bin", "existing.out.bmp"}

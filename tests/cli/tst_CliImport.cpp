@@ -20,8 +20,6 @@ namespace {
 [[nodiscard]] QString Kind(bool digits) { return digits ? QStringLiteral("digits") : QStringLiteral("days"); }
 [[nodiscard]] QString PatternFileName(bool digits) { return digits ? QStringLiteral("in.gbd") : QStringLiteral("in.gdw"); }
 
-const QByteArray kOldContent = "old content\r\n";
-
 } // namespace
 
 class TestCliImport : public QObject {

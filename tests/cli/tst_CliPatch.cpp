@@ -18,11 +18,6 @@ struct TBlocks {
     kalivo::DigitPatterns Digits = kalivo::BlankDigits();
 };
 
-template <std::size_t Size> QByteArray AsBytes(const std::array<std::uint8_t, Size>& block)
-{
-    return {reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(Size)};
-}
-
 // Filler between the blocks, so a write beside a block shows.
 QByteArray CodeFile(const TBlocks& blocks)
 {

@@ -240,8 +240,10 @@ void TestCliWrite::failuresLeaveTheAppFolderAsItWas_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<TBreak>("spoil");
     QTest::addColumn<QString>("message");
-    QTest::newRow("name in another case") << QStringList{"Big Time Watch"} << TBreak::Nothing
-                                          << "\"Big Time Watch\" is no watch: give a number from 1 to 10 or a watch's exact name; see kalivo-cli write --help";
+    QTest::newRow("start of several names") << QStringList{"big"} << TBreak::Nothing
+                                            << "\"big\" names more than one watch: Big time watch, Big binary watch, Big analog watch; see kalivo-cli write --help";
+    QTest::newRow("more than a name") << QStringList{"Big time watches"} << TBreak::Nothing
+                                      << "\"Big time watches\" is no watch: give a number from 1 to 10 or the start of a watch's name; see kalivo-cli write --help";
     QTest::newRow("number 0") << QStringList{"0"} << TBreak::Nothing << "\"0\" is no watch";
     QTest::newRow("number 11") << QStringList{"11"} << TBreak::Nothing << "\"11\" is no watch";
     QTest::newRow("same watch by number and name") << QStringList{"3", "Big time watch"} << TBreak::Nothing
