@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 #include <functional>
 
@@ -137,12 +138,14 @@ void TFrmMain::MoveWatch(int step)
 
 void TFrmMain::WireWatchMoves()
 {
-    const auto key = [this](QKeyCombination keys, void (TFrmMain::*handler)()) {
+    const auto key = [this](QKeyCombination keys, void (TFrmMain::*handler)(), QToolButton* button, const QString& tip) {
         auto* shortcut = new QShortcut(QKeySequence(keys), CLBWatchType, nullptr, nullptr, Qt::WidgetShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        button->setToolTip(tip.arg(shortcut->key().toString(QKeySequence::NativeText)));
     };
-    key(Qt::ALT | Qt::Key_Up, &TFrmMain::SBWristUpClick);
-    key(Qt::ALT | Qt::Key_Down, &TFrmMain::SBWristDownClick);
+    key(Qt::ALT | Qt::Key_Up, &TFrmMain::SBWristUpClick, SBWristUp, QStringLiteral("Move the selected watch up (%1)"));
+    key(Qt::ALT | Qt::Key_Down, &TFrmMain::SBWristDownClick, SBWristDown,
+        QStringLiteral("Move the selected watch down (%1)"));
     new TWatchDrag(
         CLBWatchType, [this] { return SelectedWatchRow(); },
         [this](int step) { Guarded([this, step] { step < 0 ? SBWristUpClick() : SBWristDownClick(); }); });
