@@ -249,6 +249,11 @@ void TestWatchMoves::pressMovesOnlyWhatIsDragged()
         if (checks[row])
             written.push_back(kalivo::WatchNumber(names[row].toStdString()));
     QCOMPARE(end.Written, written);
+
+    // The list answers the next click as ever, however the gesture ended.
+    const Qt::CheckState last = window.CLBWatchType->item(0)->checkState();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, CheckBoxPoint(window, 0));
+    QVERIFY(window.CLBWatchType->item(0)->checkState() != last);
 }
 
 QTEST_MAIN(TestWatchMoves)
