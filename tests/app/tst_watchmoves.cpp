@@ -70,14 +70,16 @@ void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons h
     QApplication::sendEvent(target, &event);
 }
 
-// Checks "Analog watch", "Snake watch" and "Dice watch", then selects the item at the given row.
+// Checks "Analog watch", "Snake watch" and "Dice watch", then selects the item at the given row
+// (none for -1).
 void Prepare(TMainWindowFixture& app, int row)
 {
     app.Start();
     TFrmMain& window = *app.Window;
     for (const char* name : {"Analog watch", "Snake watch", "Dice watch"})
         window.CLBWatchType->findItems(QString::fromLatin1(name), Qt::MatchExactly).first()->setCheckState(Qt::Checked);
-    QTest::mouseClick(window.CLBWatchType->viewport(), Qt::LeftButton, {}, RowPoint(window, row));
+    if (row >= 0)
+        QTest::mouseClick(window.CLBWatchType->viewport(), Qt::LeftButton, {}, RowPoint(window, row));
     QCOMPARE(window.CLBWatchType->currentRow(), row);
 }
 
@@ -213,13 +215,7 @@ void TestWatchMoves::pressMovesOnlyWhatIsDragged()
     QFETCH(bool, toggles);
 
     TMainWindowFixture app;
-    if (highlighted >= 0) {
-        Prepare(app, highlighted);
-    } else {
-        app.Start();
-        for (const char* name : {"Analog watch", "Snake watch", "Dice watch"})
-            app.Window->CLBWatchType->findItems(QString::fromLatin1(name), Qt::MatchExactly).first()->setCheckState(Qt::Checked);
-    }
+    Prepare(app, highlighted);
     TFrmMain& window = *app.Window;
     const TListState start = StateOf(window);
 
