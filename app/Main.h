@@ -207,7 +207,8 @@ private:
     void BuildCommonTab(QWidget* page);
     void BuildBigTimeTab(QWidget* page);
     void WireHandlers();
-    void WireEditing(TPatternEditor& editor, const TEditingButtons& buttons, TPicture* picture, QWidget* page);
+    void WireEditing(TPatternEditor& editor, const TEditingButtons& buttons, QToolButton* copy, QToolButton* paste,
+                     TPicture* picture, QWidget* page);
     void WireWatchMoves();
     void FormCreate();
 

@@ -157,6 +157,8 @@ private slots:
     void tabReachesTheMatrixAfterThePanelsButtons();
     void shortcutsActOnTheShownEditorOutsideLetterFields_data();
     void shortcutsActOnTheShownEditorOutsideLetterFields();
+    void copyAndPasteKeysActOnTheShownEditorOutsideLetterFields_data();
+    void copyAndPasteKeysActOnTheShownEditorOutsideLetterFields();
     void replaceAllIsOneStepThatMarksChanged();
     void replaceAllKeepsEachPatternsSize();
 };
@@ -684,6 +686,75 @@ void TestEditingTools::shortcutsActOnTheShownEditorOutsideLetterFields()
     // In a letter field Delete stays the field's own key.
     if (where == u"letter field" && keys == QKeySequence(Qt::Key_Delete))
         QCOMPARE(window.EdLetterJD->text(), QString());
+}
+
+void TestEditingTools::copyAndPasteKeysActOnTheShownEditorOutsideLetterFields_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<bool>("paste"); // which of the two goes by its key; the other by its button
+    QTest::addColumn<QString>("where"); // matrix, tab bar, letter field, other tab
+    QTest::addColumn<bool>("acts");
+    for (bool digits : {false, true}) {
+        const QStringList places = digits ? QStringList{"matrix", "tab bar", "other tab"}
+                                          : QStringList{"matrix", "tab bar", "letter field", "other tab"};
+        for (bool paste : {false, true})
+            for (const QString& where : places)
+                QTest::addRow("%s: %s on %s", digits ? "digits" : "days", paste ? "Ctrl+V" : "Ctrl+C", qPrintable(where))
+                    << digits << paste << where << (where == u"matrix" || where == u"tab bar");
+    }
+}
+
+// Ctrl+C and Ctrl+V do what Copy and Paste do, where the other editing keys work, and the
+// buttons' tooltips name them.
+void TestEditingTools::copyAndPasteKeysActOnTheShownEditorOutsideLetterFields()
+{
+    QFETCH(bool, digits);
+    QFETCH(bool, paste);
+    QFETCH(QString, where);
+    QFETCH(bool, acts);
+
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    TEditorView editor = Editor(window, digits);
+    const QKeySequence copyKey(Qt::CTRL | Qt::Key_C);
+    const QKeySequence pasteKey(Qt::CTRL | Qt::Key_V);
+    QVERIFY(editor.Copy->toolTip().contains(copyKey.toString(QKeySequence::NativeText)));
+    QVERIFY(editor.Paste->toolTip().contains(pasteKey.toString(QKeySequence::NativeText)));
+
+    const TPatterns before = FillPatterns(editor, 1);
+    QWidget* focus = editor.EditPicture;
+    int tab = editor.Tab;
+    if (where == u"tab bar")
+        focus = window.PageControl->tabBar();
+    else if (where == u"letter field")
+        focus = window.EdLetterJD;
+    if (where == u"other tab") {
+        tab = digits ? 1 : 2;
+        focus = window.PageControl->tabBar();
+    }
+    const auto run = [&](QToolButton* button, const QKeySequence& key) {
+        if (paste == (button == editor.Paste)) {
+            ActivateOn(window, tab, focus);
+            QTest::keySequence(focus, key);
+        } else {
+            window.PageControl->setCurrentIndex(editor.Tab);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    };
+    run(editor.Copy, copyKey);
+    window.PageControl->setCurrentIndex(editor.Tab);
+    QTest::mouseClick(editor.Labels[4], Qt::LeftButton);
+    run(editor.Paste, pasteKey);
+
+    // Without the copy the paste gives the blank pattern that nothing was copied into yet.
+    TPatterns expected = before;
+    if (acts)
+        expected[4] = before[1];
+    else if (!paste)
+        expected[4] = kalivo::TLcdMatrix(editor.Columns(), editor.Rows());
+    QCOMPARE(PatternsOf(editor), expected);
+    QCOMPARE(editor.Dirty, acts || !paste);
 }
 
 void TestEditingTools::replaceAllIsOneStepThatMarksChanged()

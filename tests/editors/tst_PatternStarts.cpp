@@ -124,6 +124,8 @@ private slots:
     void cancelledFontChangesNothing_data() { AddKindRows(); }
     void cancelledFontChangesNothing();
     void fontDialogPreviewFollowsItsControls();
+    void newFamilyTakesItsRegularStyle_data();
+    void newFamilyTakesItsRegularStyle();
 
 private:
     bool haveDejaVu_ = false;
@@ -446,6 +448,49 @@ void TestPatternStarts::fontDialogPreviewFollowsItsControls()
     dialog.Threshold->setValue(1);
     for (std::size_t i = 0; i < centred.size(); ++i)
         QVERIFY(LitCount(dialog.Patterns()[i]) >= LitCount(centred[i]));
+}
+
+void TestPatternStarts::newFamilyTakesItsRegularStyle_data()
+{
+    QTest::addColumn<QString>("fromFamily");
+    QTest::addColumn<QString>("fromStyle");
+    QTest::addColumn<QString>("toFamily");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("Liberation Sans Regular to DejaVu Sans")
+        << "Liberation Sans" << "Regular" << "DejaVu Sans" << "Book";
+    QTest::newRow("DejaVu Sans Book to Liberation Sans") << "DejaVu Sans" << "Book" << "Liberation Sans" << "Regular";
+    QTest::newRow("Liberation Serif Regular to DejaVu Serif")
+        << "Liberation Serif" << "Regular" << "DejaVu Serif" << "Book";
+    QTest::newRow("DejaVu Sans Oblique to Liberation Serif")
+        << "DejaVu Sans" << "Oblique" << "Liberation Serif" << "Regular";
+    QTest::newRow("DejaVu Sans Mono Bold Oblique to Liberation Mono")
+        << "DejaVu Sans Mono" << "Bold Oblique" << "Liberation Mono" << "Regular";
+    QTest::newRow("Liberation Mono Italic to DejaVu Sans Mono")
+        << "Liberation Mono" << "Italic" << "DejaVu Sans Mono" << "Book";
+    // A style the new family has too stays.
+    QTest::newRow("Liberation Sans Bold Italic to Liberation Serif")
+        << "Liberation Sans" << "Bold Italic" << "Liberation Serif" << "Bold Italic";
+    QTest::newRow("DejaVu Sans Bold to DejaVu Serif") << "DejaVu Sans" << "Bold" << "DejaVu Serif" << "Bold";
+}
+
+void TestPatternStarts::newFamilyTakesItsRegularStyle()
+{
+    QFETCH(QString, fromFamily);
+    QFETCH(QString, fromStyle);
+    QFETCH(QString, toFamily);
+    QFETCH(QString, expected);
+    for (const QString& family : {fromFamily, toFamily})
+        if (!QFontDatabase::families().contains(family))
+            QSKIP(qPrintable(family + QStringLiteral(" is not installed")));
+
+    TFontPatternDialog dialog(nullptr, {{QStringLiteral("1"), QStringLiteral("8")}, 8, 11, 15});
+    dialog.Family->setCurrentFont(QFont(fromFamily));
+    dialog.Style->setCurrentText(fromStyle);
+    QCOMPARE(dialog.Style->currentText(), fromStyle);
+    dialog.Family->setCurrentFont(QFont(toFamily));
+    QCOMPARE(dialog.Family->currentFont().family(), toFamily);
+    QCOMPARE(dialog.Style->currentText(), expected);
 }
 
 QTEST_MAIN(TestPatternStarts)
