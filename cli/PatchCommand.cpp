@@ -79,9 +79,10 @@ int RunPatch(const TCommandLine& line, const TConsole& console)
     if (!patch.Days && !patch.Digits && !patch.Count && !options.HasLetter())
         throw TUsageError("nothing to patch: name at least one of --days, --digits, --jd, --wn and --count");
 
-    std::optional<std::vector<std::uint8_t>> bytes = ReadWristappFile(path);
+    TFileIdentity identity;
+    std::optional<std::vector<std::uint8_t>> bytes = ReadWristappFile(path, &identity);
     if (!bytes)
-        throw IoError("Unable to open " + Quoted(path));
+        throw IoError(UnableToOpenText(path));
     const TWristappContents contents = ReadWristapp(*bytes);
     const TDetectionResult detection = DetectWristapp(*bytes, PathText(path));
     if (detection.Outcome != TDetectionOutcome::Accepted) {
@@ -96,7 +97,7 @@ int RunPatch(const TCommandLine& line, const TConsole& console)
     }
     const std::vector<std::string> lines = PatchWristapp(*bytes, patch);
     const LogSink log = [&console](const std::string& text) { console.Line(text); };
-    if (!ReplaceWristapp(path, *bytes, log))
+    if (!ReplaceWristapp(path, *bytes, log, identity))
         return kExitNotPatched;
     for (const std::string& text : lines)
         log(text);

@@ -22,7 +22,7 @@ constexpr std::string_view kDigitExtension = ".gbd";
 {
     std::optional<std::string> text = TryReadLeadingLines(path, needed);
     if (!text)
-        throw IoError("Unable to open " + Quoted(path));
+        throw IoError(UnableToOpenText(path));
     return std::move(*text);
 }
 

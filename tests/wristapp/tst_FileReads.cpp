@@ -28,7 +28,11 @@ constexpr std::size_t kLimit = kalivo::kCodeFileReadLimit;
 // What a read gave when it gave the file's bytes or nothing; anything else is an error's text.
 const QString kBytes = QStringLiteral("the bytes");
 const QString kNothing = QStringLiteral("nothing");
-const QString kCannotOpen = QStringLiteral("Unable to open \"%1\"");
+const QString kMissing = QStringLiteral("Unable to open \"%1\": No such file or directory");
+const QString kIsFolder = QStringLiteral("Unable to open \"%1\": Is a directory");
+const QString kIsPipe = QStringLiteral("Unable to open \"%1\": it is a named pipe, not a regular file");
+// The system's reason, whose words depend on who runs the test (root meets the immutable flag).
+const QString kRefused = QStringLiteral("Unable to open \"%1\": ...");
 const QString kTooLarge = QStringLiteral("Unable to read \"%1\": it is larger than 1048576 bytes");
 
 [[nodiscard]] Bytes Content(std::size_t size)
@@ -67,10 +71,15 @@ const QString kTooLarge = QStringLiteral("Unable to read \"%1\": it is larger th
     }
 }
 
-// The expected outcome, with the path where the text names it.
-[[nodiscard]] QString Expected(const QString& outcome, const QString& path)
+// The expected outcome, with the path where the text names it; "..." stands for any reason.
+[[nodiscard]] QString Expected(const QString& outcome, const QString& path, const QString& actual)
 {
-    return outcome.contains(QStringLiteral("%1")) ? outcome.arg(path) : outcome;
+    const QString expected = outcome.contains(QStringLiteral("%1")) ? outcome.arg(path) : outcome;
+    const QString anyReason = QStringLiteral("...");
+    if (expected.endsWith(anyReason) && actual.startsWith(expected.chopped(anyReason.size())) &&
+        actual.size() > expected.size())
+        return actual;
+    return expected;
 }
 
 } // namespace
@@ -99,13 +108,13 @@ void TestFileReads::wholeFile_data()
     QTest::newRow("an empty file") << TAt::File << 0 << kBytes << kBytes << kBytes << kBytes;
     QTest::newRow("a file of the limit") << TAt::File << limit << kBytes << kBytes << kBytes << kBytes;
     QTest::newRow("a file past the limit") << TAt::File << limit + 1 << kTooLarge << kTooLarge << kTooLarge << kBytes;
-    QTest::newRow("missing") << TAt::Missing << 0 << kCannotOpen << kNothing << kNothing << kNothing;
-    QTest::newRow("a folder") << TAt::Folder << 0 << kCannotOpen << kNothing << kNothing << kNothing;
+    QTest::newRow("missing") << TAt::Missing << 0 << kMissing << kNothing << kNothing << kNothing;
+    QTest::newRow("a folder") << TAt::Folder << 0 << kIsFolder << kNothing << kNothing << kNothing;
 #if !defined(_WIN32)
     // Opened without waiting for a writer, then refused as no file.
-    QTest::newRow("a pipe") << TAt::Pipe << 0 << kCannotOpen << kNothing << kNothing << kNothing;
+    QTest::newRow("a pipe") << TAt::Pipe << 0 << kIsPipe << kNothing << kNothing << kNothing;
 #endif
-    QTest::newRow("an unwritable file") << TAt::UnwritableFile << 1792 << kBytes << kBytes << kCannotOpen << kBytes;
+    QTest::newRow("an unwritable file") << TAt::UnwritableFile << 1792 << kBytes << kBytes << kRefused << kBytes;
 }
 
 void TestFileReads::wholeFile()
@@ -140,11 +149,13 @@ void TestFileReads::wholeFile()
             QSKIP("no way to make a file unwritable here");
     }
 
-    QCOMPARE(Outcome([&] { return kalivo::ReadFileBytes(path); }, content), Expected(readFileBytes, pathText));
-    QCOMPARE(Outcome([&] { return kalivo::TryReadFileBytes(path); }, content), Expected(tryReadFileBytes, pathText));
-    QCOMPARE(Outcome([&] { return kalivo::ReadWristappFile(path); }, content), Expected(readWristappFile, pathText));
-    QCOMPARE(Outcome([&] { return TryReadLeadingLines(path); }, LeadingLinesOf(content)),
-             Expected(tryReadLeadingLines, pathText));
+    const auto check = [&](const QString& outcome, const QString& expected) {
+        QCOMPARE(outcome, Expected(expected, pathText, outcome));
+    };
+    check(Outcome([&] { return kalivo::ReadFileBytes(path); }, content), readFileBytes);
+    check(Outcome([&] { return kalivo::TryReadFileBytes(path); }, content), tryReadFileBytes);
+    check(Outcome([&] { return kalivo::ReadWristappFile(path); }, content), readWristappFile);
+    check(Outcome([&] { return TryReadLeadingLines(path); }, LeadingLinesOf(content)), tryReadLeadingLines);
 }
 
 QTEST_GUILESS_MAIN(TestFileReads)
