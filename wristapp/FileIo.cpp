@@ -70,19 +70,26 @@ constexpr const char* kLogFolderClosedAfter = " allows no new file beside it";
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
+// A regular file, opened, and what it is.
+struct TOpened {
+    TFileHandle File;
+    TFileStatus Status;
+};
+
 // The regular file at the path, opened; nullopt when nothing or no regular file is there (also
 // when it went between the look and the open). Throws TSystemError when the system cannot say or
 // refuses to open it.
-[[nodiscard]] std::optional<TFileHandle> OpenRegular(const fs::path& path, TFileHandle::TAccess access)
+[[nodiscard]] std::optional<TOpened> OpenRegular(const fs::path& path, TFileHandle::TAccess access)
 {
     // Looked at first, so that a device or a pipe is never opened.
     if (FinalStatus(path).Kind != TFileKind::Regular)
         return std::nullopt;
     try {
         TFileHandle file = TFileHandle::Open(path, access);
-        if (file.Status().Kind != TFileKind::Regular)
+        const TFileStatus status = file.Status();
+        if (status.Kind != TFileKind::Regular)
             return std::nullopt;
-        return file;
+        return TOpened{std::move(file), status};
     } catch (const TSystemError& error) {
         if (error.Kind == TErrorKind::Missing)
             return std::nullopt;
@@ -91,7 +98,7 @@ constexpr const char* kLogFolderClosedAfter = " allows no new file beside it";
 }
 
 // OpenRegular, its failures thrown as IoError.
-[[nodiscard]] std::optional<TFileHandle> OpenRegularOrFail(const fs::path& path, TFileHandle::TAccess access)
+[[nodiscard]] std::optional<TOpened> OpenRegularOrFail(const fs::path& path, TFileHandle::TAccess access)
 {
     try {
         return OpenRegular(path, access);
@@ -101,7 +108,7 @@ constexpr const char* kLogFolderClosedAfter = " allows no new file beside it";
 }
 
 // OpenRegular, its failures taken for a file that cannot be opened.
-[[nodiscard]] std::optional<TFileHandle> OpenRegularIfAble(const fs::path& path)
+[[nodiscard]] std::optional<TOpened> OpenRegularIfAble(const fs::path& path)
 {
     try {
         return OpenRegular(path, TFileHandle::TAccess::Read);
@@ -111,15 +118,15 @@ constexpr const char* kLogFolderClosedAfter = " allows no new file beside it";
 }
 
 // The whole of an opened regular file; more than `limit` bytes is an error.
-[[nodiscard]] Bytes ReadOpened(const TFileHandle& file, const fs::path& path, std::size_t limit,
+[[nodiscard]] Bytes ReadOpened(const TOpened& opened, const fs::path& path, std::size_t limit,
                                TFileIdentity* identity)
 {
+    const TFileStatus& status = opened.Status;
+    if (status.Size > limit)
+        throw IoError("Unable to read " + Quoted(path) + ": it is larger than " + std::to_string(limit) + " bytes");
     try {
-        const TFileStatus status = file.Status();
-        if (status.Size > limit)
-            throw IoError("Unable to read " + Quoted(path) + ": it is larger than " + std::to_string(limit) + " bytes");
         Bytes bytes(static_cast<std::size_t>(status.Size));
-        if (file.ReadUpTo(bytes) != bytes.size())
+        if (opened.File.ReadUpTo(bytes) != bytes.size())
             Fail("Unable to read", path, "it became shorter while it was read");
         if (identity)
             *identity = status.Identity;
@@ -135,10 +142,10 @@ constexpr const char* kLogFolderClosedAfter = " allows no new file beside it";
                                               std::size_t limit = kCodeFileReadLimit,
                                               TFileIdentity* identity = nullptr)
 {
-    const std::optional<TFileHandle> file = OpenRegularOrFail(path, access);
-    if (!file)
+    const std::optional<TOpened> opened = OpenRegularOrFail(path, access);
+    if (!opened)
         return std::nullopt;
-    return ReadOpened(*file, path, limit, identity);
+    return ReadOpened(*opened, path, limit, identity);
 }
 
 // What a replacement of `path` replaces: the file its links finally name, which is a regular file
@@ -162,7 +169,7 @@ struct TTarget {
             if (links == kMaxLinks)
                 Fail("Unable to replace", path, ReasonOf(ELOOP));
             const fs::path text = LinkText(target.Final);
-            target.Final = text.is_absolute() ? text : FolderOf(target.Final) / text;
+            target.Final = text.is_absolute() ? text : target.Final.parent_path() / text;
         }
     } catch (const TSystemError& error) {
         Fail("Unable to replace", path, error.what());
@@ -246,12 +253,12 @@ void RemoveQuietly(const fs::path& path)
 // The parameter template's record and no further: its other bytes are never used.
 [[nodiscard]] Bytes ReadParameterTemplate(const fs::path& path)
 {
-    const std::optional<TFileHandle> file = OpenRegularOrFail(path, TFileHandle::TAccess::Read);
-    if (!file)
+    const std::optional<TOpened> opened = OpenRegularOrFail(path, TFileHandle::TAccess::Read);
+    if (!opened)
         throw IoError(UnableToOpenText(path));
     Bytes bytes(kParameterRecordSize);
     try {
-        bytes.resize(file->ReadUpTo(bytes));
+        bytes.resize(opened->File.ReadUpTo(bytes));
     } catch (const TSystemError& error) {
         Fail("Unable to read", path, error.what());
     }
@@ -308,23 +315,23 @@ std::vector<std::uint8_t> ReadFileBytes(const fs::path& path, std::size_t limit)
 
 std::optional<std::vector<std::uint8_t>> TryReadFileBytes(const fs::path& path, std::size_t limit)
 {
-    const std::optional<TFileHandle> file = OpenRegularIfAble(path);
-    if (!file)
+    const std::optional<TOpened> opened = OpenRegularIfAble(path);
+    if (!opened)
         return std::nullopt;
-    return ReadOpened(*file, path, limit, nullptr);
+    return ReadOpened(*opened, path, limit, nullptr);
 }
 
 std::optional<std::string> TryReadLeadingLines(const fs::path& path, TLinesNeeded needed)
 {
-    const std::optional<TFileHandle> file = OpenRegularIfAble(path);
-    if (!file)
+    const std::optional<TOpened> opened = OpenRegularIfAble(path);
+    if (!opened)
         return std::nullopt;
     TLeadingLines lines(needed);
     Bytes piece(kReadPiece);
     // A piece that is not full ends the file.
     try {
         for (bool more = true; more;) {
-            const std::size_t read = file->ReadUpTo(piece);
+            const std::size_t read = opened->File.ReadUpTo(piece);
             more = lines.Add(std::string_view(reinterpret_cast<const char*>(piece.data()), read)) && read == piece.size();
         }
     } catch (const TSystemError& error) {
