@@ -122,6 +122,8 @@ constexpr int kOpenFlags[] = {_O_RDONLY | _O_BINARY | _O_NOINHERIT, _O_RDWR | _O
     status.Kind = information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? TFileKind::Folder : TFileKind::Regular;
     status.Identity.Device = information.dwVolumeSerialNumber;
     status.Identity.Index = (std::uint64_t(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
+    status.Identity.Changed =
+        std::int64_t((std::uint64_t(information.ftLastWriteTime.dwHighDateTime) << 32) | information.ftLastWriteTime.dwLowDateTime);
     status.Size = (std::uintmax_t(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
     status.Mode = information.dwFileAttributes & FILE_ATTRIBUTE_READONLY ? 0444 : 0666;
     return status;
@@ -170,7 +172,8 @@ constexpr int kOpenFlags[] = {O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, O_RD
         status.Kind = TFileKind::Socket;
     else
         status.Kind = TFileKind::Other;
-    status.Identity = {static_cast<std::uint64_t>(system.st_dev), static_cast<std::uint64_t>(system.st_ino)};
+    status.Identity = {static_cast<std::uint64_t>(system.st_dev), static_cast<std::uint64_t>(system.st_ino),
+                       std::int64_t(system.st_ctim.tv_sec) * 1000000000 + system.st_ctim.tv_nsec};
     status.Size = system.st_size > 0 ? static_cast<std::uintmax_t>(system.st_size) : 0;
     status.Mode = static_cast<unsigned>(system.st_mode & 07777);
     status.Owner = static_cast<unsigned>(system.st_uid);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <random>
+#include <utility>
 
 namespace kalivo {
 namespace fs = std::filesystem;
@@ -376,23 +377,24 @@ TPendingFile::TPendingFile(fs::path target, std::span<const std::uint8_t> bytes,
             Fail("Unable to create", target_, error.what());
         }
     }
-    std::string step = "Unable to write";
+    // What failed, as the start and the end of the message around the path.
+    std::pair<std::string, std::string> step = {"Unable to write", ""};
     try {
         file->WriteAll(bytes);
-        step = "Unable to keep the permissions of";
+        step = {"Unable to keep the permissions of", ""};
         if (replacing_)
             file->TakeOwnerAndMode(resolved.Status);
         else
             file->SetMode(NewFileMode());
-        step = "Unable to flush to the disk";
+        step = {"Unable to flush", " to the disk"};
         file->Flush();
-        step = "Unable to write";
+        step = {"Unable to write", ""};
         file->Close();
     } catch (const TSystemError& error) {
         RemoveQuietly(temporary_);
         temporary_.clear();
         const std::string kept = replacing_ ? "; it is left as it was" : "";
-        Fail(step, target_, error.what() + kept);
+        throw IoError(step.first + " " + Quoted(target_) + step.second + ": " + error.what() + kept);
     }
 }
 
@@ -409,7 +411,8 @@ void TPendingFile::MoveIntoPlace()
         const bool same = replacing_ ? now.Kind == TFileKind::Regular && now.Identity == *replacing_
                                      : now.Kind == TFileKind::Missing;
         if (!same)
-            Fail("Unable to replace", target_, "another file was put in its place while it was written; nothing was written");
+            Fail("Unable to replace", target_,
+                 "it is no longer the file that was there when its replacement began; nothing was written");
         RenameOver(temporary_, final_);
     } catch (const TSystemError& error) {
         Fail("Unable to replace", target_, error.what());
