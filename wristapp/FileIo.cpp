@@ -391,6 +391,8 @@ TPendingFile::TPendingFile(fs::path target, std::span<const std::uint8_t> bytes,
         step = {"Unable to write", ""};
         file->Close();
     } catch (const TSystemError& error) {
+        // Closed first: Windows removes no file that is still open.
+        file.reset();
         RemoveQuietly(temporary_);
         temporary_.clear();
         const std::string kept = replacing_ ? "; it is left as it was" : "";

@@ -192,7 +192,10 @@ void TestCliCrashes::everyFileStaysWhole()
         }
         QVERIFY2(run.Err.count(u'\n') == 1 && run.Err.contains(QString::fromLocal8Bit(std::strerror(error))) &&
                      std::any_of(replaced.begin(), replaced.end(),
-                                 [&](const QString& file) { return run.Err.contains(ToolPath(file)); }),
+                                 [&](const QString& file) {
+                                     // As given, or as the tool composes it.
+                                     return run.Err.contains(file) || run.Err.contains(ToolPath(file));
+                                 }),
                  qPrintable(failedAt + QStringLiteral(": ") + run.Err));
     }
     QVERIFY(killed > 0);
