@@ -373,7 +373,7 @@ TPendingFile::TPendingFile(fs::path target, std::span<const std::uint8_t> bytes,
                 continue;
             temporary_.clear();
             if (error.Kind == TErrorKind::Refused)
-                throw NoNewFileError(Text("Unable to create", target_, error.what()));
+                throw NoNewFileError(Text("Unable to create", target_, error.what()), final_);
             Fail("Unable to create", target_, error.what());
         }
     }
@@ -508,9 +508,9 @@ bool ReplaceWristapp(const fs::path& path, std::span<const std::uint8_t> bytes, 
     try {
         ReplaceFile(path, bytes, readAs);
         return true;
-    } catch (const NoNewFileError&) {
+    } catch (const NoNewFileError& error) {
         std::error_code ec;
-        log(kLogFolderClosedBefore + PathText(fs::absolute(path, ec).parent_path()) + kLogFolderClosedAfter);
+        log(kLogFolderClosedBefore + PathText(fs::absolute(error.File, ec).parent_path()) + kLogFolderClosedAfter);
         return false;
     }
 }

@@ -31,7 +31,8 @@ public:
 // system), so nothing was written.
 class NoNewFileError : public IoError {
 public:
-    using IoError::IoError;
+    NoNewFileError(const std::string& what, std::filesystem::path file) : IoError(what), File(std::move(file)) {}
+    std::filesystem::path File; // the file to replace, a link followed
 };
 
 // Receives one message-list line per call.

@@ -2,6 +2,7 @@
 // target swapped while it runs, and with permissions and owner to keep: what it replaces, what it
 // refuses and with what text, and that it leaves no temporary behind.
 #include "CodeFileFixture.h"
+#include "Unwritable.h"
 #include "wristapp/FileHandle.h"
 #include "wristapp/FileIo.h"
 
@@ -112,6 +113,7 @@ private slots:
     void modeAndOwnerKept();
     void modeThatCannotBeSet();
     void olderTemporariesRemoved();
+    void closedFolderOfALinkedWristapp();
 };
 
 void TestReplacement::eachKindOfTarget_data()
@@ -355,6 +357,28 @@ void TestReplacement::olderTemporariesRemoved()
     expected << kName << kName + ".kalivo-Folder.tmp";
     expected.sort();
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), expected);
+}
+
+// The folder named is the one that refused the new file: the linked file's, not the link's.
+void TestReplacement::closedFolderOfALinkedWristapp()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("closed")));
+    const QString real = dir.filePath(QStringLiteral("closed/kalivo_code_018.bin"));
+    const QByteArray code = Filler(40) + Block("KV10D", Raw({0, 0, 2})) + Filler(8);
+    WriteAll(real, code);
+    const QString link = dir.filePath(QStringLiteral("kalivo_code_018.bin"));
+    Link(QStringLiteral("closed/kalivo_code_018.bin"), link);
+    const TUnwritable unwritable(dir.filePath(QStringLiteral("closed")));
+    if (!unwritable.Holds())
+        QSKIP("this file system lets the test's user write into any folder");
+    QStringList lines;
+    kalivo::TWristappPatch patch;
+    patch.Count = 5;
+    kalivo::PatchWristapp(PathOf(link), patch, [&](const std::string& line) { lines << QString::fromStdString(line); });
+    QCOMPARE(lines, QStringList{QStringLiteral("[!] The wristapp is not patched: its folder %1 allows no new file beside it")
+                                    .arg(dir.filePath(QStringLiteral("closed")))});
+    QCOMPARE(ReadAll(real), code);
 }
 
 QTEST_GUILESS_MAIN(TestReplacement)
