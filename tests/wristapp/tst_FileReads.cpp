@@ -2,6 +2,7 @@
 // are errors and with what text.
 #include "Unwritable.h"
 #include "patterns/BigPatternFile.h"
+#include "wristapp/FileHandle.h"
 #include "wristapp/FileIo.h"
 
 #include <QDir>
@@ -9,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -85,6 +88,7 @@ const QString kTooLarge = QStringLiteral("Unable to read \"%1\": it is larger th
 } // namespace
 
 Q_DECLARE_METATYPE(TAt)
+Q_DECLARE_METATYPE(kalivo::TFileCall)
 
 class TestFileReads : public QObject {
     Q_OBJECT
@@ -92,6 +96,8 @@ class TestFileReads : public QObject {
 private slots:
     void wholeFile_data();
     void wholeFile();
+    void failedCallsAreErrors_data();
+    void failedCallsAreErrors();
 };
 
 void TestFileReads::wholeFile_data()
@@ -156,6 +162,54 @@ void TestFileReads::wholeFile()
     check(Outcome([&] { return kalivo::TryReadFileBytes(path); }, content), tryReadFileBytes);
     check(Outcome([&] { return kalivo::ReadWristappFile(path); }, content), readWristappFile);
     check(Outcome([&] { return TryReadLeadingLines(path); }, LeadingLinesOf(content)), tryReadLeadingLines);
+}
+
+void TestFileReads::failedCallsAreErrors_data()
+{
+    QTest::addColumn<kalivo::TFileCall>("call");
+    QTest::addColumn<int>("occurrence"); // which of the read's calls of that kind fails
+    QTest::addColumn<QString>("verb");   // how the error begins
+    QTest::addColumn<bool>("triesGiveNothing"); // the Try reads give nothing rather than an error
+
+    // The look before the open, and the status of the file opened: neither is a missing file.
+    QTest::newRow("the look at the path") << kalivo::TFileCall::Status << 1 << QStringLiteral("Unable to open") << true;
+    QTest::newRow("the open") << kalivo::TFileCall::Open << 1 << QStringLiteral("Unable to open") << true;
+    QTest::newRow("the status of the file opened") << kalivo::TFileCall::Status << 2 << QStringLiteral("Unable to open") << true;
+    QTest::newRow("the read") << kalivo::TFileCall::Read << 1 << QStringLiteral("Unable to read") << false;
+}
+
+void TestFileReads::failedCallsAreErrors()
+{
+    QFETCH(kalivo::TFileCall, call);
+    QFETCH(int, occurrence);
+    QFETCH(QString, verb);
+    QFETCH(bool, triesGiveNothing);
+    QTemporaryDir dir;
+    const QString pathText = dir.filePath(QStringLiteral("kalivo_code_018.bin"));
+    const std::filesystem::path path(pathText.toStdU16String());
+    const Bytes content = Content(1792);
+    QFile file(pathText);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(reinterpret_cast<const char*>(content.data()), 1792), 1792);
+    file.close();
+    int seen = 0;
+    kalivo::SetFileCallHookForTests([&](kalivo::TFileCall made, std::size_t&) {
+        return made == call && ++seen == occurrence ? EIO : 0;
+    });
+    const auto failing = [&](const std::function<std::optional<Bytes>()>& read) {
+        seen = 0;
+        return Outcome(read, content);
+    };
+    const QString error = verb + QStringLiteral(" \"%1\": %2").arg(pathText, QString::fromLocal8Bit(std::strerror(EIO)));
+    const QString readFileBytes = failing([&] { return kalivo::ReadFileBytes(path); });
+    const QString readWristappFile = failing([&] { return kalivo::ReadWristappFile(path); });
+    const QString tryReadFileBytes = failing([&] { return kalivo::TryReadFileBytes(path); });
+    const QString tryReadLeadingLines = failing([&] { return TryReadLeadingLines(path); });
+    kalivo::SetFileCallHookForTests({});
+    QCOMPARE(readFileBytes, error);
+    QCOMPARE(readWristappFile, error);
+    QCOMPARE(tryReadFileBytes, triesGiveNothing ? kNothing : error);
+    QCOMPARE(tryReadLeadingLines, triesGiveNothing ? kNothing : error);
 }
 
 QTEST_GUILESS_MAIN(TestFileReads)
