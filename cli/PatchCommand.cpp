@@ -129,9 +129,10 @@ int RunPatch(const TCommandLine& line, const TConsole& console)
     if (!patch.Days && !patch.Digits && !patch.Count && !options.HasLetter())
         throw TUsageError("nothing to patch: name at least one of --days, --digits, --jd, --wn and --count");
 
-    std::optional<std::vector<std::uint8_t>> bytes = ReadWristappFile(path);
+    TFileIdentity identity;
+    std::optional<std::vector<std::uint8_t>> bytes = ReadWristappFile(path, &identity);
     if (!bytes)
-        throw IoError("Unable to open " + Quoted(path));
+        throw IoError(UnableToOpenText(path));
     const TWristappContents contents = ReadWristapp(*bytes);
     const TDetectionResult detection = DetectWristapp(*bytes, PathText(path));
     if (detection.Outcome != TDetectionOutcome::Accepted) {
@@ -146,7 +147,7 @@ int RunPatch(const TCommandLine& line, const TConsole& console)
     }
     const TPatchedBlocks patched = PatchEachBlock(*bytes, patch);
     const LogSink log = [&console](const std::string& text) { console.Line(text); };
-    if (!ReplaceWristapp(path, *bytes, log))
+    if (!ReplaceWristapp(path, *bytes, log, identity))
         return kExitNotPatched;
     for (const std::string& text : patched.Lines)
         log(text);

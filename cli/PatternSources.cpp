@@ -23,7 +23,7 @@ constexpr std::string_view kDigitExtension = ".gbd";
 {
     std::optional<std::string> text = TryReadInputLeadingLines(path, needed);
     if (!text)
-        throw IoError("Unable to open " + Quoted(path));
+        throw IoError(UnableToOpenText(path));
     return std::move(*text);
 }
 

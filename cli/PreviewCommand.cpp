@@ -11,6 +11,7 @@
 #include "patterns/PreviewLayout.h"
 #include "wristapp/FileIo.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,7 +68,8 @@ void RequireWatchArguments(const TCommandLine& line)
     if (line.Positionals.size() == 4)
         return;
     const std::string& first = line.Positionals[1];
-    if (!NamesWatch(first) && IsFile(PathFromUtf8(first)))
+    std::error_code unknown;
+    if (!NamesWatch(first) && std::filesystem::is_regular_file(PathFromUtf8(first), unknown))
         throw TUsageError("missing N before \"" + first + "\": give a number from 1 to 10 or a watch's exact name");
     if (!line.Value(kDaysOption) && !line.Value(kDigitsOption))
         throw TUsageError("missing SOURCE: give a code file, --days or --digits");

@@ -124,9 +124,9 @@ void TestCliFiles::failuresWriteNoFile_data()
     QTest::newRow("export of a missing digit block") << QStringList{"export-digits", "bare.bin", "existing.out"}
                                                      << "kalivo-cli export-digits: \"bare.bin\" holds no complete big-digit block after \"KV10B\"";
     QTest::newRow("export of a missing file") << QStringList{"export-days", "absent.bin", "existing.out"}
-                                              << "kalivo-cli export-days: Unable to open \"absent.bin\"";
+                                              << "kalivo-cli export-days: Unable to open \"absent.bin\": No such file or directory";
     QTest::newRow("export into a missing folder") << QStringList{"export-days", "code.bin", "no/such/folder.gdw"}
-                                                  << "kalivo-cli export-days: Unable to create \"no/such/folder.gdw\"";
+                                                  << "kalivo-cli export-days: Unable to create \"no/such/folder.gdw\": No such file or directory";
     QTest::newRow("preview of days from digits") << QStringList{"preview", "days", "digits.gbd", "existing.out.bmp"}
                                                  << "kalivo-cli preview: \"digits.gbd\" is a big-digit pattern file and holds no day patterns";
     QTest::newRow("preview of digits from days") << QStringList{"preview", "digits", "days.GDW", "existing.out.bmp"}
@@ -156,7 +156,7 @@ void TestCliFiles::failuresWriteNoFile_data()
     QTest::newRow("preview of a watch without N or SOURCE") << QStringList{"preview", "watch", "--days", "days.GDW", "existing.out.bmp"}
                                                             << "kalivo-cli preview: missing N, SOURCE and OUT; see kalivo-cli preview --help";
     QTest::newRow("preview of a watch from a missing file") << QStringList{"preview", "watch", "1", "--digits", "absent.gbd", "existing.out.bmp"}
-                                                            << "kalivo-cli preview: Unable to open \"absent.gbd\"";
+                                                            << "kalivo-cli preview: Unable to open \"absent.gbd\": No such file or directory";
     QTest::newRow("preview of a watch with days from a big-digit file") << QStringList{"preview", "watch", "3", "code.bin", "existing.out.bmp", "--days", "digits.gbd"}
                                                                         << "kalivo-cli preview: \"digits.gbd\" is a big-digit pattern file and holds no day patterns";
     QTest::newRow("preview of a watch with digits from a day file") << QStringList{"preview", "watch", "3", "--digits=days.GDW", "existing.out.bmp"}

@@ -117,13 +117,13 @@ void TestCliImport::failuresWriteNothing_data()
     QTest::newRow("a pattern file") << QStringList{"import", "digits", "existing.out", "new.gbd"}
         << "kalivo-cli import: \"existing.out\" is not a BMP or PNG picture that can be read; " + digits;
     QTest::newRow("a missing picture") << QStringList{"import", "days", "absent.png", "new.gdw"}
-        << "kalivo-cli import: Unable to open \"absent.png\"";
+        << "kalivo-cli import: Unable to open \"absent.png\": No such file or directory";
     QTest::newRow("another kind") << QStringList{"import", "weeks", "days.bmp", "new.gdw"}
         << "kalivo-cli import: import takes days or digits, not \"weeks\"; see kalivo-cli import --help";
     QTest::newRow("no OUT") << QStringList{"import", "days", "days.bmp"}
         << "kalivo-cli import: missing days|digits, PICTURE and OUT; see kalivo-cli import --help";
     QTest::newRow("into a missing folder") << QStringList{"import", "days", "days.bmp", "no/such/folder.gdw"}
-        << "kalivo-cli import: Unable to create \"no/such/folder.gdw\"";
+        << "kalivo-cli import: Unable to create \"no/such/folder.gdw\": No such file or directory";
 }
 
 void TestCliImport::failuresWriteNothing()

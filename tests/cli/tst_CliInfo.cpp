@@ -187,19 +187,21 @@ void TestCliInfo::listsTheRecordTableOfADatabase()
 void TestCliInfo::anUnreadableFileFails_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("missing") << "absent.bin";
-    QTest::newRow("folder") << "folder";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "absent.bin" << "No such file or directory";
+    QTest::newRow("folder") << "folder" << "Is a directory";
 }
 
 void TestCliInfo::anUnreadableFileFails()
 {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("folder"));
     const TCliRun run = RunCli({"info", dir.filePath(name)});
     QCOMPARE(run.ExitCode, 2);
     QVERIFY(run.Out.isEmpty());
-    QCOMPARE(run.Err, "kalivo-cli info: Unable to open \"" + dir.filePath(name) + "\"\n");
+    QCOMPARE(run.Err, "kalivo-cli info: Unable to open \"" + dir.filePath(name) + "\": " + reason + "\n");
 }
 
 void TestCliInfo::jsonHoldsEveryBlock_data()

@@ -122,8 +122,8 @@ void TestCliUsage::argumentsAfterTheEndOfOptionsAreFiles_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
-    QTest::newRow("a flag's name") << QStringList{"info", "--", "--json"} << "kalivo-cli info: Unable to open \"--json\"";
-    QTest::newRow("help") << QStringList{"info", "--", "-h"} << "kalivo-cli info: Unable to open \"-h\"";
+    QTest::newRow("a flag's name") << QStringList{"info", "--", "--json"} << "kalivo-cli info: Unable to open \"--json\": No such file or directory";
+    QTest::newRow("help") << QStringList{"info", "--", "-h"} << "kalivo-cli info: Unable to open \"-h\": No such file or directory";
 }
 
 void TestCliUsage::argumentsAfterTheEndOfOptionsAreFiles()
