@@ -58,6 +58,8 @@ public:
     QString LetterWN = QStringLiteral("W");
     // Codes last read from the wristapp; a field showing a character outside the table keeps its code.
     kalivo::LetterCodes LetterCodesRead{14, 33};
+    // Whether the user put a letter into each field since then; such a field patches its letter's code.
+    std::array<bool, 2> LettersTyped{false, false};
     bool DowPatternsDirty = false;
     bool BigPatternsDirty = false;
     TLcd LcdDowEdit;
@@ -210,7 +212,8 @@ private:
     void BuildCommonTab(QWidget* page);
     void BuildBigTimeTab(QWidget* page);
     void WireHandlers();
-    void WireEditing(TPatternEditor& editor, const TEditingButtons& buttons, TPicture* picture, QWidget* page);
+    void WireEditing(TPatternEditor& editor, const TEditingButtons& buttons, QToolButton* copy, QToolButton* paste,
+                     TPicture* picture, QWidget* page);
     void WireWatchMoves();
     void FormCreate();
 
@@ -218,7 +221,7 @@ private:
     [[nodiscard]] kalivo::DigitPatterns DigitPatterns() const;
     // The watch previews drawn anew with the patterns the editors hold.
     void DrawWatchPreviews();
-    // Patterns read from a file or the wristapp: one undo step, after which they count as saved.
+    // Patterns loaded from a pattern file: one undo step, after which they count as saved.
     void ShowDays(const kalivo::DayPatterns& days, const QString& stepText);
     void ShowDigits(const kalivo::DigitPatterns& digits, const QString& stepText);
     void WireLetterFields();

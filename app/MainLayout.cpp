@@ -1,6 +1,7 @@
 // The three tabs of the main window, each control at its place.
 #include "app/ButtonIcons.h"
 #include "app/Main.h"
+#include "app/ReadOnlyText.h"
 #include "app/TCheckListStyle.h"
 #include "app/TGroupFrame.h"
 #include "app/TPanel.h"
@@ -84,6 +85,7 @@ QPlainTextEdit* HelpText(QWidget* parent, const QString& firstLine, QRect place)
                                                   "- When it's finished press 'Write' to patch the wristapp.\n"
                                                   "- Use \"Save\" to store patterns to disk. Use \"Load\" to reload it."));
     memo->setReadOnly(true);
+    KeepFromDraggingText(memo);
     // Four lines in 59 pixels: a thin frame and a small margin.
     memo->setFrameStyle(QFrame::Box | QFrame::Plain);
     memo->document()->setDocumentMargin(1);
@@ -228,6 +230,7 @@ void TFrmMain::BuildMainTab(QWidget* page)
     auto* messages = Group(page, QStringLiteral(" Messages "), {0, 272, 497, 201});
     Debug = new QPlainTextEdit(messages);
     Debug->setReadOnly(true);
+    KeepFromDraggingText(Debug);
     Debug->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Debug->setAccessibleName(QStringLiteral("Messages"));
     // Fills the group inside its frame, below the caption.

@@ -480,6 +480,12 @@ std::optional<TLcdMatrix> WatchDisplayDots(int watchNumber, const DayPatterns& d
     return canvas.Dots();
 }
 
+bool ShowsBigDigits(int watchNumber)
+{
+    return watchNumber >= 1 && watchNumber <= kWatchCount &&
+           kWatchPainters[static_cast<std::size_t>(watchNumber - 1)] == BigTimeWatch;
+}
+
 TPixels PaintWatchDisplay(const TLcdMatrix& display)
 {
     TPixels picture(kWatchPreviewWidth, kWatchPreviewHeight, kGlassColour);

@@ -44,6 +44,9 @@ inline constexpr std::array<TDisplayDot, 4> kBigTimeDigitDots{{{2, 25}, {11, 25}
 [[nodiscard]] std::optional<TLcdMatrix> WatchDisplayDots(int watchNumber, const DayPatterns& days,
                                                          const DigitPatterns& digits);
 
+// True for the watch 1..10 whose display shows the user's big digits, false for every other.
+[[nodiscard]] bool ShowsBigDigits(int watchNumber);
+
 // A display's dots as the preview picture: kWatchPreviewWidth by kWatchPreviewHeight pixels of
 // glass with a square for every dot, lit or unlit. Dots beyond the display's size are not shown.
 [[nodiscard]] TPixels PaintWatchDisplay(const TLcdMatrix& display);

@@ -19,6 +19,7 @@ int RunExportDigits(const TCommandLine& line, const TConsole& console);
 int RunPreview(const TCommandLine& line, const TConsole& console);
 int RunImport(const TCommandLine& line, const TConsole& console);
 int RunMake(const TCommandLine& line, const TConsole& console);
+int RunHelp(const TCommandLine& line, const TConsole& console);
 
 // The whole tool: arguments without the program name. Never throws.
 int RunTool(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);

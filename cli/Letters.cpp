@@ -34,13 +34,19 @@ std::uint8_t LetterOptionChar(std::string_view option, std::string_view utf8)
     return *ch;
 }
 
-std::string DescribeLetterCode(std::uint8_t code)
+std::optional<std::string> LetterCharacter(std::uint8_t code)
 {
     const std::uint8_t ch = CodeToChar(code);
-    const std::string number = "code " + std::to_string(code);
     if (code >= kCharTableSize || ch == kFillerChar)
-        return "no character (" + number + ")";
-    return "\"" + ToUtf8(std::u32string(1, Cp1252ToUnicode(ch))) + "\" (" + number + ")";
+        return std::nullopt;
+    return ToUtf8(std::u32string(1, Cp1252ToUnicode(ch)));
+}
+
+std::string DescribeLetterCode(std::uint8_t code)
+{
+    const std::string number = "code " + std::to_string(code);
+    const std::optional<std::string> character = LetterCharacter(code);
+    return character ? "\"" + *character + "\" (" + number + ")" : "no character (" + number + ")";
 }
 
 } // namespace kalivo::cli

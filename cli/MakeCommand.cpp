@@ -4,12 +4,12 @@
 #include "cli/Commands.h"
 #include "cli/Failures.h"
 #include "cli/OptionNames.h"
+#include "cli/StandardStreams.h"
 #include "fonts/DayLanguages.h"
 #include "fonts/DigitStyles.h"
 #include "fonts/Utf8.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
-#include "wristapp/FileIo.h"
 
 #include <algorithm>
 #include <string>
@@ -161,7 +161,7 @@ int RunMake(const TCommandLine& line, const TConsole& console)
     if (kind != "days" && kind != "digits")
         throw TUsageError("make takes days, digits or " + std::string(kListFlag) + ", not " + Quote(kind));
     const std::string text = kind == "days" ? DayPatternFile(line) : DigitPatternFile(line);
-    ReplaceFile(PathFromUtf8(line.Positionals[1]), text);
+    WriteOutput(PathFromUtf8(line.Positionals[1]), text, console.Out);
     return kExitSuccess;
 }
 

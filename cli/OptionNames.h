@@ -16,5 +16,7 @@ inline constexpr std::string_view kLabelsOption = "--labels";
 inline constexpr std::string_view kFontOption = "--font";
 inline constexpr std::string_view kStyleOption = "--style";
 inline constexpr std::string_view kListFlag = "--list";
+inline constexpr std::string_view kFormatOption = "--format";
+inline constexpr std::string_view kJsonFlag = "--json";
 
 } // namespace kalivo::cli

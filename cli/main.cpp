@@ -42,7 +42,9 @@ int wmain(int argc, wchar_t* argv[])
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.push_back(Utf8(argv[i]));
-    // Lines end in a bare line feed as on every other system, so output is the same bytes everywhere.
+    // Lines end in a bare line feed as on every other system, so output is the same bytes everywhere;
+    // a file piped in or out through "-" passes byte for byte.
+    _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
     const TUtf8Console console;

@@ -8,8 +8,13 @@
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QRawFont>
 #include <QSpinBox>
 #include <QToolButton>
+
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
 
 namespace {
 
@@ -38,6 +43,31 @@ QToolButton* NudgeButton(QWidget* parent, const QString& arrow, const QString& d
     button->setToolTip(QStringLiteral("Move the text one dot %1 (%2)").arg(direction, shortcut.toString(QKeySequence::NativeText)));
     QObject::connect(button, &QToolButton::clicked, offset, [offset, step] { offset->stepBy(step); });
     return button;
+}
+
+constexpr int kNormalWidthClass = 5;
+
+// A face's width class as its OS/2 table gives it; one without the table counts as of normal width.
+int WidthClass(const QFont& font)
+{
+    const QByteArray os2 = QRawFont::fromFont(font).fontTable("OS/2");
+    if (os2.size() < 8)
+        return kNormalWidthClass;
+    return static_cast<uchar>(os2[6]) << 8 | static_cast<uchar>(os2[7]);
+}
+
+// The family's upright style of normal weight and width ("Regular", "Book", "Normal"), or the
+// style nearest to it; among equals the first.
+int RegularStyle(const QString& family, const QStringList& styles)
+{
+    const auto distance = [&family](const QString& style) {
+        const QFont font = QFontDatabase::font(family, style, 12);
+        return std::tuple(font.style() != QFont::StyleNormal, std::abs(QFontDatabase::weight(family, style) - QFont::Normal),
+                          std::abs(WidthClass(font) - kNormalWidthClass));
+    };
+    const auto nearest = std::min_element(styles.begin(), styles.end(),
+                                          [&](const QString& a, const QString& b) { return distance(a) < distance(b); });
+    return nearest == styles.end() ? -1 : static_cast<int>(nearest - styles.begin());
 }
 
 } // namespace
@@ -101,8 +131,10 @@ void TFontControls::FillStyles()
     const QString previous = Style->currentText();
     const QSignalBlocker quiet(Style);
     Style->clear();
-    Style->addItems(QFontDatabase::styles(Family->currentFont().family()));
+    const QString family = Family->currentFont().family();
+    const QStringList styles = QFontDatabase::styles(family);
+    Style->addItems(styles);
     const int kept = Style->findText(previous);
-    Style->setCurrentIndex(kept >= 0 ? kept : 0);
+    Style->setCurrentIndex(kept >= 0 ? kept : RegularStyle(family, styles));
     emit Changed();
 }

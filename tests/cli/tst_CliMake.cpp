@@ -11,8 +11,6 @@
 
 namespace {
 
-const QByteArray kOldContent = "old content\r\n";
-
 [[nodiscard]] QString Utf8Text(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -185,7 +183,7 @@ void TestCliMake::refusalsWriteNothing_data()
     QTest::newRow("list twice") << QStringList{"--list", "--list"}
         << make + "the option --list is given twice" + seeHelp;
     QTest::newRow("list and a kind") << QStringList{"--list", "days"} << make + "unexpected argument \"days\"" + seeHelp;
-    QTest::newRow("list with a value") << QStringList{"--list=all"} << make + "unknown option \"--list\"" + seeHelp;
+    QTest::newRow("list with a value") << QStringList{"--list=all"} << make + "the option --list takes no value" + seeHelp;
     QTest::newRow("other kind") << QStringList{"weeks", "--style", "bold"}
         << make + "make takes days, digits or --list, not \"weeks\"" + seeHelp;
 }

@@ -130,6 +130,8 @@ private slots:
     void cancelledFontChangesNothing_data();
     void cancelledFontChangesNothing();
     void fontDialogPreviewFollowsItsControls();
+    void newFamilyTakesItsRegularStyle_data();
+    void newFamilyTakesItsRegularStyle();
 
 private:
     bool haveDejaVu_ = false;
@@ -258,6 +260,8 @@ void TestPatternStarts::refusedPictureChangesNothing_data()
     for (bool digits : {false, true}) {
         const QByteArray kind = digits ? "digits, " : "days, ";
         QTest::newRow(kind + "wrong size") << digits << Encoded(wrong, "PNG") << "is 100 x 20 pixels";
+        QTest::newRow(kind + "a screenshot") << digits << Encoded(Screenshot(530, 560), "PNG")
+            << QStringLiteral("is 530 x 560 pixels with no %1 preview at x 4, y 3").arg(digits ? "digit" : "day");
         QTest::newRow(kind + "not a picture") << digits << QByteArray("GDW2\r\n") << "is not a BMP or PNG picture that can be read";
         QTest::newRow(kind + "cut picture") << digits << dayPreview.left(dayPreview.size() / 2)
                                             << "is not a BMP or PNG picture that can be read";
@@ -464,6 +468,49 @@ void TestPatternStarts::fontDialogPreviewFollowsItsControls()
     dialog.Threshold->setValue(1);
     for (std::size_t i = 0; i < centred.size(); ++i)
         QVERIFY(LitCount(dialog.Patterns()[i]) >= LitCount(centred[i]));
+}
+
+void TestPatternStarts::newFamilyTakesItsRegularStyle_data()
+{
+    QTest::addColumn<QString>("fromFamily");
+    QTest::addColumn<QString>("fromStyle");
+    QTest::addColumn<QString>("toFamily");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("Liberation Sans Regular to DejaVu Sans")
+        << "Liberation Sans" << "Regular" << "DejaVu Sans" << "Book";
+    QTest::newRow("DejaVu Sans Book to Liberation Sans") << "DejaVu Sans" << "Book" << "Liberation Sans" << "Regular";
+    QTest::newRow("Liberation Serif Regular to DejaVu Serif")
+        << "Liberation Serif" << "Regular" << "DejaVu Serif" << "Book";
+    QTest::newRow("DejaVu Sans Oblique to Liberation Serif")
+        << "DejaVu Sans" << "Oblique" << "Liberation Serif" << "Regular";
+    QTest::newRow("DejaVu Sans Mono Bold Oblique to Liberation Mono")
+        << "DejaVu Sans Mono" << "Bold Oblique" << "Liberation Mono" << "Regular";
+    QTest::newRow("Liberation Mono Italic to DejaVu Sans Mono")
+        << "Liberation Mono" << "Italic" << "DejaVu Sans Mono" << "Book";
+    // A style the new family has too stays.
+    QTest::newRow("Liberation Sans Bold Italic to Liberation Serif")
+        << "Liberation Sans" << "Bold Italic" << "Liberation Serif" << "Bold Italic";
+    QTest::newRow("DejaVu Sans Bold to DejaVu Serif") << "DejaVu Sans" << "Bold" << "DejaVu Serif" << "Bold";
+}
+
+void TestPatternStarts::newFamilyTakesItsRegularStyle()
+{
+    QFETCH(QString, fromFamily);
+    QFETCH(QString, fromStyle);
+    QFETCH(QString, toFamily);
+    QFETCH(QString, expected);
+    for (const QString& family : {fromFamily, toFamily})
+        if (!QFontDatabase::families().contains(family))
+            QSKIP(qPrintable(family + QStringLiteral(" is not installed")));
+
+    TFontPatternDialog dialog(nullptr, {{QStringLiteral("1"), QStringLiteral("8")}, 8, 11, 15});
+    dialog.Family->setCurrentFont(QFont(fromFamily));
+    dialog.Style->setCurrentText(fromStyle);
+    QCOMPARE(dialog.Style->currentText(), fromStyle);
+    dialog.Family->setCurrentFont(QFont(toFamily));
+    QCOMPARE(dialog.Family->currentFont().family(), toFamily);
+    QCOMPARE(dialog.Style->currentText(), expected);
 }
 
 QTEST_MAIN(TestPatternStarts)

@@ -37,6 +37,8 @@ namespace {
 }
 
 const QColor kUnlit{0xD3, 0xD8, 0xD2};
+// The grid lines of a preview window's picture, in every saved window whatever its other colours.
+const QColor kGrid{0xD9, 0xE2, 0xD7};
 
 } // namespace
 
@@ -94,11 +96,11 @@ void TestPictureImport::picturesDrawnElsewhere_data()
         QTest::newRow(kind + "sheet, dark blue dots on yellow") << digits
             << DrawnSheet(dots, Qt::gray, QColor(0xFF, 0xF0, 0x80), QColor(0x00, 0x00, 0x80)) << QByteArray("PNG");
         QTest::newRow(kind + "saved window, tight") << digits
-            << DrawnSheet(dots, Qt::gray, kUnlit, Qt::black, sheet + QSize(4, 3), {4, 3}, Qt::darkGray)
+            << DrawnSheet(dots, kGrid, kUnlit, Qt::black, sheet + QSize(4, 3), {4, 3}, Qt::darkGray)
             << QByteArray("BMP");
-        QTest::newRow(kind + "saved window, enlarged") << digits
-            << DrawnSheet(dots, Qt::gray, kUnlit, Qt::black, sheet + QSize(60, 40), {4, 3}, Qt::black)
-            << QByteArray("BMP");
+        QTest::newRow(kind + "saved window, enlarged, other dot colours") << digits
+            << DrawnSheet(dots, kGrid, Qt::white, Qt::darkBlue, sheet + QSize(60, 40), {4, 3}, Qt::black)
+            << QByteArray("PNG");
         QTest::newRow(kind + "one pixel a dot, black on white") << digits
             << DrawnDots(dots, QImage::Format_RGB32, Qt::black, Qt::white) << QByteArray("PNG");
         QTest::newRow(kind + "one pixel a dot, monochrome") << digits
@@ -176,6 +178,27 @@ void TestPictureImport::refusedPictures_data()
     QTest::newRow("digits: the day dots") << true << blank(102, 5) << "is 102 x 5 pixels; big digits";
     QTest::newRow("digits: window margin too small") << true << blank(360, 81) << "is 360 x 81 pixels; big digits";
     QTest::newRow("digits: dots rotated") << true << blank(11, 89) << "is 11 x 89 pixels; big digits";
+    // Larger than a window's client area, but no preview picture at its place.
+    QTest::newRow("days: a screenshot") << false << Encoded(Screenshot(530, 560), "PNG")
+                                        << "is 530 x 560 pixels with no day preview at x 4, y 3; day patterns";
+    QTest::newRow("digits: a screenshot") << true << Encoded(Screenshot(530, 560), "BMP")
+                                          << "is 530 x 560 pixels with no digit preview at x 4, y 3; big digits";
+    const kalivo::TLcdMatrix dayDots = PreviewOf(Distinct(false));
+    const auto dayWindow = [&dayDots](QColor grid, QPoint at) {
+        return Encoded(DrawnSheet(dayDots, grid, kUnlit, Qt::black, QSize(600, 120), at, Qt::lightGray), "BMP");
+    };
+    QTest::newRow("days: a window with a grey grid") << false << dayWindow(Qt::gray, {4, 3})
+        << "is 600 x 120 pixels with no day preview at x 4, y 3; day patterns";
+    QTest::newRow("days: the preview a pixel to the right") << false << dayWindow(kGrid, {5, 3})
+        << "is 600 x 120 pixels with no day preview at x 4, y 3; day patterns";
+    QTest::newRow("days: the preview a pixel lower") << false << dayWindow(kGrid, {4, 4})
+        << "is 600 x 120 pixels with no day preview at x 4, y 3; day patterns";
+    QTest::newRow("digits: a day window") << true << dayWindow(kGrid, {4, 3})
+        << "is 600 x 120 pixels with no digit preview at x 4, y 3; big digits";
+    QImage brokenLine = DrawnSheet(dayDots, kGrid, kUnlit, Qt::black, QSize(420, 50), {4, 3}, Qt::lightGray);
+    brokenLine.setPixelColor(4 + 408, 3 + 35, Qt::white);
+    QTest::newRow("days: the last grid line broken") << false << Encoded(brokenLine, "PNG")
+        << "is 420 x 50 pixels with no day preview at x 4, y 3; day patterns";
     const QString notPicture = QStringLiteral("is not a BMP or PNG picture that can be read; ");
     QTest::newRow("empty file") << false << QByteArray() << notPicture + "day patterns";
     QTest::newRow("a pattern file") << true << QByteArray("GBD\r\n00000000\r\n") << notPicture + "big digits";

@@ -123,6 +123,8 @@ private slots:
     void TuesdayAndTheTimesDigitsAreShown();
     void NothingElseFollowsThePatterns_data();
     void NothingElseFollowsThePatterns();
+    void OnlyAWatchThatShowsDigitsChangesWithThem_data();
+    void OnlyAWatchThatShowsDigitsChangesWithThem();
 };
 
 void TestWatchPreviews::EveryWatchHasADisplayPicture_data()
@@ -232,6 +234,20 @@ void TestWatchPreviews::NothingElseFollowsThePatterns()
             if (!InPatternArea(watchNumber, column, row))
                 QVERIFY2(full.GetDot(column, row) == blank.GetDot(column, row),
                          qPrintable(QStringLiteral("dot %1, %2").arg(column).arg(row)));
+}
+
+void TestWatchPreviews::OnlyAWatchThatShowsDigitsChangesWithThem_data()
+{
+    EveryWatchHasADisplayPicture_data();
+}
+
+// What the tool relies on to draw a watch without digits from a code file that has none.
+void TestWatchPreviews::OnlyAWatchThatShowsDigitsChangesWithThem()
+{
+    QFETCH(int, watchNumber);
+    const QImage lit = WatchPreview(watchNumber, MarkedDays(), DigitsOfTheTime(Filled(kDigitColumns, kDigitRows, true)));
+    const QImage unlit = WatchPreview(watchNumber, MarkedDays(), BlankDigits());
+    QCOMPARE(ShowsBigDigits(watchNumber), lit != unlit);
 }
 
 QTEST_MAIN(TestWatchPreviews)
