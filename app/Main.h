@@ -24,6 +24,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class TDayLabelDialog;
+class TDigitStyleDialog;
 class TFrmShowDOW;
 class TFontPatternDialog;
 class TFrmShowDigit;
@@ -68,8 +70,9 @@ public:
     TFileDialog SaveDialog;
     TFileDialog PictureDialog;
     // Made at their first use; like the file dialogs they keep their settings between uses.
-    TFontPatternDialog* DowFontDialog = nullptr;
     TFontPatternDialog* BigFontDialog = nullptr;
+    TDayLabelDialog* DayLabelDialog = nullptr;
+    TDigitStyleDialog* DigitStyleDialog = nullptr;
 
     // Controls.
     QTabWidget* PageControl = nullptr;
@@ -96,7 +99,7 @@ public:
     QPushButton* BtSave = nullptr;
     QPushButton* BtShowDOWPattern = nullptr;
     TEditingButtons DowEditing;
-    QPushButton* BtDowFromFont = nullptr;
+    QPushButton* BtDowLabels = nullptr;
     QPushButton* BtDowPicture = nullptr;
     QLineEdit* EdLetterJD = nullptr;
     QLineEdit* EdLetterWN = nullptr;
@@ -116,6 +119,7 @@ public:
     TEditingButtons BigEditing;
     QPushButton* BtBigFromFont = nullptr;
     QPushButton* BtBigPicture = nullptr;
+    QPushButton* BtBigStyles = nullptr;
 
     TFrmShowDigit* FrmShowDigit = nullptr;
     TFrmShowDOW* FrmShowDOW = nullptr;
@@ -183,11 +187,12 @@ public:
     void BtShowDOWPatternClick();
     void BtShowPatternClick();
 
-    // Patterns from a font or a picture, in either editor.
-    void BtDowFromFontClick();
+    // Patterns from a font or a picture, in either editor; day labels and digit styles.
+    void BtDowLabelsClick();
     void BtDowPictureClick();
     void BtBigFromFontClick();
     void BtBigPictureClick();
+    void BtBigStylesClick();
 
     [[nodiscard]] TDialogs& Dialogs() { return *dialogs_; }
     [[nodiscard]] TPatternEditor& DowEditor() { return *dowEditor_; }
@@ -228,7 +233,6 @@ private:
     [[nodiscard]] kalivo::LogSink LogSink();
     [[nodiscard]] int SelectedWatchRow() const;
     void MoveWatch(int step);
-    void PatternsFromFont(TPatternEditor& editor, TFontPatternDialog*& dialog, kalivo::TPictureKind kind);
     void PatternsFromPicture(TPatternEditor& editor, kalivo::TPictureKind kind);
 
     std::unique_ptr<TDialogs> dialogs_;

@@ -18,8 +18,6 @@
 #include <QTextDocument>
 #include <QToolButton>
 
-#include <tuple>
-#include <utility>
 
 namespace {
 
@@ -165,21 +163,27 @@ QLineEdit* LetterField(QWidget* parent, const QString& caption, const QString& l
     return field;
 }
 
-// "From font..." over "Import picture...", each with a shortcut that works while its tab is shown
-// (a widget's shortcut needs the widget visible).
-std::pair<QPushButton*, QPushButton*> PatternStartButtons(QWidget* parent, QRect area, int height, const QString& what)
+// A button that draws all patterns of its tab anew, with a shortcut that works while its tab is
+// shown (a widget's shortcut needs the widget visible); the tip names the shortcut at %1.
+QPushButton* StartButton(QWidget* parent, const QString& caption, QKeySequence shortcut, const QString& tip, QRect place)
 {
-    const auto make = [&](const QString& caption, QKeySequence shortcut, const QString& tip, int top) {
-        QPushButton* button = Button(parent, caption, {area.left(), top, area.width(), height});
-        button->setShortcut(shortcut);
-        button->setAccessibleName(caption);
-        button->setToolTip(tip.arg(what, shortcut.toString(QKeySequence::NativeText)));
-        return button;
-    };
-    return {make(texts::kFromFont, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
-                 QStringLiteral("Draw all %1 from an installed font (%2)"), area.top()),
-            make(texts::kImportPicture, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
-                 QStringLiteral("Read all %1 from a BMP or PNG picture (%2)"), area.bottom() + 1 - height)};
+    QPushButton* button = Button(parent, caption, place);
+    button->setShortcut(shortcut);
+    button->setAccessibleName(caption);
+    button->setToolTip(tip.arg(shortcut.toString(QKeySequence::NativeText)));
+    return button;
+}
+
+QPushButton* FromFontButton(QWidget* parent, const QString& what, QRect place)
+{
+    return StartButton(parent, texts::kFromFont, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+                       QStringLiteral("Draw all %1 from an installed font (%2)").arg(what, QStringLiteral("%1")), place);
+}
+
+QPushButton* ImportPictureButton(QWidget* parent, const QString& what, QRect place)
+{
+    return StartButton(parent, texts::kImportPicture, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+                       QStringLiteral("Read all %1 from a BMP or PNG picture (%2)").arg(what, QStringLiteral("%1")), place);
 }
 
 } // namespace
@@ -267,8 +271,11 @@ void TFrmMain::BuildCommonTab(QWidget* page)
     // The editing matrix comes after the panel's buttons, so that a tab switch still lands on them.
     QWidget::setTabOrder(BtShowDOWPattern, IMMainLcd);
     DowEditing = EditingButtons(page, {363, 138});
-    std::tie(BtDowFromFont, BtDowPicture) =
-        PatternStartButtons(page, {351, 250, 145, 55}, 25, QStringLiteral("seven day patterns"));
+    BtDowLabels = StartButton(page, texts::kDayLabels, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
+                              QStringLiteral("Draw the seven day labels from texts in any language, in a built-in "
+                                             "pixel font or an installed font (%1)"),
+                              {351, 250, 145, 25});
+    BtDowPicture = ImportPictureButton(page, QStringLiteral("seven day patterns"), {351, 280, 145, 25});
 }
 
 void TFrmMain::BuildBigTimeTab(QWidget* page)
@@ -300,5 +307,8 @@ void TFrmMain::BuildBigTimeTab(QWidget* page)
     BtShowPattern = Button(panel, QStringLiteral("Show patterns"), {242, 78, 130, 20});
     QWidget::setTabOrder(BtShowPattern, ImMainLCDBig);
     BigEditing = EditingButtons(panel, {330, 296});
-    std::tie(BtBigFromFont, BtBigPicture) = PatternStartButtons(panel, {380, 30, 110, 44}, 20, QStringLiteral("ten digits"));
+    BtBigFromFont = FromFontButton(panel, QStringLiteral("ten digits"), {380, 30, 110, 20});
+    BtBigPicture = ImportPictureButton(panel, QStringLiteral("ten digits"), {380, 54, 110, 20});
+    BtBigStyles = StartButton(panel, texts::kDigitStyles, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+                              QStringLiteral("Draw the ten digits in one of the built-in styles (%1)"), {380, 78, 110, 20});
 }

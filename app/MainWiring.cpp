@@ -61,10 +61,11 @@ void TFrmMain::WireHandlers()
     onClick(BtSaveBig, &TFrmMain::BtSaveBigClick);
     onClick(BtShowPattern, &TFrmMain::BtShowPatternClick);
     WireEditing(*bigEditor_, BigEditing, SBCopyBig, SBPasteBig, ImMainLCDBig, PageControl->widget(2));
-    onClick(BtDowFromFont, &TFrmMain::BtDowFromFontClick);
+    onClick(BtDowLabels, &TFrmMain::BtDowLabelsClick);
     onClick(BtDowPicture, &TFrmMain::BtDowPictureClick);
     onClick(BtBigFromFont, &TFrmMain::BtBigFromFontClick);
     onClick(BtBigPicture, &TFrmMain::BtBigPictureClick);
+    onClick(BtBigStyles, &TFrmMain::BtBigStylesClick);
 
     // The previews show the patterns as they are drawn, loaded or read, without a step of their own.
     for (TPatternEditor* editor : {dowEditor_.get(), bigEditor_.get()})

@@ -118,9 +118,10 @@ private:
             if (LooksLikeOption(argument))
                 return "unknown option \"" + argument.substr(0, argument.find('=')) + "\"";
         const TSubcommand& sub = subcommands_.at(app_.get_subcommands().front());
-        for (const CLI::Option* option : sub.Options)
-            if (option->count() > 1)
-                return "the option " + option->get_name() + " is given twice";
+        for (const auto* given : {&sub.Options, &sub.Flags})
+            for (const CLI::Option* option : *given)
+                if (option->count() > 1)
+                    return "the option " + option->get_name() + " is given twice";
         // The parser would take "--json=false" for a flag's value; the tool's flags take none.
         for (const CLI::Option* flag : sub.Flags)
             for (const std::string& argument : options)

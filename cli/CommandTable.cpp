@@ -18,8 +18,10 @@ constexpr std::array<std::string_view, 6> kWriteOptions{kAppDirOption, kWristapp
 constexpr std::array<std::string_view, 5> kPatchOptions{kDaysOption, kDigitsOption, kLetterJDOption,
                                                          kLetterWNOption, kCountOption};
 constexpr std::array<std::string_view, 3> kPreviewOptions{kDaysOption, kDigitsOption, kFormatOption};
+constexpr std::array<std::string_view, 4> kMakeOptions{kLanguageOption, kLabelsOption, kFontOption, kStyleOption};
+constexpr std::array<std::string_view, 1> kMakeFlags{kListFlag};
 
-constexpr std::array<TCommand, 8> kCommands{{
+constexpr std::array<TCommand, 9> kCommands{{
     {"info", kNone, kInfoFlags, help::kInfo, RunInfo},
     {"write", kWriteOptions, kNone, help::kWrite, RunWrite},
     {"patch", kPatchOptions, kNone, help::kPatch, RunPatch},
@@ -27,6 +29,7 @@ constexpr std::array<TCommand, 8> kCommands{{
     {"export-digits", kNone, kNone, help::kExportDigits, RunExportDigits},
     {"preview", kPreviewOptions, kNone, help::kPreview, RunPreview},
     {"import", kNone, kNone, help::kImport, RunImport},
+    {"make", kMakeOptions, kMakeFlags, help::kMake, RunMake},
     {"help", kNone, kNone, help::kHelp, RunHelp},
 }};
 

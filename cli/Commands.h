@@ -18,6 +18,7 @@ int RunExportDays(const TCommandLine& line, const TConsole& console);
 int RunExportDigits(const TCommandLine& line, const TConsole& console);
 int RunPreview(const TCommandLine& line, const TConsole& console);
 int RunImport(const TCommandLine& line, const TConsole& console);
+int RunMake(const TCommandLine& line, const TConsole& console);
 int RunHelp(const TCommandLine& line, const TConsole& console);
 
 // The whole tool: arguments without the program name. Never throws.

@@ -22,6 +22,11 @@ Commands:
                               draw watch N's preview with the patterns of SOURCE
   import days|digits PICTURE OUT
                               save the patterns a BMP or PNG picture shows as a .gdw or .gbd file
+  make days (--lang CODE | --labels LIST) [--font 2|3] OUT
+                              save day labels drawn in a built-in pixel font as a .gdw file
+  make digits --style NAME OUT
+                              save the big digits of a built-in style as a .gbd file
+  make --list                 list the languages and the digit styles
   help [COMMAND]              show this help, or the help of COMMAND
 
 A file argument "-" reads standard input or writes standard output instead of a file, wherever
@@ -168,6 +173,30 @@ and pictures of one pixel a dot (102 x 5 for days, 89 x 11 for digits), laid out
 day d in columns 15d to 15d + 11, digit k in columns 9k to 9k + 7.
 A picture of another size, or a file that is no such picture, writes nothing: exit status 2.
 Either file may be "-": PICTURE read from standard input, OUT written to standard output.
+)";
+
+inline constexpr std::string_view kMake =
+    R"(Usage: kalivo-cli make days (--lang CODE | --labels LIST) [--font 2|3] OUT
+       kalivo-cli make digits --style NAME OUT
+       kalivo-cli make --list
+
+"make days" draws the seven day labels in one of the built-in pixel fonts, each label centred
+in its 12 x 5 dots (an odd spare column at the right), its letters one column apart, and writes
+to OUT the .gdw file that saving them would write. "make digits"
+does the same for the ten big digits of a built-in style, written as a .gbd file. The patterns
+are those that "Day labels..." and "Digit styles..." give for the same choice. An OUT of "-"
+is written to standard output.
+
+  --lang CODE     the usual abbreviations of a language, by its ISO 639-1 code (en, de, fr, ...)
+  --labels LIST   seven labels of your own, Sunday first, separated by commas: "SO,MO,DI,MI,DO,FR,SA"
+  --font 2|3      the font of 2 letters a label (5 columns a letter) or of 3 letters a label
+                  (3 columns a letter); with --lang the default is 2, with --labels the smallest
+                  font that takes every label
+  --style NAME    the digit style: plain, bold or seven-segment
+  --list          print the languages with their labels in both fonts, and the digit styles
+
+Small letters are drawn as their capitals. An unknown language or style, a letter the font
+lacks, or a label with more letters than the font takes writes nothing: exit status 2.
 )";
 
 } // namespace kalivo::cli::help

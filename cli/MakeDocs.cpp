@@ -3,6 +3,8 @@
 #include "cli/CommandTable.h"
 #include "cli/HelpTexts.h"
 #include "cli/OptionNames.h"
+#include "fonts/DayLanguages.h"
+#include "fonts/DigitStyles.h"
 #include "wristapp/FileIo.h"
 
 #include <iostream>
@@ -58,16 +60,37 @@ constexpr std::string_view kUsagePrefix = "Usage: ";
     return page;
 }
 
+// The words, one for each entry, that name the entries.
+template <typename TEntries, typename TName>
+[[nodiscard]] std::string Words(const TEntries& entries, TName name)
+{
+    std::string words;
+    for (const auto& entry : entries)
+        words += (words.empty() ? "" : " ") + std::string(name(entry));
+    return words;
+}
+
+[[nodiscard]] std::string ChoiceOf(const std::string& words)
+{
+    return "COMPREPLY=($(compgen -W \"" + words + "\" -- \"$cur\"))";
+}
+
 // The words that may follow an option, as a bash case branch; files when it names none.
-[[nodiscard]] std::string_view OptionValues(std::string_view option)
+[[nodiscard]] std::string OptionValues(std::string_view option)
 {
     if (option == kAppDirOption)
         return "mapfile -t COMPREPLY < <(compgen -d -- \"$cur\"); compopt -o filenames 2>/dev/null";
     if (option == kCountOption)
-        return "COMPREPLY=($(compgen -W \"1 2 3 4 5 6 7 8 9 10\" -- \"$cur\"))";
+        return ChoiceOf("1 2 3 4 5 6 7 8 9 10");
     if (option == kFormatOption)
-        return "COMPREPLY=($(compgen -W \"png bmp\" -- \"$cur\"))";
-    if (option == kLetterJDOption || option == kLetterWNOption)
+        return ChoiceOf("png bmp");
+    if (option == kLanguageOption)
+        return ChoiceOf(Words(DayLanguages(), [](const TDayLanguage& language) { return language.Code; }));
+    if (option == kStyleOption)
+        return ChoiceOf(Words(DigitStyles(), [](const TDigitStyle& style) { return style.Name; }));
+    if (option == kFontOption)
+        return ChoiceOf("2 3");
+    if (option == kLetterJDOption || option == kLetterWNOption || option == kLabelsOption)
         return "COMPREPLY=()";
     return "mapfile -t COMPREPLY < <(compgen -f -- \"$cur\"); compopt -o filenames 2>/dev/null";
 }
@@ -77,16 +100,12 @@ constexpr std::string_view kUsagePrefix = "Usage: ";
 {
     if (command == "preview")
         return "days digits watch";
-    if (command == "import")
+    if (command == "import" || command == "make")
         return "days digits";
     if (command == "write")
         return "1 2 3 4 5 6 7 8 9 10";
-    if (command == "help") {
-        std::string names;
-        for (const TCommand& each : Commands())
-            names += (names.empty() ? "" : " ") + std::string(each.Name);
-        return names;
-    }
+    if (command == "help")
+        return Words(Commands(), [](const TCommand& each) { return each.Name; });
     return {};
 }
 
@@ -102,7 +121,7 @@ constexpr std::string_view kUsagePrefix = "Usage: ";
         std::string options;
         for (const std::string_view option : command.Options) {
             options += std::string(option) + " ";
-            valueCases += "        " + name + ":" + std::string(option) + ") " + std::string(OptionValues(option)) +
+            valueCases += "        " + name + ":" + std::string(option) + ") " + OptionValues(option) +
                           "; return ;;\n";
         }
         for (const std::string_view flag : command.Flags)

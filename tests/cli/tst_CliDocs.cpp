@@ -55,7 +55,7 @@ void TestCliDocs::manPageHoldsEveryHelpText_data()
 {
     QTest::addColumn<QStringList>("help");
     QTest::newRow("tool") << QStringList{"--help"};
-    for (const char* command : {"info", "write", "patch", "export-days", "export-digits", "preview", "import", "help"})
+    for (const char* command : {"info", "write", "patch", "export-days", "export-digits", "preview", "import", "make", "help"})
         QTest::newRow(command) << QStringList{command, "--help"};
 }
 
@@ -80,13 +80,20 @@ void TestCliDocs::completionOffersWhatTheToolTakes_data()
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<QStringList>("offered");
     QTest::newRow("commands") << QStringList{"kalivo-cli", ""}
-                              << QStringList{"--help", "--version", "export-days", "export-digits", "help", "import", "info", "patch", "preview", "write"};
+                              << QStringList{"--help", "--version", "export-days", "export-digits", "help", "import", "info", "make", "patch", "preview", "write"};
     QTest::newRow("start of a command") << QStringList{"kalivo-cli", "ex"} << QStringList{"export-days", "export-digits"};
     QTest::newRow("options of patch") << QStringList{"kalivo-cli", "patch", "code.bin", "--"}
                                       << QStringList{"--count", "--days", "--digits", "--help", "--jd", "--wn"};
     QTest::newRow("flag of info") << QStringList{"kalivo-cli", "info", "--j"} << QStringList{"--json"};
     QTest::newRow("kinds of preview") << QStringList{"kalivo-cli", "preview", ""} << QStringList{"days", "digits", "watch"};
     QTest::newRow("formats") << QStringList{"kalivo-cli", "preview", "days", "code.bin", "--format", ""} << QStringList{"bmp", "png"};
+    QTest::newRow("options of make") << QStringList{"kalivo-cli", "make", "days", "--"}
+                                     << QStringList{"--font", "--help", "--labels", "--lang", "--list", "--style"};
+    QTest::newRow("kinds of make") << QStringList{"kalivo-cli", "make", ""} << QStringList{"days", "digits"};
+    QTest::newRow("languages") << QStringList{"kalivo-cli", "make", "days", "--lang", "d"} << QStringList{"da", "de"};
+    QTest::newRow("fonts") << QStringList{"kalivo-cli", "make", "days", "--lang", "de", "--font", ""} << QStringList{"2", "3"};
+    QTest::newRow("styles") << QStringList{"kalivo-cli", "make", "digits", "--style", ""} << QStringList{"bold", "plain", "seven-segment"};
+    QTest::newRow("no file for labels") << QStringList{"kalivo-cli", "make", "days", "--labels", ""} << QStringList{};
     QTest::newRow("counts") << QStringList{"kalivo-cli", "patch", "code.bin", "--count", "1"} << QStringList{"1", "10"};
     QTest::newRow("no file for a letter") << QStringList{"kalivo-cli", "write", "--jd", ""} << QStringList{};
     QTest::newRow("commands to help with") << QStringList{"kalivo-cli", "help", "p"} << QStringList{"patch", "preview"};

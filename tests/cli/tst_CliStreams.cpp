@@ -1,6 +1,8 @@
 // "-" for standard input and output: the bytes a pipe carries are those the files would hold.
 #include "CliFixture.h"
 #include "app/WatchDisplay.h"
+#include "fonts/DayLanguages.h"
+#include "fonts/DigitStyles.h"
 #include "lcd/ImageFiles.h"
 #include "patterns/PreviewLayout.h"
 #include "wristapp/FileIo.h"
@@ -57,6 +59,11 @@ void TestCliStreams::standardOutputGetsTheFilesBytes_data()
     QTest::newRow("watch preview with days from standard input")
         << QStringList{"preview", "watch", "big t", "--days", "-", "--format", "bmp", "-"} << kDayFile
         << AsBytes(kalivo::EncodeBmp(kalivo::DrawWatchPreview(3, MarkedDays(), kalivo::BlankDigits())));
+    const kalivo::TLetterFont& font = kalivo::ThreeLetterFont();
+    QTest::newRow("make days") << QStringList{"make", "days", "--lang", "sv", "--font", "3", "-"} << QByteArray()
+                               << Bytes(kalivo::FormatDowPatternFile(kalivo::DayLabelPatterns(font, kalivo::LabelsFor(*kalivo::FindDayLanguage("sv"), font))));
+    QTest::newRow("make digits") << QStringList{"make", "digits", "--style", "bold", "-"} << QByteArray()
+                                 << Bytes(kalivo::FormatBigPatternFile(kalivo::StyleDigits(*kalivo::FindDigitStyle("bold"))));
 }
 
 // Bytes such as CR LF and a PNG's signature reach the pipe as they are, on every system.

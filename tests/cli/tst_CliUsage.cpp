@@ -29,6 +29,7 @@ void TestCliUsage::helpGoesToStandardOutput_data()
     QTest::newRow("export-days") << QStringList{"export-days", "--help"} << "Usage: kalivo-cli export-days CODEFILE OUT";
     QTest::newRow("export-digits") << QStringList{"export-digits", "--help"} << "Usage: kalivo-cli export-digits CODEFILE OUT";
     QTest::newRow("preview") << QStringList{"preview", "--help"} << "Usage: kalivo-cli preview days|digits SOURCE OUT";
+    QTest::newRow("make") << QStringList{"make", "--help"} << "Usage: kalivo-cli make days (--lang CODE | --labels LIST) [--font 2|3] OUT";
     // Help wins over everything else on the line, even arguments that would fail.
     QTest::newRow("help among bad arguments") << QStringList{"write", "no-such-watch", "--help"} << "Usage: kalivo-cli write [--app-dir DIR] [--wristapp PATH] [--days FILE] [--digits FILE]";
     QTest::newRow("help where a value belongs") << QStringList{"write", "1", "--jd", "--help"} << "Usage: kalivo-cli write [--app-dir DIR] [--wristapp PATH] [--days FILE] [--digits FILE]";
@@ -42,7 +43,7 @@ void TestCliUsage::helpGoesToStandardOutput_data()
 void TestCliUsage::helpCommandShowsTheCommandsHelp_data()
 {
     QTest::addColumn<QString>("command");
-    for (const char* command : {"info", "write", "patch", "export-days", "export-digits", "preview", "import", "help"})
+    for (const char* command : {"info", "write", "patch", "export-days", "export-digits", "preview", "import", "make", "help"})
         QTest::newRow(command) << command;
 }
 
@@ -81,6 +82,7 @@ void TestCliUsage::badCommandLinesFailWithOneLine_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("no command") << QStringList{} << "kalivo-cli: missing command; see kalivo-cli --help";
     QTest::newRow("unknown command") << QStringList{"burn"} << "kalivo-cli: unknown command \"burn\"; see kalivo-cli --help";
+    QTest::newRow("flag of another command") << QStringList{"info", "--list", "x"} << "kalivo-cli info: unknown option \"--list\"; see kalivo-cli info --help";
     QTest::newRow("unknown option") << QStringList{"info", "--verbose", "x"} << "kalivo-cli info: unknown option \"--verbose\"; see kalivo-cli info --help";
     QTest::newRow("option of another command") << QStringList{"patch", "x.bin", "--app-dir", "."} << "kalivo-cli patch: unknown option \"--app-dir\"; see kalivo-cli patch --help";
     QTest::newRow("option without value") << QStringList{"write", "1", "--jd"} << "kalivo-cli write: the option --jd needs a value; see kalivo-cli write --help";

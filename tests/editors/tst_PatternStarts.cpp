@@ -1,4 +1,5 @@
-// Both editors' "From font..." and "Import picture...", driven through the real main window.
+// The editors' starts: "From font...", "Import picture...", "Day labels..." and "Digit styles..."
+// in their places, and the font and the picture driven through the real main window.
 #include "EditorView.h"
 #include "LcdPixels.h"
 #include "MainWindowFixture.h"
@@ -26,19 +27,24 @@ namespace {
 constexpr int kClickDelay = 300; // ms, more than a button's animated click takes
 const QString kDejaVuSans = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
 
-// One editor's two start buttons and the free space they were given.
+// One editor's start buttons and the free space they were given; on the day editor's tab
+// "Day labels..." has the place of "From font...".
 struct TStartView {
     TEditorView Editor;
-    QPushButton* FromFont;
+    QPushButton* FromFont; // the digits' only
     QPushButton* Picture;
     QRect Area;
+    std::vector<std::pair<QPushButton*, QString>> Captions;
 };
 
 TStartView StartView(TFrmMain& w, bool digits)
 {
     if (digits)
-        return {DigitEditor(w), w.BtBigFromFont, w.BtBigPicture, {380, 26, 110, 74}};
-    return {DayEditor(w), w.BtDowFromFont, w.BtDowPicture, {351, 250, 145, 55}};
+        return {DigitEditor(w), w.BtBigFromFont, w.BtBigPicture, {380, 26, 110, 74},
+                {{w.BtBigFromFont, QStringLiteral("From font...")}, {w.BtBigPicture, QStringLiteral("Import picture...")},
+                 {w.BtBigStyles, QStringLiteral("Digit styles...")}}};
+    return {DayEditor(w), nullptr, w.BtDowPicture, {351, 250, 145, 55},
+            {{w.BtDowLabels, QStringLiteral("Day labels...")}, {w.BtDowPicture, QStringLiteral("Import picture...")}}};
 }
 
 void AddKindRows()
@@ -121,7 +127,7 @@ private slots:
     void savedPreviewWindowComesBack();
     void acceptedFontReplacesAllPatterns_data();
     void acceptedFontReplacesAllPatterns();
-    void cancelledFontChangesNothing_data() { AddKindRows(); }
+    void cancelledFontChangesNothing_data();
     void cancelledFontChangesNothing();
     void fontDialogPreviewFollowsItsControls();
     void newFamilyTakesItsRegularStyle_data();
@@ -143,15 +149,13 @@ void TestPatternStarts::buttonsSitInTheirFreeSpace()
     TMainWindowFixture app;
     app.Start();
     const TStartView view = StartView(*app.Window, digits);
-    QWidget* parent = view.FromFont->parentWidget();
-    QCOMPARE(view.Picture->parentWidget(), parent);
+    QWidget* parent = view.Picture->parentWidget();
     if (digits)
         QCOMPARE(parent->geometry(), QRect(0, 6, 497, 499));
     else
         QCOMPARE(parent, app.Window->PageControl->widget(1));
-    const std::vector<std::pair<QPushButton*, QString>> buttons{{view.FromFont, QStringLiteral("From font...")},
-                                                                {view.Picture, QStringLiteral("Import picture...")}};
-    for (const auto& [button, caption] : buttons) {
+    for (const auto& [button, caption] : view.Captions) {
+        QCOMPARE(button->parentWidget(), parent);
         QCOMPARE(button->text(), caption);
         QCOMPARE(button->accessibleName(), caption);
         QVERIFY2(view.Area.contains(button->geometry()), qPrintable(caption));
@@ -161,8 +165,11 @@ void TestPatternStarts::buttonsSitInTheirFreeSpace()
             QVERIFY2(other == button || !other->geometry().intersects(button->geometry()),
                      qPrintable(caption + QStringLiteral(" overlaps ") + other->accessibleName()));
     }
-    QCOMPARE(view.FromFont->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    QCOMPARE(view.Captions.front().first->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | (digits ? Qt::Key_F : Qt::Key_L)));
     QCOMPARE(view.Picture->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    if (digits)
+        QCOMPARE(view.Captions.back().first->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
 }
 
 void TestPatternStarts::shortcutsWorkOnTheirTabOnly()
@@ -182,8 +189,16 @@ void TestPatternStarts::shortcutsWorkOnTheirTabOnly()
         // A button's shortcut clicks it the way animateClick does, after a short while.
         QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::qWait(kClickDelay);
-        QCOMPARE(grid, tab == 0 ? 0 : tab == 1 ? kalivo::kDayCount : kalivo::kDigitCount);
+        QCOMPARE(grid, tab == 2 ? kalivo::kDigitCount : 0);
         app.Dialogs->FontAnswers.clear();
+
+        // Day labels on the day editor's tab, digit styles on the digits' tab.
+        for (const auto& [key, shownOn] : {std::pair{Qt::Key_L, 1}, std::pair{Qt::Key_D, 2}}) {
+            const int shown = app.Dialogs->PatternDialogs;
+            QTest::keyClick(&window, key, Qt::ControlModifier | Qt::ShiftModifier);
+            QTest::qWait(kClickDelay);
+            QCOMPARE(app.Dialogs->PatternDialogs, shown + (tab == shownOn ? 1 : 0));
+        }
 
         const qsizetype opened = app.Dialogs->FileDialogs.size();
         QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
@@ -339,7 +354,6 @@ void TestPatternStarts::acceptedFontReplacesAllPatterns_data()
 {
     QTest::addColumn<bool>("digits");
     QTest::addColumn<int>("pixelSize");
-    QTest::newRow("days") << false << 7;
     QTest::newRow("digits") << true << 15;
     QTest::newRow("small digits") << true << 11;
 }
@@ -383,6 +397,12 @@ void TestPatternStarts::acceptedFontReplacesAllPatterns()
     QTest::mouseClick(view.FromFont, Qt::LeftButton);
     QCOMPARE(sizeShown, pixelSize);
     VerifyPatterns(view.Editor, shown, 2);
+}
+
+void TestPatternStarts::cancelledFontChangesNothing_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::newRow("digits") << true;
 }
 
 void TestPatternStarts::cancelledFontChangesNothing()
