@@ -7,6 +7,7 @@
 #include <array>
 #include <exception>
 #include <string>
+#include <system_error>
 
 namespace kalivo::cli {
 
@@ -70,26 +71,40 @@ int RunCommand(const TCommand& command, std::span<const std::string> arguments, 
     return kExitFailure;
 }
 
-} // namespace
-
-int RunTool(std::span<const std::string> arguments, std::ostream& out, std::ostream& err)
+// The tool's own problems and help, when no command is named.
+int RunWithoutCommand(std::span<const std::string> arguments, const TConsole& tool)
 {
-    const TConsole tool{out, err, {}};
     if (arguments.empty()) {
         tool.Problem("missing command" + SeeHelp({}));
         return kExitFailure;
     }
     const std::string_view name = arguments.front();
     if (name == "--help" || name == "-h") {
-        out << help::kTool;
+        tool.Out << help::kTool;
         return kExitSuccess;
     }
-    const TCommand* command = FindCommand(name);
-    if (!command) {
-        tool.Problem("unknown command \"" + std::string(name) + "\"" + SeeHelp({}));
+    tool.Problem("unknown command \"" + std::string(name) + "\"" + SeeHelp({}));
+    return kExitFailure;
+}
+
+} // namespace
+
+int RunTool(std::span<const std::string> arguments, TDescriptorOutput& output, std::ostream& err)
+{
+    std::ostream out(&output);
+    // A problem reaches standard error after every line that came before it.
+    std::ostream* const tied = err.tie(&out);
+    const TCommand* command = arguments.empty() ? nullptr : FindCommand(arguments.front());
+    const TConsole console{out, err, command ? command->Name : std::string_view()};
+    const int status =
+        command ? RunCommand(*command, arguments.subspan(1), console) : RunWithoutCommand(arguments, console);
+    out.flush();
+    err.tie(tied);
+    if (output.Failure() != 0) {
+        console.Problem("Unable to write to standard output: " + std::generic_category().message(output.Failure()));
         return kExitFailure;
     }
-    return RunCommand(*command, arguments.subspan(1), TConsole{out, err, command->Name});
+    return status;
 }
 
 } // namespace kalivo::cli

@@ -1,0 +1,151 @@
+// What the tool does when its standard output cannot take its lines, and how it shows a path that
+// holds control characters: either way every problem is one line on standard error.
+#include "CliFixture.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+
+#include <unistd.h>
+
+namespace {
+
+enum class TSink { FullDisk, ClosedPipe };
+
+[[nodiscard]] bool ToolIsWindowsExe()
+{
+    return CliCommand().constLast().endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive);
+}
+
+// Runs the tool with its standard output on a full disk or on a pipe whose reader is gone.
+[[nodiscard]] TCliRun RunIntoBrokenOutput(const QStringList& arguments, TSink sink)
+{
+    int channel[2] = {-1, -1};
+    if (sink == TSink::ClosedPipe && (pipe(channel) != 0 || close(channel[0]) != 0))
+        qFatal("no pipe for the tool's output");
+    const QStringList command = CliCommand();
+    QProcess process;
+    process.setProgram(command.first());
+    process.setArguments(command.mid(1) + arguments);
+    if (sink == TSink::FullDisk) {
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    } else {
+        const int writeEnd = channel[1];
+        process.setChildProcessModifier([writeEnd] {
+            // The tool starts as a shell would start it: dying of SIGPIPE unless it says otherwise.
+            std::signal(SIGPIPE, SIG_DFL);
+            dup2(writeEnd, STDOUT_FILENO);
+        });
+    }
+    process.start();
+    const bool finished = process.waitForFinished(30000);
+    if (channel[1] >= 0)
+        close(channel[1]);
+    TCliRun run;
+    if (!finished || process.exitStatus() != QProcess::NormalExit)
+        return run; // killed by a signal: ExitCode stays -1
+    run.ExitCode = process.exitCode();
+    run.Err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// Whole problem lines, each named after the tool, none broken by a control character.
+[[nodiscard]] bool AreProblemLines(const QString& text)
+{
+    if (!text.endsWith(u'\n'))
+        return false;
+    const QStringList lines = text.chopped(1).split(u'\n');
+    return std::all_of(lines.begin(), lines.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("kalivo-cli "))
+               && std::none_of(line.begin(), line.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    });
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TSink)
+
+class TestCliOutput : public QObject {
+    Q_OBJECT
+private slots:
+    void failedStandardOutputFails_data();
+    void failedStandardOutputFails();
+    void controlCharactersAreShownEscaped_data();
+    void controlCharactersAreShownEscaped();
+};
+
+void TestCliOutput::failedStandardOutputFails_data()
+{
+    QTest::addColumn<TSink>("sink");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+
+    const QString fullDisk = QStringLiteral("Unable to write to standard output: No space left on device\n");
+    const QString closedPipe = QStringLiteral("Unable to write to standard output: Broken pipe\n");
+    for (const auto& [sink, name, reason] : {std::tuple(TSink::FullDisk, "full disk", fullDisk),
+                                             std::tuple(TSink::ClosedPipe, "closed pipe", closedPipe)}) {
+        QTest::addRow("help, %s", name) << sink << QStringList{"--help"} << 2 << "kalivo-cli: " + reason;
+        QTest::addRow("info, %s", name) << sink << QStringList{"info", kCodeName} << 2 << "kalivo-cli info: " + reason;
+        QTest::addRow("write, %s", name) << sink << QStringList{"write", "1", "3"} << 2 << "kalivo-cli write: " + reason;
+        QTest::addRow("patch, %s", name) << sink << QStringList{"patch", kCodeName, "--count", "4"} << 2
+                                         << "kalivo-cli patch: " + reason;
+        // Nothing to print, nothing that fails.
+        QTest::addRow("export, %s", name) << sink << QStringList{"export-days", kCodeName, "days.gdw"} << 0 << QString();
+    }
+}
+
+// The failure is found once the command has run: write and patch have then written their files,
+// as README says.
+void TestCliOutput::failedStandardOutputFails()
+{
+    QFETCH(TSink, sink);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    if (ToolIsWindowsExe())
+        QSKIP("wine gives the Windows tool its own standard output");
+
+    const TSampleApp app;
+    const QString workingDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(app.Dir.path()));
+    const TCliRun run = RunIntoBrokenOutput(arguments, sink);
+    QVERIFY(QDir::setCurrent(workingDir));
+    QCOMPARE(run.ExitCode, exitCode);
+    QCOMPARE(run.Err, message);
+}
+
+void TestCliOutput::controlCharactersAreShownEscaped_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("shown"); // as the message shows the path or value
+
+    QTest::newRow("line feed") << QStringList{"info", "a\nb.bin"} << R"("a\nb.bin")";
+    QTest::newRow("carriage return and tab") << QStringList{"info", "a\r\tb.bin"} << R"("a\r\tb.bin")";
+    QTest::newRow("escape sequence") << QStringList{"info", "a\x1b[31mb.bin"} << R"("a\x1b[31mb.bin")";
+    QTest::newRow("delete") << QStringList{"info", "a\x7f.bin"} << R"("a\x7f.bin")";
+    QTest::newRow("next line, a C1 control") << QStringList{"info", QStringLiteral("a\u0085b.bin")} << R"("a\u0085b.bin")";
+    QTest::newRow("line separator") << QStringList{"info", QStringLiteral("a\u2028b.bin")} << R"("a\u2028b.bin")";
+    QTest::newRow("letters beyond ASCII stay") << QStringList{"info", QStringLiteral("äöü\nß.bin")} << R"("äöü\nß.bin")";
+    QTest::newRow("a folder of the output") << QStringList{"export-days", kCodeName, "new\nfolder/days.gdw"}
+                                            << R"("new\nfolder/days.gdw")";
+    QTest::newRow("the app folder") << QStringList{"write", "--app-dir", "app\nfolder", "1"} << R"("app\nfolder)";
+    QTest::newRow("a value") << QStringList{"patch", kCodeName, "--count", "4\n"} << R"("4\n")";
+}
+
+void TestCliOutput::controlCharactersAreShownEscaped()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, shown);
+
+    const TSampleApp app;
+    const TCliRun run = RunCli(arguments, app.Dir.path());
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY2(AreProblemLines(run.Err), qPrintable(run.Err));
+    QVERIFY2(run.Err.contains(ToolPath(shown)), qPrintable(run.Err));
+}
+
+QTEST_GUILESS_MAIN(TestCliOutput)
+#include "tst_CliOutput.moc"
