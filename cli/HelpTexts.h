@@ -23,7 +23,8 @@ Commands:
                               save the patterns a BMP or PNG picture shows as a .gdw or .gbd file
 
 Exit status: 0 done; 1 done, but the wristapp was not accepted and nothing was patched;
-2 bad usage or an error, with a message on standard error and nothing written.
+2 bad usage or an error, with a message on standard error and nothing written; or a standard
+output that failed (a full disk, a closed pipe), found once the command had done its work.
 
 "kalivo-cli COMMAND --help" describes a command.
 )";
