@@ -80,20 +80,17 @@ void TestCliOutput::failedStandardOutputFails_data()
 {
     QTest::addColumn<TSink>("sink");
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("problem"); // empty: the command succeeds
 
-    const QString fullDisk = QStringLiteral("Unable to write to standard output: No space left on device\n");
-    const QString closedPipe = QStringLiteral("Unable to write to standard output: Broken pipe\n");
-    for (const auto& [sink, name, reason] : {std::tuple(TSink::FullDisk, "full disk", fullDisk),
-                                             std::tuple(TSink::ClosedPipe, "closed pipe", closedPipe)}) {
-        QTest::addRow("help, %s", name) << sink << QStringList{"--help"} << 2 << "kalivo-cli: " + reason;
-        QTest::addRow("info, %s", name) << sink << QStringList{"info", kCodeName} << 2 << "kalivo-cli info: " + reason;
-        QTest::addRow("write, %s", name) << sink << QStringList{"write", "1", "3"} << 2 << "kalivo-cli write: " + reason;
-        QTest::addRow("patch, %s", name) << sink << QStringList{"patch", kCodeName, "--count", "4"} << 2
-                                         << "kalivo-cli patch: " + reason;
+    const QString failed = QStringLiteral(": Unable to write to standard output: ");
+    for (const auto& [sink, name] : {std::pair(TSink::FullDisk, "full disk"), std::pair(TSink::ClosedPipe, "closed pipe")}) {
+        QTest::addRow("help, %s", name) << sink << QStringList{"--help"} << "kalivo-cli" + failed;
+        QTest::addRow("info, %s", name) << sink << QStringList{"info", kCodeName} << "kalivo-cli info" + failed;
+        QTest::addRow("write, %s", name) << sink << QStringList{"write", "1", "3"} << "kalivo-cli write" + failed;
+        QTest::addRow("patch, %s", name) << sink << QStringList{"patch", kCodeName, "--count", "4"}
+                                         << "kalivo-cli patch" + failed;
         // Nothing to print, nothing that fails.
-        QTest::addRow("export, %s", name) << sink << QStringList{"export-days", kCodeName, "days.gdw"} << 0 << QString();
+        QTest::addRow("export, %s", name) << sink << QStringList{"export-days", kCodeName, "days.gdw"} << QString();
     }
 }
 
@@ -103,18 +100,24 @@ void TestCliOutput::failedStandardOutputFails()
 {
     QFETCH(TSink, sink);
     QFETCH(QStringList, arguments);
-    QFETCH(int, exitCode);
-    QFETCH(QString, message);
-    if (ToolIsWindowsExe())
-        QSKIP("wine gives the Windows tool its own standard output");
+    QFETCH(QString, problem);
 
     const TSampleApp app;
     const QString workingDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(app.Dir.path()));
     const TCliRun run = RunIntoBrokenOutput(arguments, sink);
     QVERIFY(QDir::setCurrent(workingDir));
-    QCOMPARE(run.ExitCode, exitCode);
-    QCOMPARE(run.Err, message);
+    QCOMPARE(run.ExitCode, problem.isEmpty() ? 0 : 2);
+    if (problem.isEmpty()) {
+        QCOMPARE(run.Err, QString());
+        return;
+    }
+    QVERIFY2(run.Err.startsWith(problem) && run.Err.count(u'\n') == 1 && run.Err.endsWith(u'\n'), qPrintable(run.Err));
+    // The system's reason; Windows gives its own for a pipe without a reader.
+    if (sink == TSink::FullDisk)
+        QCOMPARE(run.Err.mid(problem.size()), QStringLiteral("No space left on device\n"));
+    else if (!ToolIsWindowsExe())
+        QCOMPARE(run.Err.mid(problem.size()), QStringLiteral("Broken pipe\n"));
 }
 
 void TestCliOutput::controlCharactersAreShownEscaped_data()
@@ -144,7 +147,7 @@ void TestCliOutput::controlCharactersAreShownEscaped()
     const TCliRun run = RunCli(arguments, app.Dir.path());
     QCOMPARE(run.ExitCode, 2);
     QVERIFY2(AreProblemLines(run.Err), qPrintable(run.Err));
-    QVERIFY2(run.Err.contains(ToolPath(shown)), qPrintable(run.Err));
+    QVERIFY2(run.Err.contains(shown), qPrintable(run.Err));
 }
 
 QTEST_GUILESS_MAIN(TestCliOutput)
