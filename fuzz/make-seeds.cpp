@@ -1,6 +1,6 @@
 // kalivo-fuzz-seeds DIR: writes the seed corpus of every fuzz target into DIR/<target>, made from
 // the sample set and from the shapes the tests build by hand (cut blocks, partial markers, short
-// templates, both line ends).
+// templates, both line ends, pictures whose data inflates past their size).
 #include "GenerationInput.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
