@@ -30,10 +30,10 @@ void AppendChunk(Bytes& out, std::string_view type, const Bytes& data)
 
 // The zlib stream of `size` zero bytes, compressed piece by piece so that no more than a piece of
 // them is ever held.
-[[nodiscard]] Bytes CompressedZeros(std::uint64_t size)
+[[nodiscard]] Bytes CompressedZeros(std::uint64_t size, bool stored)
 {
     z_stream stream{};
-    if (deflateInit(&stream, Z_BEST_COMPRESSION) != Z_OK)
+    if (deflateInit(&stream, stored ? Z_NO_COMPRESSION : Z_BEST_COMPRESSION) != Z_OK)
         throw std::runtime_error("zlib cannot start compressing");
     static const Bytes zeros(1 << 20);
     std::array<std::uint8_t, 1 << 16> piece{};
@@ -58,7 +58,7 @@ void AppendChunk(Bytes& out, std::string_view type, const Bytes& data)
 
 } // namespace
 
-std::vector<std::uint8_t> ZeroPng(const TPngShape& shape, std::uint64_t inflatedSize)
+std::vector<std::uint8_t> ZeroPng(const TPngShape& shape, std::uint64_t inflatedSize, bool stored)
 {
     Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes header;
@@ -68,7 +68,7 @@ std::vector<std::uint8_t> ZeroPng(const TPngShape& shape, std::uint64_t inflated
     AppendChunk(png, "IHDR", header);
     if (shape.ColourType == 3)
         AppendChunk(png, "PLTE", Bytes{0xD3, 0xD8, 0xD2});
-    AppendChunk(png, "IDAT", CompressedZeros(inflatedSize));
+    AppendChunk(png, "IDAT", CompressedZeros(inflatedSize, stored));
     AppendChunk(png, "IEND", {});
     return png;
 }

@@ -19,6 +19,9 @@ struct TPngShape {
 // and pixels of value zero, as many as the shape needs when the size is right. Zeros compress a
 // thousand times, so a file of a few kilobytes can inflate to megabytes, one of a megabyte to a
 // gigabyte: the tests and the fuzz seeds make such bombs with it.
-[[nodiscard]] std::vector<std::uint8_t> ZeroPng(const TPngShape& shape, std::uint64_t inflatedSize);
+// `stored` leaves the data uncompressed (deflate's stored blocks): the file is then as large as
+// what it inflates to.
+[[nodiscard]] std::vector<std::uint8_t> ZeroPng(const TPngShape& shape, std::uint64_t inflatedSize,
+                                                bool stored = false);
 
 } // namespace kalivo

@@ -109,6 +109,10 @@ void TestPictureMemory::decodingStaysWithinItsBound_data()
     QTest::newRow("16-bit RGBA, the most bytes inflated") << kalivo::ZeroPng(deep, RowsOf(deep, 8)) << true;
     const kalivo::TPngShape deeper{4096, 2560, 16, 6};
     QTest::newRow("16-bit RGBA, more bytes inflated") << kalivo::ZeroPng(deeper, RowsOf(deeper, 8)) << false;
+    // The largest file: its data stored uncompressed, so the decoder holds it, what it inflates to
+    // and the pixels at once.
+    const kalivo::TPngShape stored{4096, 2000, 16, 6};
+    QTest::newRow("16-bit RGBA, uncompressed, 62 MiB") << kalivo::ZeroPng(stored, RowsOf(stored, 8), true) << true;
     QTest::newRow("the most pixels, 24-bit BMP") << LargestBmp() << true;
 }
 
