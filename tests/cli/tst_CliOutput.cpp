@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <csignal>
-#include <functional>
+#include <utility>
 
 #include <unistd.h>
 
@@ -20,7 +20,7 @@ enum class TSink { FullDisk, ClosedPipe };
 }
 
 // Runs the tool with its standard output on a full disk or on a pipe whose reader is gone.
-[[nodiscard]] TCliRun RunIntoBrokenOutput(const QStringList& arguments, TSink sink)
+[[nodiscard]] TCliRun RunIntoBrokenOutput(const QStringList& arguments, TSink sink, const QString& workingDir)
 {
     int channel[2] = {-1, -1};
     if (sink == TSink::ClosedPipe && (pipe(channel) != 0 || close(channel[0]) != 0))
@@ -29,6 +29,7 @@ enum class TSink { FullDisk, ClosedPipe };
     QProcess process;
     process.setProgram(command.first());
     process.setArguments(command.mid(1) + arguments);
+    process.setWorkingDirectory(workingDir);
     if (sink == TSink::FullDisk) {
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
     } else {
@@ -103,10 +104,7 @@ void TestCliOutput::failedStandardOutputFails()
     QFETCH(QString, problem);
 
     const TSampleApp app;
-    const QString workingDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(app.Dir.path()));
-    const TCliRun run = RunIntoBrokenOutput(arguments, sink);
-    QVERIFY(QDir::setCurrent(workingDir));
+    const TCliRun run = RunIntoBrokenOutput(arguments, sink, app.Dir.path());
     QCOMPARE(run.ExitCode, problem.isEmpty() ? 0 : 2);
     if (problem.isEmpty()) {
         QCOMPARE(run.Err, QString());
