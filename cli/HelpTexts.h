@@ -34,7 +34,8 @@ a code file, a pattern file or a picture is read or written whole.
 "--version" prints the tool's version and the wristapp version it works with.
 
 Exit status: 0 done; 1 done, but the wristapp (for patch: a block named) was not patched;
-2 bad usage or an error, with a message on standard error and nothing written.
+2 bad usage or an error, with a message on standard error and nothing written; or a standard
+output that failed (a full disk, a closed pipe), found once the command had done its work.
 
 "kalivo-cli COMMAND --help" or "kalivo-cli help COMMAND" describes a command.
 )";

@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <string>
+#include <system_error>
 
 namespace kalivo::cli {
 
@@ -29,19 +30,15 @@ int RunCommand(const TCommand& command, const TCommandLine& line, const TConsole
     return kExitFailure;
 }
 
-} // namespace
-
-int RunTool(std::span<const std::string> arguments, std::ostream& out, std::ostream& err)
+// Help, a problem of the line, the version or a command, as the request asks.
+int RunRequest(const TToolRequest& request, const TConsole& console)
 {
-    const TToolRequest request = ParseToolRequest(arguments);
-    const std::string_view name = request.Command ? request.Command->Name : std::string_view();
-    const TConsole console{out, err, name};
     if (request.Help) {
-        out << (request.Command ? request.Command->Help : help::kTool);
+        console.Out << (request.Command ? request.Command->Help : help::kTool);
         return kExitSuccess;
     }
     if (!request.Problem.empty()) {
-        console.Problem(request.Problem + SeeHelp(name));
+        console.Problem(request.Problem + SeeHelp(console.Command));
         return kExitFailure;
     }
     if (request.Version) {
@@ -50,6 +47,25 @@ int RunTool(std::span<const std::string> arguments, std::ostream& out, std::ostr
         return kExitSuccess;
     }
     return RunCommand(*request.Command, request.Line, console);
+}
+
+} // namespace
+
+int RunTool(std::span<const std::string> arguments, TDescriptorOutput& output, std::ostream& err)
+{
+    std::ostream out(&output);
+    // A problem reaches standard error after every line that came before it.
+    std::ostream* const tied = err.tie(&out);
+    const TToolRequest request = ParseToolRequest(arguments);
+    const TConsole console{out, err, request.Command ? request.Command->Name : std::string_view()};
+    const int status = RunRequest(request, console);
+    out.flush();
+    err.tie(tied);
+    if (output.Failure() != 0) {
+        console.Problem("Unable to write to standard output: " + std::generic_category().message(output.Failure()));
+        return kExitFailure;
+    }
+    return status;
 }
 
 } // namespace kalivo::cli

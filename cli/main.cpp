@@ -48,16 +48,25 @@ int wmain(int argc, wchar_t* argv[])
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
     const TUtf8Console console;
-    return kalivo::cli::RunTool(arguments, std::cout, std::cerr);
+    kalivo::cli::TDescriptorOutput output(_fileno(stdout));
+    return kalivo::cli::RunTool(arguments, output, std::cerr);
 }
 
 #else
 
+#include <csignal>
+
+#include <unistd.h>
+
 // The arguments are taken as the UTF-8 they are on these systems.
 int main(int argc, char* argv[])
 {
+    // Output into a pipe whose reader has gone fails as a write, reported as any other failure,
+    // instead of ending the tool at once.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return kalivo::cli::RunTool(arguments, std::cout, std::cerr);
+    kalivo::cli::TDescriptorOutput output(STDOUT_FILENO);
+    return kalivo::cli::RunTool(arguments, output, std::cerr);
 }
 
 #endif

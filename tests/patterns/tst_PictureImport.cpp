@@ -4,6 +4,7 @@
 #include "PatternSets.h"
 #include "lcd/LcdPainter.h"
 #include "patterns/PictureImport.h"
+#include "tools/ZeroPng.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +56,8 @@ private slots:
     void refusedPictures();
     void cutPicturesAreRefused_data();
     void cutPicturesAreRefused();
+    void picturesInflatingPastTheirRows_data();
+    void picturesInflatingPastTheirRows();
     void sizesTextNamesEverySizeRead();
 };
 
@@ -137,6 +140,9 @@ void TestPictureImport::picturesMadeByImageMagick_data()
     QTest::newRow("digits, sheet, palette PNG") << true << false << "PNG8:digits.png" << QStringList{};
     QTest::newRow("digits, sheet, 32-bit BMP") << true << false << "BMP:digits.bmp" << QStringList{"-type", "TrueColorAlpha"};
     QTest::newRow("digits, one pixel a dot, grey PNG") << true << true << "digits1.png" << QStringList{"-colorspace", "Gray"};
+    QTest::newRow("days, sheet, interlaced PNG") << false << false << "days.png" << QStringList{"-interlace", "PNG"};
+    QTest::newRow("digits, one pixel a dot, interlaced 16-bit PNG")
+        << true << true << "PNG48:digits1.png" << QStringList{"-interlace", "PNG", "-depth", "16"};
 }
 
 void TestPictureImport::picturesMadeByImageMagick()
@@ -251,6 +257,46 @@ void TestPictureImport::cutPicturesAreRefused()
     QFETCH(QByteArray, picture);
 
     QVERIFY(Message(picture, digits).startsWith(QStringLiteral("is not a BMP or PNG picture")));
+}
+
+void TestPictureImport::picturesInflatingPastTheirRows_data()
+{
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<bool>("refused");
+
+    const auto zeros = [](const kalivo::TPngShape& shape, std::uint64_t inflated) {
+        const std::vector<std::uint8_t> png = kalivo::ZeroPng(shape, inflated);
+        return QByteArray(reinterpret_cast<const char*>(png.data()), static_cast<qsizetype>(png.size()));
+    };
+    // One pixel a dot of the days, 102 x 5: five rows of a filter byte and 102 pixels.
+    const kalivo::TPngShape rgba{102, 5};
+    QTest::newRow("RGBA, its rows") << zeros(rgba, 5 * (1 + 102 * 4)) << false;
+    QTest::newRow("RGBA, a byte more") << zeros(rgba, 5 * (1 + 102 * 4) + 1) << true;
+    QTest::newRow("RGBA, 64 MiB") << zeros(rgba, 64 << 20) << true;
+    QTest::newRow("RGBA, 512 MiB") << zeros(rgba, 512 << 20) << true;
+    // Seven passes of 13 x 1, 13 x 1, 26 x 1, 25 x 2, 51 x 1, 51 x 3 and 102 x 2 pixels.
+    const kalivo::TPngShape interlaced{102, 5, 8, 6, true};
+    QTest::newRow("interlaced RGBA, its passes' rows") << zeros(interlaced, 2051) << false;
+    QTest::newRow("interlaced RGBA, a byte more") << zeros(interlaced, 2052) << true;
+    const kalivo::TPngShape deep{102, 5, 16, 6};
+    QTest::newRow("16-bit RGBA, its rows") << zeros(deep, 5 * (1 + 102 * 8)) << false;
+    QTest::newRow("16-bit RGBA, a byte more") << zeros(deep, 5 * (1 + 102 * 8) + 1) << true;
+    const kalivo::TPngShape bits{102, 5, 1, 3};
+    QTest::newRow("1-bit palette, its rows") << zeros(bits, 5 * (1 + 13)) << false;
+    QTest::newRow("1-bit palette, a byte more") << zeros(bits, 5 * (1 + 13) + 1) << true;
+    QTest::newRow("1-bit palette, a byte short") << zeros(bits, 5 * (1 + 13) - 1) << true;
+}
+
+// Pixel data that inflates past what the picture's size needs is refused as soon as it passes
+// that: a file of a megabyte would otherwise take a gigabyte.
+void TestPictureImport::picturesInflatingPastTheirRows()
+{
+    QFETCH(QByteArray, picture);
+    QFETCH(bool, refused);
+
+    const QString message = Message(picture, false);
+    QCOMPARE(message.startsWith(QStringLiteral("is not a BMP or PNG picture that can be read")), refused);
+    QCOMPARE(message.isEmpty(), !refused);
 }
 
 void TestPictureImport::sizesTextNamesEverySizeRead()
