@@ -24,6 +24,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class TDayLabelDialog;
+class TDigitStyleDialog;
 class TFrmShowDOW;
 class TOnTheWatchWindow;
 class TPreviewClock;
@@ -58,6 +60,8 @@ public:
     QString LetterWN = QStringLiteral("W");
     // Codes last read from the wristapp; a field showing a character outside the table keeps its code.
     kalivo::LetterCodes LetterCodesRead{14, 33};
+    // Whether the user put a letter into each field since then; such a field patches its letter's code.
+    std::array<bool, 2> LettersTyped{false, false};
     bool DowPatternsDirty = false;
     bool BigPatternsDirty = false;
     TLcd LcdDowEdit;
@@ -68,8 +72,9 @@ public:
     TFileDialog SaveDialog;
     TFileDialog PictureDialog;
     // Made at their first use; like the file dialogs they keep their settings between uses.
-    TFontPatternDialog* DowFontDialog = nullptr;
     TFontPatternDialog* BigFontDialog = nullptr;
+    TDayLabelDialog* DayLabelDialog = nullptr;
+    TDigitStyleDialog* DigitStyleDialog = nullptr;
 
     // Controls.
     QTabWidget* PageControl = nullptr;
@@ -96,7 +101,7 @@ public:
     QPushButton* BtSave = nullptr;
     QPushButton* BtShowDOWPattern = nullptr;
     TEditingButtons DowEditing;
-    QPushButton* BtDowFromFont = nullptr;
+    QPushButton* BtDowLabels = nullptr;
     QPushButton* BtDowPicture = nullptr;
     QLineEdit* EdLetterJD = nullptr;
     QLineEdit* EdLetterWN = nullptr;
@@ -116,6 +121,7 @@ public:
     TEditingButtons BigEditing;
     QPushButton* BtBigFromFont = nullptr;
     QPushButton* BtBigPicture = nullptr;
+    QPushButton* BtBigStyles = nullptr;
 
     TFrmShowDigit* FrmShowDigit = nullptr;
     TFrmShowDOW* FrmShowDOW = nullptr;
@@ -190,11 +196,12 @@ public:
     void BtShowDOWPatternClick();
     void BtShowPatternClick();
 
-    // Patterns from a font or a picture, in either editor.
-    void BtDowFromFontClick();
+    // Patterns from a font or a picture, in either editor; day labels and digit styles.
+    void BtDowLabelsClick();
     void BtDowPictureClick();
     void BtBigFromFontClick();
     void BtBigPictureClick();
+    void BtBigStylesClick();
     void BtBigOnWatchClick();
 
     [[nodiscard]] TDialogs& Dialogs() { return *dialogs_; }
@@ -215,7 +222,8 @@ private:
     void BuildCommonTab(QWidget* page);
     void BuildBigTimeTab(QWidget* page);
     void WireHandlers();
-    void WireEditing(TPatternEditor& editor, const TEditingButtons& buttons, TPicture* picture, QWidget* page);
+    void WireEditing(TPatternEditor& editor, const TEditingButtons& buttons, QToolButton* copy, QToolButton* paste,
+                     TPicture* picture, QWidget* page);
     void WireWatchMoves();
     void WireWatchViews();
     void FormCreate();
@@ -228,7 +236,7 @@ private:
     void DrawBigTimePreview();
     void DrawWatchPreview(int watch, const std::shared_ptr<const kalivo::DayPatterns>& days,
                           const std::shared_ptr<const kalivo::DigitPatterns>& digits);
-    // Patterns read from a file or the wristapp: one undo step, after which they count as saved.
+    // Patterns loaded from a pattern file: one undo step, after which they count as saved.
     void ShowDays(const kalivo::DayPatterns& days, const QString& stepText);
     void ShowDigits(const kalivo::DigitPatterns& digits, const QString& stepText);
     void WireLetterFields();
@@ -240,7 +248,6 @@ private:
     [[nodiscard]] kalivo::LogSink LogSink();
     [[nodiscard]] int SelectedWatchRow() const;
     void MoveWatch(int step);
-    void PatternsFromFont(TPatternEditor& editor, TFontPatternDialog*& dialog, kalivo::TPictureKind kind);
     void PatternsFromPicture(TPatternEditor& editor, kalivo::TPictureKind kind);
 
     std::unique_ptr<TDialogs> dialogs_;

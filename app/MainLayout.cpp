@@ -1,6 +1,7 @@
 // The three tabs of the main window, each control at its place.
 #include "app/ButtonIcons.h"
 #include "app/Main.h"
+#include "app/ReadOnlyText.h"
 #include "app/TCheckListStyle.h"
 #include "app/TGroupFrame.h"
 #include "app/TPanel.h"
@@ -18,8 +19,6 @@
 #include <QTextDocument>
 #include <QToolButton>
 
-#include <tuple>
-#include <utility>
 
 namespace {
 
@@ -87,6 +86,7 @@ QPlainTextEdit* HelpText(QWidget* parent, const QString& firstLine, QRect place)
                                                   "- When it's finished press 'Write' to patch the wristapp.\n"
                                                   "- Use \"Save\" to store patterns to disk. Use \"Load\" to reload it."));
     memo->setReadOnly(true);
+    KeepFromDraggingText(memo);
     // Four lines in 59 pixels: a thin frame and a small margin.
     memo->setFrameStyle(QFrame::Box | QFrame::Plain);
     memo->document()->setDocumentMargin(1);
@@ -164,21 +164,27 @@ QLineEdit* LetterField(QWidget* parent, const QString& caption, const QString& l
     return field;
 }
 
-// "From font..." over "Import picture...", each with a shortcut that works while its tab is shown
-// (a widget's shortcut needs the widget visible).
-std::pair<QPushButton*, QPushButton*> PatternStartButtons(QWidget* parent, QRect area, int height, const QString& what)
+// A button that draws all patterns of its tab anew, with a shortcut that works while its tab is
+// shown (a widget's shortcut needs the widget visible); the tip names the shortcut at %1.
+QPushButton* StartButton(QWidget* parent, const QString& caption, QKeySequence shortcut, const QString& tip, QRect place)
 {
-    const auto make = [&](const QString& caption, QKeySequence shortcut, const QString& tip, int top) {
-        QPushButton* button = Button(parent, caption, {area.left(), top, area.width(), height});
-        button->setShortcut(shortcut);
-        button->setAccessibleName(caption);
-        button->setToolTip(tip.arg(what, shortcut.toString(QKeySequence::NativeText)));
-        return button;
-    };
-    return {make(texts::kFromFont, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
-                 QStringLiteral("Draw all %1 from an installed font (%2)"), area.top()),
-            make(texts::kImportPicture, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
-                 QStringLiteral("Read all %1 from a BMP or PNG picture (%2)"), area.bottom() + 1 - height)};
+    QPushButton* button = Button(parent, caption, place);
+    button->setShortcut(shortcut);
+    button->setAccessibleName(caption);
+    button->setToolTip(tip.arg(shortcut.toString(QKeySequence::NativeText)));
+    return button;
+}
+
+QPushButton* FromFontButton(QWidget* parent, const QString& what, QRect place)
+{
+    return StartButton(parent, texts::kFromFont, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
+                       QStringLiteral("Draw all %1 from an installed font (%2)").arg(what, QStringLiteral("%1")), place);
+}
+
+QPushButton* ImportPictureButton(QWidget* parent, const QString& what, QRect place)
+{
+    return StartButton(parent, texts::kImportPicture, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+                       QStringLiteral("Read all %1 from a BMP or PNG picture (%2)").arg(what, QStringLiteral("%1")), place);
 }
 
 } // namespace
@@ -226,6 +232,7 @@ void TFrmMain::BuildMainTab(QWidget* page)
     auto* messages = Group(page, QStringLiteral(" Messages "), {0, 272, 497, 201});
     Debug = new QPlainTextEdit(messages);
     Debug->setReadOnly(true);
+    KeepFromDraggingText(Debug);
     Debug->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Debug->setAccessibleName(QStringLiteral("Messages"));
     // Fills the group inside its frame, below the caption.
@@ -271,8 +278,11 @@ void TFrmMain::BuildCommonTab(QWidget* page)
     // The editing matrix comes after the panel's buttons, so that a tab switch still lands on them.
     QWidget::setTabOrder(BtShowDOWPattern, IMMainLcd);
     DowEditing = EditingButtons(page, {363, 138});
-    std::tie(BtDowFromFont, BtDowPicture) =
-        PatternStartButtons(page, {351, 250, 145, 55}, 25, QStringLiteral("seven day patterns"));
+    BtDowLabels = StartButton(page, texts::kDayLabels, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
+                              QStringLiteral("Draw the seven day labels from texts in any language, in a built-in "
+                                             "pixel font or an installed font (%1)"),
+                              {351, 250, 145, 25});
+    BtDowPicture = ImportPictureButton(page, QStringLiteral("seven day patterns"), {351, 280, 145, 25});
 }
 
 void TFrmMain::BuildBigTimeTab(QWidget* page)
@@ -304,8 +314,11 @@ void TFrmMain::BuildBigTimeTab(QWidget* page)
     BtShowPattern = Button(panel, QStringLiteral("Show patterns"), {242, 78, 130, 20});
     QWidget::setTabOrder(BtShowPattern, ImMainLCDBig);
     BigEditing = EditingButtons(panel, {330, 296});
-    std::tie(BtBigFromFont, BtBigPicture) = PatternStartButtons(panel, {380, 30, 110, 44}, 20, QStringLiteral("ten digits"));
-    BtBigOnWatch = Button(panel, QStringLiteral("On the watch..."), {380, 78, 110, 20});
+    BtBigFromFont = FromFontButton(panel, QStringLiteral("ten digits"), {380, 30, 110, 20});
+    BtBigPicture = ImportPictureButton(panel, QStringLiteral("ten digits"), {380, 54, 110, 20});
+    BtBigStyles = StartButton(panel, texts::kDigitStyles, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+                              QStringLiteral("Draw the ten digits in one of the built-in styles (%1)"), {380, 78, 110, 20});
+    BtBigOnWatch = Button(panel, QStringLiteral("On the watch..."), {380, 102, 110, 20});
     BtBigOnWatch->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
     BtBigOnWatch->setAccessibleName(BtBigOnWatch->text());
     BtBigOnWatch->setToolTip(QStringLiteral("Show the selected digit on the big time watch (%1)")

@@ -40,7 +40,7 @@ void TFrmMain::WireHandlers()
     onClick(BtLoad, &TFrmMain::BtLoadPatternClick);
     onClick(BtSave, &TFrmMain::BtSaveClick);
     onClick(BtShowDOWPattern, &TFrmMain::BtShowDOWPatternClick);
-    WireEditing(*dowEditor_, DowEditing, IMMainLcd, PageControl->widget(1));
+    WireEditing(*dowEditor_, DowEditing, SBCopy, SBPaste, IMMainLcd, PageControl->widget(1));
     WireLetterFields();
 
     for (TPanel* panel : PnDigit)
@@ -60,11 +60,12 @@ void TFrmMain::WireHandlers()
     onClick(BtLoadBig, &TFrmMain::BtLoadBigClick);
     onClick(BtSaveBig, &TFrmMain::BtSaveBigClick);
     onClick(BtShowPattern, &TFrmMain::BtShowPatternClick);
-    WireEditing(*bigEditor_, BigEditing, ImMainLCDBig, PageControl->widget(2));
-    onClick(BtDowFromFont, &TFrmMain::BtDowFromFontClick);
+    WireEditing(*bigEditor_, BigEditing, SBCopyBig, SBPasteBig, ImMainLCDBig, PageControl->widget(2));
+    onClick(BtDowLabels, &TFrmMain::BtDowLabelsClick);
     onClick(BtDowPicture, &TFrmMain::BtDowPictureClick);
     onClick(BtBigFromFont, &TFrmMain::BtBigFromFontClick);
     onClick(BtBigPicture, &TFrmMain::BtBigPictureClick);
+    onClick(BtBigStyles, &TFrmMain::BtBigStylesClick);
 
     // The previews show the patterns as they are drawn, loaded or read, without a step of their own.
     for (TPatternEditor* editor : {dowEditor_.get(), bigEditor_.get()})

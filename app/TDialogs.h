@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QDialog;
 class QWidget;
 class TFontPatternDialog;
 
@@ -28,5 +29,7 @@ public:
     virtual bool ExecuteSave(QWidget* parent, TFileDialog& dialog) = 0;
     // Runs the font dialog; true when the user accepts its patterns.
     virtual bool ExecuteFontPatterns(TFontPatternDialog& dialog) = 0;
+    // Runs another dialog of patterns (day labels, digit styles); true when the user accepts.
+    virtual bool ExecutePatternDialog(QDialog& dialog) = 0;
     virtual void Beep() = 0;
 };

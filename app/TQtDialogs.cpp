@@ -135,6 +135,11 @@ bool TQtDialogs::ExecuteFontPatterns(TFontPatternDialog& dialog)
     return dialog.exec() == QDialog::Accepted;
 }
 
+bool TQtDialogs::ExecutePatternDialog(QDialog& dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}
+
 void TQtDialogs::Beep()
 {
     QApplication::beep();

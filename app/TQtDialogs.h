@@ -11,5 +11,6 @@ public:
     bool ExecuteOpen(QWidget* parent, TFileDialog& dialog) override;
     bool ExecuteSave(QWidget* parent, TFileDialog& dialog) override;
     bool ExecuteFontPatterns(TFontPatternDialog& dialog) override;
+    bool ExecutePatternDialog(QDialog& dialog) override;
     void Beep() override;
 };

@@ -24,4 +24,6 @@ inline const QString kPictureOpenTitle = QStringLiteral("Import a picture of the
 inline const QString kPictureFilter = QStringLiteral("Picture (*.bmp *.png)|*.bmp;*.png|all file (*.*)|*.*");
 inline const QString kFromFont = QStringLiteral("From font...");
 inline const QString kImportPicture = QStringLiteral("Import picture...");
+inline const QString kDayLabels = QStringLiteral("Day labels...");
+inline const QString kDigitStyles = QStringLiteral("Digit styles...");
 } // namespace texts

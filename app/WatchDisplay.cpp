@@ -517,6 +517,12 @@ TLcdMatrix DayAndDateDots(const TLcdMatrix& dayLabel)
     return line;
 }
 
+bool ShowsBigDigits(int watchNumber)
+{
+    return watchNumber >= 1 && watchNumber <= kWatchCount &&
+           kWatchPainters[static_cast<std::size_t>(watchNumber - 1)] == BigTimeWatch;
+}
+
 TPixels PaintWatchDisplay(const TLcdMatrix& display)
 {
     TPixels picture(kWatchPreviewWidth, kWatchPreviewHeight, kGlassColour);

@@ -74,6 +74,9 @@ inline constexpr std::array<TDisplayDot, 4> kBigTimeDigitDots{{{2, 25}, {11, 25}
 inline constexpr int kDayAndDateRows = 10;
 [[nodiscard]] TLcdMatrix DayAndDateDots(const TLcdMatrix& dayLabel);
 
+// True for the watch 1..10 whose display shows the user's big digits, false for every other.
+[[nodiscard]] bool ShowsBigDigits(int watchNumber);
+
 // A display's dots as the preview picture: kWatchPreviewWidth by kWatchPreviewHeight pixels of
 // glass with a square for every dot, lit or unlit. Dots beyond the display's size are not shown.
 [[nodiscard]] TPixels PaintWatchDisplay(const TLcdMatrix& display);

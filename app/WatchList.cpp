@@ -2,17 +2,20 @@
 #include "app/Main.h"
 #include "lcd/TPicture.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 #include <functional>
 
 namespace {
 
 // Dragging an item with the left button moves it along under the pointer, one place at a time,
-// exactly as the arrow buttons would move it.
+// exactly as the arrow buttons would move it. Only a move past the platform's drag distance drags,
+// so that a click with a shaking hand stays a click, on a check box too.
 class TWatchDrag : public QObject {
 public:
     TWatchDrag(QListWidget* list, std::function<int()> selectedRow, std::function<void(int)> move)
@@ -24,20 +27,45 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
             const auto* press = static_cast<QMouseEvent*>(event);
-            dragging_ = press->button() == Qt::LeftButton && list_->itemAt(press->position().toPoint());
-        } else if (event->type() == QEvent::MouseButtonRelease) {
+            pressed_ = press->button() == Qt::LeftButton ? list_->itemAt(press->position().toPoint()) : nullptr;
+            pressedAt_ = press->position().toPoint();
             dragging_ = false;
-        } else if (event->type() == QEvent::MouseMove && dragging_) {
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            const bool dragged = dragging_;
+            pressed_ = nullptr;
+            dragging_ = false;
+            // A drag that ends on the item it started on is no click: the list would toggle its check box.
+            if (dragged)
+                return true;
+            break;
+        }
+        case QEvent::MouseMove: {
             const auto* drag = static_cast<QMouseEvent*>(event);
+            if (!pressed_)
+                break;
             if (!(drag->buttons() & Qt::LeftButton)) {
+                pressed_ = nullptr;
                 dragging_ = false;
-                return false;
+                break;
             }
-            Follow(drag->position().toPoint());
+            const QPoint at = drag->position().toPoint();
+            if (!dragging_ && (at - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
+                dragging_ = true;
+                // What moves is the pressed item, which a press on its check box leaves unselected.
+                list_->setCurrentItem(pressed_);
+            }
+            if (dragging_)
+                Follow(at);
             // The list would otherwise move its selection along with the pointer.
             return true;
+        }
+        default:
+            break;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -60,6 +88,8 @@ private:
     QListWidget* list_;
     std::function<int()> selectedRow_;
     std::function<void(int)> move_;
+    QListWidgetItem* pressed_ = nullptr;
+    QPoint pressedAt_;
     bool dragging_ = false;
 };
 
@@ -108,12 +138,14 @@ void TFrmMain::MoveWatch(int step)
 
 void TFrmMain::WireWatchMoves()
 {
-    const auto key = [this](QKeyCombination keys, void (TFrmMain::*handler)()) {
+    const auto key = [this](QKeyCombination keys, void (TFrmMain::*handler)(), QToolButton* button, const QString& tip) {
         auto* shortcut = new QShortcut(QKeySequence(keys), CLBWatchType, nullptr, nullptr, Qt::WidgetShortcut);
         connect(shortcut, &QShortcut::activated, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        button->setToolTip(tip.arg(shortcut->key().toString(QKeySequence::NativeText)));
     };
-    key(Qt::ALT | Qt::Key_Up, &TFrmMain::SBWristUpClick);
-    key(Qt::ALT | Qt::Key_Down, &TFrmMain::SBWristDownClick);
+    key(Qt::ALT | Qt::Key_Up, &TFrmMain::SBWristUpClick, SBWristUp, QStringLiteral("Move the selected watch up (%1)"));
+    key(Qt::ALT | Qt::Key_Down, &TFrmMain::SBWristDownClick, SBWristDown,
+        QStringLiteral("Move the selected watch down (%1)"));
     new TWatchDrag(
         CLBWatchType, [this] { return SelectedWatchRow(); },
         [this](int step) { Guarded([this, step] { step < 0 ? SBWristUpClick() : SBWristDownClick(); }); });

@@ -1,5 +1,6 @@
 // Write of all ten watches, with its files and in memory, on the sample template set and on a
-// template of about 30 KB; and detection plus reading of the sample wristapp.
+// template of about 30 KB, beside the bare durable replacement of its two files; and detection
+// plus reading of the sample wristapp.
 
 #include "tools/SampleSet.h"
 #include "wristapp/CodeDatabase.h"
@@ -17,6 +18,9 @@
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 namespace fs = std::filesystem;
@@ -67,18 +71,65 @@ void BM_Write(benchmark::State& state, const fs::path* dir)
         if (kalivo::WriteWristapp(*dir, AllWatches(), wristapp, patch, Discard) != kalivo::TWriteOutcome::Done)
             state.SkipWithError("the Write stopped");
 }
+
+// Write's input as BM_Write reads it: the folder's templates, the new code file as the wristapp.
+[[nodiscard]] kalivo::TWriteInput InputOf(const fs::path& dir)
+{
+    kalivo::TWriteInput input;
+    input.WatchOrder = AllWatches();
+    input.ParameterTemplate.Bytes = kalivo::ReadFileBytes(TemplateOf(dir, kalivo::kParameterFileName));
+    input.CodeTemplate.Bytes = kalivo::ReadFileBytes(TemplateOf(dir, kalivo::kCodeFileName));
+    input.Target = kalivo::TPatchTarget::NewCodeFile;
+    input.Patch = PatchOf(dir);
+    return input;
+}
+
+// One durable replacement, and nothing else: a new file created beside the target, written,
+// flushed to the disk, renamed over the target, then the folder flushed so that the rename lasts.
+[[nodiscard]] bool ReplaceDurably(const fs::path& target, const Bytes& bytes, int folder)
+{
+    const std::string temporary = target.string() + ".bench-tmp";
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (file < 0)
+        return false;
+    bool written = true;
+    for (std::size_t at = 0; written && at < bytes.size();) {
+        const ssize_t count = write(file, bytes.data() + at, bytes.size() - at);
+        written = count > 0;
+        at += written ? static_cast<std::size_t>(count) : 0;
+    }
+    written = written && fsync(file) == 0;
+    written = close(file) == 0 && written;
+    return written && rename(temporary.c_str(), target.c_str()) == 0 && fsync(folder) == 0;
+}
+
+// The floor under Write with its files: the durable replacement of its two files with the bytes
+// Write gives them, parameters first, without reading, generating or any check.
+void BM_BareReplacement(benchmark::State& state, const fs::path* dir)
+{
+    const kalivo::TWriteResult result = kalivo::Write(InputOf(*dir));
+    const int folder = open(dir->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (!result.Generated || folder < 0) {
+        state.SkipWithError("nothing to replace");
+        return;
+    }
+    for (auto _ : state)
+        if (!ReplaceDurably(*dir / kalivo::kParameterFileName, result.Parameters, folder)
+            || !ReplaceDurably(*dir / kalivo::kCodeFileName, result.Code, folder))
+            state.SkipWithError("a replacement failed");
+    close(folder);
+}
+
+// Each Write beside its floor, on the same folder and bytes, so both meet the same disk.
 BENCHMARK_CAPTURE(BM_Write, sample, &sampleDir)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BareReplacement, sample, &sampleDir)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Write, large_template, &largeDir)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BareReplacement, large_template, &largeDir)->Unit(benchmark::kMicrosecond);
 
 // The same Write on bytes already read: what the core does between reading and writing.
 void BM_WriteInMemory(benchmark::State& state, const fs::path* dir)
 {
-    kalivo::TWriteInput input;
-    input.WatchOrder = AllWatches();
-    input.ParameterTemplate.Bytes = kalivo::ReadFileBytes(TemplateOf(*dir, kalivo::kParameterFileName));
-    input.CodeTemplate.Bytes = kalivo::ReadFileBytes(TemplateOf(*dir, kalivo::kCodeFileName));
-    input.Target = kalivo::TPatchTarget::NewCodeFile;
-    input.Patch = PatchOf(*dir);
+    const kalivo::TWriteInput input = InputOf(*dir);
     for (auto _ : state) {
         const kalivo::TWriteResult result = kalivo::Write(input);
         if (!result.Generated)

@@ -3,26 +3,23 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <span>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kalivo::cli {
 
-// One command's arguments: options that take a value, and the positional arguments in order.
+// One command's arguments: options that take a value, flags given, and the positional arguments
+// in order.
 struct TCommandLine {
     std::vector<std::string> Positionals;
     std::map<std::string, std::string, std::less<>> Options;
-    bool Help = false;
+    std::set<std::string, std::less<>> Flags;
 
     [[nodiscard]] std::optional<std::string> Value(std::string_view option) const;
+    [[nodiscard]] bool Flag(std::string_view flag) const { return Flags.contains(flag); }
 };
-
-// Options come as "--name value" or "--name=value", anywhere before "--"; each may be given once.
-// "--help" or "-h" asks for help. Throws TUsageError for an option not in valueOptions.
-[[nodiscard]] TCommandLine ParseCommandLine(std::span<const std::string> arguments,
-                                            std::span<const std::string_view> valueOptions);
 
 // Throws TUsageError unless the count of positional arguments lies in [least, most].
 void RequirePositionals(const TCommandLine& line, std::size_t least, std::size_t most,

@@ -2,6 +2,7 @@
 #include "cli/Commands.h"
 #include "cli/Failures.h"
 #include "cli/PatternSources.h"
+#include "cli/StandardStreams.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "wristapp/FileIo.h"
@@ -14,19 +15,19 @@ constexpr std::string_view kArguments = "CODEFILE and OUT";
 
 } // namespace
 
-int RunExportDays(const TCommandLine& line, const TConsole&)
+int RunExportDays(const TCommandLine& line, const TConsole& console)
 {
     RequirePositionals(line, 2, 2, kArguments);
     const DayPatterns days = DaysFromCodeFile(PathFromUtf8(line.Positionals[0]));
-    ReplaceFile(PathFromUtf8(line.Positionals[1]), FormatDowPatternFile(days));
+    WriteOutput(PathFromUtf8(line.Positionals[1]), FormatDowPatternFile(days), console.Out);
     return kExitSuccess;
 }
 
-int RunExportDigits(const TCommandLine& line, const TConsole&)
+int RunExportDigits(const TCommandLine& line, const TConsole& console)
 {
     RequirePositionals(line, 2, 2, kArguments);
     const DigitPatterns digits = DigitsFromCodeFile(PathFromUtf8(line.Positionals[0]));
-    ReplaceFile(PathFromUtf8(line.Positionals[1]), FormatBigPatternFile(digits));
+    WriteOutput(PathFromUtf8(line.Positionals[1]), FormatBigPatternFile(digits), console.Out);
     return kExitSuccess;
 }
 

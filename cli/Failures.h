@@ -5,7 +5,7 @@
 namespace kalivo::cli {
 
 inline constexpr int kExitSuccess = 0;
-// The files were written, but the wristapp was not accepted, so nothing was patched.
+// The command ran, but the wristapp, or a block of it that patch was to patch, was not patched.
 inline constexpr int kExitNotPatched = 1;
 // Bad usage or any error; nothing was written.
 inline constexpr int kExitFailure = 2;

@@ -2,6 +2,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Failures.h"
+#include "cli/StandardStreams.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "patterns/PictureImport.h"
@@ -19,7 +20,7 @@ namespace {
 {
     if (kind != "days" && kind != "digits")
         throw TUsageError("import takes days or digits, not \"" + std::string(kind) + "\"");
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(picture, kMaxPictureFileSize);
+    const std::vector<std::uint8_t> bytes = ReadInputBytes(picture, kMaxPictureFileSize);
     try {
         return kind == "days" ? FormatDowPatternFile(DaysFromPicture(bytes))
                               : FormatBigPatternFile(DigitsFromPicture(bytes));
@@ -30,11 +31,11 @@ namespace {
 
 } // namespace
 
-int RunImport(const TCommandLine& line, const TConsole&)
+int RunImport(const TCommandLine& line, const TConsole& console)
 {
     RequirePositionals(line, 3, 3, "days|digits, PICTURE and OUT");
     const std::string text = PatternFileOf(line.Positionals[0], PathFromUtf8(line.Positionals[1]));
-    ReplaceFile(PathFromUtf8(line.Positionals[2]), text);
+    WriteOutput(PathFromUtf8(line.Positionals[2]), text, console.Out);
     return kExitSuccess;
 }
 

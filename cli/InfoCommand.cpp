@@ -1,9 +1,12 @@
 // info: what a code file holds, block by block, and its code database when it begins with one.
 #include "cli/Commands.h"
 #include "cli/Failures.h"
+#include "cli/InfoJson.h"
 #include "cli/Letters.h"
+#include "cli/OptionNames.h"
 #include "cli/PatternArt.h"
 #include "cli/PatternSources.h"
+#include "cli/StandardStreams.h"
 #include "cli/VersionBlock.h"
 #include "wristapp/CodeBlocks.h"
 #include "wristapp/CodeDatabase.h"
@@ -101,7 +104,11 @@ int RunInfo(const TCommandLine& line, const TConsole& console)
 {
     RequirePositionals(line, 1, 1, "CODEFILE");
     const fs::path path = PathFromUtf8(line.Positionals.front());
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(path);
+    const std::vector<std::uint8_t> bytes = ReadInputBytes(path);
+    if (line.Flag(kJsonFlag)) {
+        console.Out << InfoJson(path, bytes);
+        return kExitSuccess;
+    }
     const TWristappContents contents = ReadWristapp(bytes);
     console.Line("Code file: " + Quoted(path));
     PrintVersion(bytes, console);

@@ -11,6 +11,13 @@ inline constexpr std::string_view kDigitsOption = "--digits";
 inline constexpr std::string_view kLetterJDOption = "--jd";
 inline constexpr std::string_view kLetterWNOption = "--wn";
 inline constexpr std::string_view kCountOption = "--count";
+inline constexpr std::string_view kLanguageOption = "--lang";
+inline constexpr std::string_view kLabelsOption = "--labels";
+inline constexpr std::string_view kFontOption = "--font";
+inline constexpr std::string_view kStyleOption = "--style";
+inline constexpr std::string_view kListFlag = "--list";
+inline constexpr std::string_view kFormatOption = "--format";
+inline constexpr std::string_view kJsonFlag = "--json";
 inline constexpr std::string_view kDayOption = "--day";
 inline constexpr std::string_view kTimeOption = "--time";
 

@@ -5,6 +5,7 @@
 #include "cli/OptionNames.h"
 #include "cli/PatchOptions.h"
 #include "cli/PatternSources.h"
+#include "cli/StandardStreams.h"
 #include "cli/VersionBlock.h"
 #include "wristapp/CodeBlocks.h"
 #include "wristapp/Detection.h"
@@ -57,6 +58,53 @@ namespace {
     return missing;
 }
 
+// One block of a patch, with the name the messages give it.
+struct TBlockPatch {
+    std::string Name;
+    TWristappPatch Patch;
+};
+
+// The blocks named, one patch each, in the order of patching.
+[[nodiscard]] std::vector<TBlockPatch> BlockPatches(const TWristappPatch& patch)
+{
+    std::vector<TBlockPatch> blocks;
+    const auto add = [&blocks](std::string_view name, std::string_view marker) -> TWristappPatch& {
+        blocks.push_back({std::string(name) + " after \"" + std::string(marker) + "\"", {}});
+        return blocks.back().Patch;
+    };
+    if (patch.Days)
+        add("day-of-week block", kMarkerDays).Days = patch.Days;
+    if (patch.Letters)
+        add("letters block", kMarkerLetters).Letters = patch.Letters;
+    if (patch.Count)
+        add("count byte", kMarkerVersion).Count = patch.Count;
+    if (patch.Digits)
+        add("big-digit block", kMarkerDigits).Digits = patch.Digits;
+    return blocks;
+}
+
+struct TPatchedBlocks {
+    std::vector<std::string> Lines; // those of the patched blocks and a "[!] " line for each one skipped
+    bool Skipped = false;
+};
+
+// Patches the blocks one after the other, as one patch of them all would. Every block named was
+// found before patching began, so one skipped lost its marker to a block patched before it.
+[[nodiscard]] TPatchedBlocks PatchEachBlock(std::vector<std::uint8_t>& bytes, const TWristappPatch& patch)
+{
+    TPatchedBlocks patched;
+    for (const TBlockPatch& block : BlockPatches(patch)) {
+        const std::vector<std::string> lines = PatchWristapp(bytes, block.Patch);
+        if (lines.empty()) {
+            patched.Skipped = true;
+            patched.Lines.push_back("[!] The " + block.Name +
+                                    " is not patched: a block patched before it wrote over its marker");
+        }
+        patched.Lines.insert(patched.Lines.end(), lines.begin(), lines.end());
+    }
+    return patched;
+}
+
 [[nodiscard]] std::string Joined(const std::vector<std::string>& parts)
 {
     std::string text;
@@ -71,6 +119,8 @@ int RunPatch(const TCommandLine& line, const TConsole& console)
 {
     RequirePositionals(line, 1, 1, "CODEFILE");
     const fs::path path = PathFromUtf8(line.Positionals.front());
+    if (IsStandardStream(path))
+        throw TUsageError("CODEFILE is patched in place, so it cannot be standard input (\"-\")");
     const TPatchOptions options = ReadPatchOptions(line);
     TWristappPatch patch;
     patch.Days = options.Days;
@@ -79,9 +129,10 @@ int RunPatch(const TCommandLine& line, const TConsole& console)
     if (!patch.Days && !patch.Digits && !patch.Count && !options.HasLetter())
         throw TUsageError("nothing to patch: name at least one of --days, --digits, --jd, --wn and --count");
 
-    std::optional<std::vector<std::uint8_t>> bytes = ReadWristappFile(path);
+    TFileIdentity identity;
+    std::optional<std::vector<std::uint8_t>> bytes = ReadWristappFile(path, &identity);
     if (!bytes)
-        throw IoError("Unable to open " + Quoted(path));
+        throw IoError(UnableToOpenText(path));
     const TWristappContents contents = ReadWristapp(*bytes);
     const TDetectionResult detection = DetectWristapp(*bytes, PathText(path));
     if (detection.Outcome != TDetectionOutcome::Accepted) {
@@ -89,18 +140,18 @@ int RunPatch(const TCommandLine& line, const TConsole& console)
         return kExitNotPatched;
     }
     if (options.HasLetter())
-        patch.Letters = GivenLetters(options, contents.Letters.value_or(DefaultLetterCodes()));
+        patch.Letters = PatchedLetters(options, contents.Letters.value_or(DefaultLetterCodes()));
     if (const std::vector<std::string> missing = MissingBlocks(*bytes, contents, patch); !missing.empty()) {
         console.Problem(Quoted(path) + " holds " + Joined(missing) + "; nothing was patched");
         return kExitNotPatched;
     }
-    const std::vector<std::string> lines = PatchWristapp(*bytes, patch);
+    const TPatchedBlocks patched = PatchEachBlock(*bytes, patch);
     const LogSink log = [&console](const std::string& text) { console.Line(text); };
-    if (!ReplaceWristapp(path, *bytes, log))
+    if (!ReplaceWristapp(path, *bytes, log, identity))
         return kExitNotPatched;
-    for (const std::string& text : lines)
+    for (const std::string& text : patched.Lines)
         log(text);
-    return kExitSuccess;
+    return patched.Skipped ? kExitNotPatched : kExitSuccess;
 }
 
 } // namespace kalivo::cli

@@ -17,10 +17,17 @@ namespace {
     return LetterOptionChar(option, *value);
 }
 
-[[nodiscard]] std::uint8_t FieldCode(std::optional<std::uint8_t> given, std::uint8_t defaultChar, std::uint8_t codeRead)
+// The first code the table gives the character; every letter option holds one the table has.
+[[nodiscard]] std::uint8_t TableCode(std::uint8_t ch)
 {
-    // Reading shows the code's character in the field; that character is what gets patched back.
-    return LetterFieldCode(given.value_or(CodeToChar(codeRead)), defaultChar, codeRead);
+    int position = 0;
+    (void)CharToCode(ch, position);
+    return static_cast<std::uint8_t>(position - 1);
+}
+
+[[nodiscard]] std::uint8_t PatchedCode(std::optional<std::uint8_t> given, std::uint8_t codeRead)
+{
+    return given ? TableCode(*given) : codeRead;
 }
 
 } // namespace
@@ -39,22 +46,13 @@ TPatchOptions ReadPatchOptions(const TCommandLine& line)
 
 LetterCodes PatchedLetters(const TPatchOptions& options, const LetterCodes& codesRead)
 {
-    return {FieldCode(options.LetterJD, kDefaultLetterJD, codesRead[0]),
-            FieldCode(options.LetterWN, kDefaultLetterWN, codesRead[1])};
-}
-
-LetterCodes GivenLetters(const TPatchOptions& options, const LetterCodes& codesRead)
-{
-    const auto code = [](std::optional<std::uint8_t> given, std::uint8_t codeRead) {
-        return given ? LetterFieldCode(given, 0, codeRead) : codeRead;
-    };
-    return {code(options.LetterJD, codesRead[0]), code(options.LetterWN, codesRead[1])};
+    return {PatchedCode(options.LetterJD, codesRead[0]), PatchedCode(options.LetterWN, codesRead[1])};
 }
 
 LetterCodes DefaultLetterCodes()
 {
-    // An empty field counts as its default letter, whatever code was read.
-    return {LetterFieldCode(std::nullopt, kDefaultLetterJD, 0), LetterFieldCode(std::nullopt, kDefaultLetterWN, 0)};
+    // An empty field counts as its default letter.
+    return {TableCode(kDefaultLetterJD), TableCode(kDefaultLetterWN)};
 }
 
 } // namespace kalivo::cli

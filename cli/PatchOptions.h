@@ -22,12 +22,9 @@ struct TPatchOptions {
 // Throws TUsageError for a bad letter, IoError for a pattern file that cannot be read.
 [[nodiscard]] TPatchOptions ReadPatchOptions(const TCommandLine& line);
 
-// The codes patched into the letters block: each letter given, else the letter field as reading the
-// wristapp left it, under the configurator's rules for a field's first character.
+// The codes patched into the letters block: the table's code for each letter given, even when the
+// code read shows the same character; a letter not given keeps exactly the code read.
 [[nodiscard]] LetterCodes PatchedLetters(const TPatchOptions& options, const LetterCodes& codesRead);
-
-// The codes that patch writes into the letters block: each letter given, the other exactly as read.
-[[nodiscard]] LetterCodes GivenLetters(const TPatchOptions& options, const LetterCodes& codesRead);
 
 // The codes of the letters the letter fields start with, for a wristapp whose letters cannot be read.
 [[nodiscard]] LetterCodes DefaultLetterCodes();

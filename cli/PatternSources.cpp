@@ -2,6 +2,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/Failures.h"
+#include "cli/StandardStreams.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "wristapp/FileIo.h"
@@ -20,15 +21,21 @@ constexpr std::string_view kDigitExtension = ".gbd";
 
 [[nodiscard]] std::string FileText(const fs::path& path, TLinesNeeded needed)
 {
-    std::optional<std::string> text = TryReadLeadingLines(path, needed);
+    std::optional<std::string> text = TryReadInputLeadingLines(path, needed);
     if (!text)
-        throw IoError("Unable to open " + Quoted(path));
+        throw IoError(UnableToOpenText(path));
     return std::move(*text);
 }
 
 [[nodiscard]] bool HasExtension(const fs::path& path, std::string_view extension)
 {
     return LowerExtension(path) == extension;
+}
+
+// Either kind; the readers of each refuse the other.
+[[nodiscard]] bool IsPatternFile(const fs::path& path)
+{
+    return HasExtension(path, kDayExtension) || HasExtension(path, kDigitExtension);
 }
 
 [[noreturn]] void ThrowMissing(const fs::path& path, std::string_view block, std::string_view marker)
@@ -45,17 +52,21 @@ std::string MissingBlockText(std::string_view block, std::string_view marker)
 
 DayPatterns ReadDayPatternFile(const fs::path& path)
 {
+    if (HasExtension(path, kDigitExtension))
+        throw TCommandError(Quoted(path) + " is a big-digit pattern file and holds no day patterns");
     return ParseDowPatternFile(FileText(path, kDowLinesNeeded));
 }
 
 DigitPatterns ReadBigPatternFile(const fs::path& path)
 {
+    if (HasExtension(path, kDayExtension))
+        throw TCommandError(Quoted(path) + " is a day-of-week pattern file and holds no big digits");
     return ParseBigPatternFile(FileText(path, kBigLinesNeeded));
 }
 
 TWristappContents ReadCodeFile(const fs::path& path)
 {
-    return ReadWristapp(ReadFileBytes(path));
+    return ReadWristapp(ReadInputBytes(path));
 }
 
 DayPatterns DaysFromCodeFile(const fs::path& path)
@@ -76,20 +87,12 @@ DigitPatterns DigitsFromCodeFile(const fs::path& path)
 
 DayPatterns DaysFromSource(const fs::path& path)
 {
-    if (HasExtension(path, kDayExtension))
-        return ReadDayPatternFile(path);
-    if (HasExtension(path, kDigitExtension))
-        throw TCommandError(Quoted(path) + " is a big-digit pattern file and holds no day patterns");
-    return DaysFromCodeFile(path);
+    return IsPatternFile(path) ? ReadDayPatternFile(path) : DaysFromCodeFile(path);
 }
 
 DigitPatterns DigitsFromSource(const fs::path& path)
 {
-    if (HasExtension(path, kDigitExtension))
-        return ReadBigPatternFile(path);
-    if (HasExtension(path, kDayExtension))
-        throw TCommandError(Quoted(path) + " is a day-of-week pattern file and holds no big digits");
-    return DigitsFromCodeFile(path);
+    return IsPatternFile(path) ? ReadBigPatternFile(path) : DigitsFromCodeFile(path);
 }
 
 TSourcePatterns PatternsFromSource(const fs::path& path, bool days, bool digits)

@@ -10,8 +10,9 @@
 
 namespace kalivo::cli {
 
-// Pattern files are read as loading them does: leniently, whatever their extension, and no further
-// than their format needs. Throws IoError when the file cannot be read.
+// Pattern files are read as loading them does: leniently, and no further than their format needs.
+// Only a file named as the other kind (.gbd for days, .gdw for digits) is refused, with
+// TCommandError, as it would wipe every pattern. Throws IoError when the file cannot be read.
 [[nodiscard]] DayPatterns ReadDayPatternFile(const std::filesystem::path& path);
 [[nodiscard]] DigitPatterns ReadBigPatternFile(const std::filesystem::path& path);
 

@@ -6,11 +6,13 @@
 #include "cli/MomentArguments.h"
 #include "cli/OptionNames.h"
 #include "cli/PatternSources.h"
+#include "cli/StandardStreams.h"
 #include "cli/WatchArgument.h"
 #include "lcd/ImageFiles.h"
 #include "patterns/PreviewLayout.h"
 #include "wristapp/FileIo.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +24,18 @@ namespace {
 
 using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
 
-[[nodiscard]] TEncoder ImageEncoder(const fs::path& out)
+// --format names the encoding; without it, OUT's extension does. Standard output has none.
+[[nodiscard]] TEncoder ImageEncoder(const fs::path& out, const std::optional<std::string>& format)
 {
+    if (format) {
+        if (*format == "bmp")
+            return EncodeBmp;
+        if (*format == "png")
+            return EncodePng;
+        throw TUsageError("the option " + std::string(kFormatOption) + " takes png or bmp, not \"" + *format + "\"");
+    }
+    if (IsStandardStream(out))
+        throw TUsageError("a picture written to standard output needs " + std::string(kFormatOption) + " png or bmp");
     const std::string extension = LowerExtension(out);
     if (extension == ".bmp")
         return EncodeBmp;
@@ -51,21 +63,36 @@ using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
     return DrawPreviewLcd(PreviewOf(line.Positionals[0], PathFromUtf8(line.Positionals[1])));
 }
 
+// The arguments of "watch N [SOURCE] OUT", checked before anything is read. One argument before
+// OUT that names no watch but a file means that N was left out.
+void RequireWatchArguments(const TCommandLine& line)
+{
+    RequirePositionals(line, 3, 4, "N, SOURCE and OUT");
+    if (line.Positionals.size() == 4)
+        return;
+    const std::string& first = line.Positionals[1];
+    std::error_code unknown;
+    if (!NamesWatch(first) && std::filesystem::is_regular_file(PathFromUtf8(first), unknown))
+        throw TUsageError("missing N before \"" + first + "\": give a number from 1 to 10 or a watch's exact name");
+    if (!line.Value(kDaysOption) && !line.Value(kDigitsOption))
+        throw TUsageError("missing SOURCE: give a code file, --days or --digits");
+}
+
 // watch N [SOURCE] OUT: the pattern options take the place of what SOURCE holds, and a kind that neither
-// gives is drawn blank, as the window shows it before any pattern is drawn or read.
+// gives is drawn blank, as the window shows it before any pattern is drawn or read. The digits of
+// a watch that shows none are not asked of SOURCE, so a code file without them serves.
 [[nodiscard]] TPixels WatchPicture(const TCommandLine& line)
 {
     const std::optional<std::string> daysFile = line.Value(kDaysOption);
     const std::optional<std::string> digitsFile = line.Value(kDigitsOption);
     const bool hasSource = line.Positionals.size() == 4;
-    if (!hasSource && !daysFile && !digitsFile)
-        throw TUsageError("missing SOURCE: give a code file, --days or --digits");
     const int watch = WatchArgument(line.Positionals[1]);
     const TWatchMoment moment = MomentArguments(line.Value(kDayOption), line.Value(kTimeOption));
 
     TSourcePatterns patterns;
     if (hasSource)
-        patterns = PatternsFromSource(PathFromUtf8(line.Positionals[2]), !daysFile, !digitsFile);
+        patterns = PatternsFromSource(PathFromUtf8(line.Positionals[2]), !daysFile,
+                                      !digitsFile && ShowsBigDigits(watch));
     if (daysFile)
         patterns.Days = ReadDayPatternFile(PathFromUtf8(*daysFile));
     if (digitsFile)
@@ -76,15 +103,15 @@ using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
 
 } // namespace
 
-int RunPreview(const TCommandLine& line, const TConsole&)
+int RunPreview(const TCommandLine& line, const TConsole& console)
 {
     const bool watch = !line.Positionals.empty() && line.Positionals.front() == "watch";
     if (watch)
-        RequirePositionals(line, 3, 4, "N, SOURCE and OUT");
+        RequireWatchArguments(line);
     else
         RequirePositionals(line, 3, 3, "days|digits, SOURCE and OUT");
     const fs::path out = PathFromUtf8(line.Positionals.back());
-    const TEncoder encode = ImageEncoder(out);
+    const TEncoder encode = ImageEncoder(out, line.Value(kFormatOption));
     const TPixels picture = watch ? WatchPicture(line) : PatternsPicture(line);
     // Encoded in memory first, so the file is replaced only by a complete picture.
     std::vector<std::uint8_t> encoded;
@@ -93,7 +120,7 @@ int RunPreview(const TCommandLine& line, const TConsole&)
     } catch (const std::runtime_error&) {
         throw TCommandError("Unable to encode the picture for " + Quoted(out));
     }
-    ReplaceFile(out, encoded);
+    WriteOutput(out, encoded, console.Out);
     return kExitSuccess;
 }
 

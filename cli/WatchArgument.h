@@ -4,8 +4,12 @@
 
 namespace kalivo::cli {
 
-// The watch an argument names: a number from 1 to 10 or a watch's exact name. Throws TUsageError
-// for anything else.
+// The watch an argument names: a number from 1 to 10, or a watch's name or the start of only one
+// watch's name, in any case ("big time", "dice"). Throws TUsageError for anything else, naming
+// the candidates when the start is that of several names.
 [[nodiscard]] int WatchArgument(const std::string& argument);
+
+// Whether WatchArgument takes the argument.
+[[nodiscard]] bool NamesWatch(const std::string& argument);
 
 } // namespace kalivo::cli

@@ -5,6 +5,7 @@
 #include "cli/OptionNames.h"
 #include "cli/PatchOptions.h"
 #include "cli/PatternSources.h"
+#include "cli/StandardStreams.h"
 #include "cli/WatchArgument.h"
 #include "wristapp/Detection.h"
 #include "wristapp/FileIo.h"
@@ -72,6 +73,8 @@ int RunWrite(const TCommandLine& line, const TConsole& console)
     const fs::path appDir = PathFromUtf8(line.Value(kAppDirOption).value_or("."));
     const fs::path wristapp =
         line.Value(kWristappOption) ? PathFromUtf8(*line.Value(kWristappOption)) : appDir / kCodeFileName;
+    if (IsStandardStream(wristapp))
+        throw TUsageError("the wristapp is patched in place, so it cannot be standard input (\"-\")");
     const TPatchOptions options = ReadPatchOptions(line);
 
     // Everything is read before Write replaces the default wristapp with the regenerated file.
@@ -89,6 +92,9 @@ int RunWrite(const TCommandLine& line, const TConsole& console)
     case TWriteOutcome::Stopped:
         throw TCommandError("the wristapp generation stopped; nothing was written");
     case TWriteOutcome::NotPatched:
+        return kExitNotPatched;
+    case TWriteOutcome::WristappUnchanged:
+        console.Problem("nothing was patched in " + Quoted(wristapp));
         return kExitNotPatched;
     case TWriteOutcome::Done:
         break;

@@ -42,20 +42,31 @@ int wmain(int argc, wchar_t* argv[])
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.push_back(Utf8(argv[i]));
-    // Lines end in a bare line feed as on every other system, so output is the same bytes everywhere.
+    // Lines end in a bare line feed as on every other system, so output is the same bytes everywhere;
+    // a file piped in or out through "-" passes byte for byte.
+    _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
     const TUtf8Console console;
-    return kalivo::cli::RunTool(arguments, std::cout, std::cerr);
+    kalivo::cli::TDescriptorOutput output(_fileno(stdout));
+    return kalivo::cli::RunTool(arguments, output, std::cerr);
 }
 
 #else
 
+#include <csignal>
+
+#include <unistd.h>
+
 // The arguments are taken as the UTF-8 they are on these systems.
 int main(int argc, char* argv[])
 {
+    // Output into a pipe whose reader has gone fails as a write, reported as any other failure,
+    // instead of ending the tool at once.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return kalivo::cli::RunTool(arguments, std::cout, std::cerr);
+    kalivo::cli::TDescriptorOutput output(STDOUT_FILENO);
+    return kalivo::cli::RunTool(arguments, output, std::cerr);
 }
 
 #endif

@@ -34,7 +34,8 @@ QString ToolTipOf(const TEditingTool& tool, const QString& stepText)
     return QStringLiteral("%1 (%2)").arg(name, keys.join(QStringLiteral(", ")));
 }
 
-void TFrmMain::WireEditing(TPatternEditor& editor, const TEditingButtons& buttons, TPicture* picture, QWidget* page)
+void TFrmMain::WireEditing(TPatternEditor& editor, const TEditingButtons& buttons, QToolButton* copy, QToolButton* paste,
+                           TPicture* picture, QWidget* page)
 {
     connect(picture, &TPicture::CursorKey, &editor, &TPatternEditor::CursorKey);
 
@@ -61,6 +62,16 @@ void TFrmMain::WireEditing(TPatternEditor& editor, const TEditingButtons& button
     showHistory();
     for (std::size_t t = 2; t < tools.size(); ++t)
         controls[t]->setToolTip(ToolTipOf(tools[t]));
+
+    // Copy and Paste keep their own handlers; their keys click them.
+    const auto clipboardKey = [this, &shortcuts](QToolButton* button, QKeyCombination keys, const QString& tip) {
+        auto* shortcut = new QShortcut(QKeySequence(keys), this);
+        connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+        button->setToolTip(tip.arg(shortcut->key().toString(QKeySequence::NativeText)));
+        shortcuts.push_back(shortcut);
+    };
+    clipboardKey(copy, Qt::CTRL | Qt::Key_C, QStringLiteral("Copy the selected pattern (%1)"));
+    clipboardKey(paste, Qt::CTRL | Qt::Key_V, QStringLiteral("Paste the copied pattern into the selected one (%1)"));
 
     // The keys belong to the editor only while its tab is shown; in a text field they stay the field's.
     const auto applies = [this, page, shortcuts] {

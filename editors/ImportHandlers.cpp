@@ -1,4 +1,4 @@
-// Both editors' starts from an installed font and from a picture: all patterns replaced at once.
+// The editors' starts from an installed font and from a picture: all patterns replaced at once.
 #include "app/Main.h"
 #include "app/PathText.h"
 #include "editors/TFontPatternDialog.h"
@@ -10,11 +10,7 @@ namespace {
 
 using kalivo::TPictureKind;
 
-// Sizes at which DejaVu Sans, a usual default, fills the grids' height with capitals and digits.
-const TFontPatternDialog::TGrid kDayGrid{
-    {QStringLiteral("SU"), QStringLiteral("MO"), QStringLiteral("TU"), QStringLiteral("WE"), QStringLiteral("TH"),
-     QStringLiteral("FR"), QStringLiteral("SA")},
-    kalivo::kDayColumns, kalivo::kDayRows, 7};
+// The size at which DejaVu Sans, a usual default, fills the grid's height with digits.
 const TFontPatternDialog::TGrid kDigitGrid{
     {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
      QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")},
@@ -22,17 +18,15 @@ const TFontPatternDialog::TGrid kDigitGrid{
 
 } // namespace
 
-void TFrmMain::BtDowFromFontClick() { PatternsFromFont(*dowEditor_, DowFontDialog, TPictureKind::Days); }
 void TFrmMain::BtDowPictureClick() { PatternsFromPicture(*dowEditor_, TPictureKind::Days); }
-void TFrmMain::BtBigFromFontClick() { PatternsFromFont(*bigEditor_, BigFontDialog, TPictureKind::Digits); }
 void TFrmMain::BtBigPictureClick() { PatternsFromPicture(*bigEditor_, TPictureKind::Digits); }
 
-void TFrmMain::PatternsFromFont(TPatternEditor& editor, TFontPatternDialog*& dialog, TPictureKind kind)
+void TFrmMain::BtBigFromFontClick()
 {
-    if (!dialog)
-        dialog = new TFontPatternDialog(this, kind == TPictureKind::Days ? kDayGrid : kDigitGrid);
-    if (dialogs_->ExecuteFontPatterns(*dialog))
-        editor.ReplaceAll(dialog->Patterns(), QStringLiteral("Patterns from a font"));
+    if (!BigFontDialog)
+        BigFontDialog = new TFontPatternDialog(this, kDigitGrid);
+    if (dialogs_->ExecuteFontPatterns(*BigFontDialog))
+        bigEditor_->ReplaceAll(BigFontDialog->Patterns(), QStringLiteral("Patterns from a font"));
 }
 
 void TFrmMain::PatternsFromPicture(TPatternEditor& editor, TPictureKind kind)

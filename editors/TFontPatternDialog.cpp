@@ -1,87 +1,29 @@
 #include "editors/TFontPatternDialog.h"
 
-#include "editors/GlyphCoverage.h"
-#include "lcd/LcdPainter.h"
+#include "editors/TFontControls.h"
+#include "editors/PreviewPixmap.h"
 
-#include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontComboBox>
-#include <QFontDatabase>
-#include <QFormLayout>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
-#include <QSpinBox>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-// The cells of the editors' small pattern pictures.
-constexpr int kCellWidth = 4;
-constexpr int kCellHeight = 7;
 constexpr int kPreviewsPerLine = 5;
-// Low enough that the thin antialiased strokes of small sizes still come out.
-constexpr int kDefaultThreshold = 64;
-
-QSpinBox* SpinBox(QWidget* parent, int minimum, int maximum, int value, const QString& name, const QString& tip)
-{
-    auto* box = new QSpinBox(parent);
-    box->setRange(minimum, maximum);
-    box->setValue(value);
-    box->setAccessibleName(name);
-    box->setToolTip(tip);
-    return box;
-}
-
-// A button that moves the text one dot by stepping one of the offsets.
-QToolButton* NudgeButton(QWidget* parent, const QString& arrow, const QString& direction, Qt::Key key, QSpinBox* offset,
-                         int step)
-{
-    auto* button = new QToolButton(parent);
-    button->setText(arrow);
-    const QKeySequence shortcut(Qt::ALT | key);
-    button->setShortcut(shortcut);
-    button->setAccessibleName(QStringLiteral("One dot ") + direction);
-    button->setToolTip(QStringLiteral("Move the text one dot %1 (%2)").arg(direction, shortcut.toString(QKeySequence::NativeText)));
-    QObject::connect(button, &QToolButton::clicked, offset, [offset, step] { offset->stepBy(step); });
-    return button;
-}
 
 } // namespace
 
 TFontPatternDialog::TFontPatternDialog(QWidget* parent, const TGrid& grid) : QDialog(parent), grid_(grid)
 {
     setWindowTitle(QStringLiteral("Patterns from a font"));
-    Family = new QFontComboBox(this);
-    Family->setAccessibleName(QStringLiteral("Font"));
-    Family->setCurrentFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-    Style = new QComboBox(this);
-    Style->setAccessibleName(QStringLiteral("Style"));
-    PixelSize = SpinBox(this, 4, 64, grid.PixelSize, QStringLiteral("Size in pixels"),
-                        QStringLiteral("The font's size in pixels; one pixel becomes one dot"));
-    Threshold = SpinBox(this, 1, 255, kDefaultThreshold, QStringLiteral("Threshold"),
-                        QStringLiteral("A pixel the text covers at least this much (1 to 255) becomes a lit dot"));
-    OffsetRight = SpinBox(this, -grid.Columns, grid.Columns, 0, QStringLiteral("Offset right"),
-                          QStringLiteral("Dots to move the centred text right; negative moves it left"));
-    OffsetDown = SpinBox(this, -grid.Rows, grid.Rows, 0, QStringLiteral("Offset down"),
-                         QStringLiteral("Dots to move the centred text down; negative moves it up"));
-
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Font:"), Family);
-    form->addRow(QStringLiteral("St&yle:"), Style);
-    form->addRow(QStringLiteral("&Size (pixels):"), PixelSize);
-    form->addRow(QStringLiteral("&Threshold:"), Threshold);
-    form->addRow(QStringLiteral("Offset &right (dots):"), OffsetRight);
-    form->addRow(QStringLiteral("Offset &down (dots):"), OffsetDown);
-    auto* nudges = new QHBoxLayout;
-    nudges->addWidget(NudgeButton(this, QStringLiteral("\u2190"), QStringLiteral("left"), Qt::Key_Left, OffsetRight, -1));
-    nudges->addWidget(NudgeButton(this, QStringLiteral("\u2192"), QStringLiteral("right"), Qt::Key_Right, OffsetRight, 1));
-    nudges->addWidget(NudgeButton(this, QStringLiteral("\u2191"), QStringLiteral("up"), Qt::Key_Up, OffsetDown, -1));
-    nudges->addWidget(NudgeButton(this, QStringLiteral("\u2193"), QStringLiteral("down"), Qt::Key_Down, OffsetDown, 1));
-    nudges->addStretch();
-    form->addRow(QStringLiteral("Move one dot:"), nudges);
+    Controls = new TFontControls(this, grid.Columns, grid.Rows, grid.PixelSize);
+    Family = Controls->Family;
+    Style = Controls->Style;
+    PixelSize = Controls->PixelSize;
+    Threshold = Controls->Threshold;
+    OffsetRight = Controls->OffsetRight;
+    OffsetDown = Controls->OffsetDown;
 
     auto* previews = new QGridLayout;
     const int perLine = grid.Texts.size() > kPreviewsPerLine + 2 ? kPreviewsPerLine : static_cast<int>(grid.Texts.size());
@@ -98,44 +40,24 @@ TFontPatternDialog::TFontPatternDialog(QWidget* parent, const TGrid& grid) : QDi
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
+    layout->addWidget(Controls);
     layout->addLayout(previews);
     layout->addWidget(Buttons);
 
-    connect(Family, &QFontComboBox::currentFontChanged, this, [this] { FillStyles(); });
-    connect(Style, &QComboBox::currentTextChanged, this, [this] { Render(); });
-    for (QSpinBox* box : {PixelSize, Threshold, OffsetRight, OffsetDown})
-        connect(box, &QSpinBox::valueChanged, this, [this] { Render(); });
-    FillStyles();
+    connect(Controls, &TFontControls::Changed, this, [this] { Render(); });
+    Render();
 }
 
 QFont TFontPatternDialog::ChosenFont() const
 {
-    QFont font = QFontDatabase::font(Family->currentFont().family(), Style->currentText(), PixelSize->value());
-    font.setPixelSize(PixelSize->value());
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
-
-void TFontPatternDialog::FillStyles()
-{
-    const QString previous = Style->currentText();
-    const QSignalBlocker quiet(Style);
-    Style->clear();
-    Style->addItems(QFontDatabase::styles(Family->currentFont().family()));
-    const int kept = Style->findText(previous);
-    Style->setCurrentIndex(kept >= 0 ? kept : 0);
-    Render();
+    return Controls->ChosenFont();
 }
 
 void TFontPatternDialog::Render()
 {
-    const QFont font = ChosenFont();
     patterns_.clear();
     for (int i = 0; i < grid_.Texts.size(); ++i) {
-        patterns_.push_back(kalivo::CentredDots(GlyphCoverage(font, grid_.Texts[i]), Threshold->value(), grid_.Columns,
-                                                grid_.Rows, OffsetRight->value(), OffsetDown->value()));
-        Previews[static_cast<std::size_t>(i)]->setPixmap(
-            QPixmap::fromImage(PaintLcd(patterns_.back(), kCellWidth, kCellHeight)));
+        patterns_.push_back(Controls->Pattern(grid_.Texts[i]));
+        Previews[static_cast<std::size_t>(i)]->setPixmap(PreviewPixmap(patterns_.back()));
     }
 }

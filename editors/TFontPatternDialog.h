@@ -13,6 +13,7 @@ class QDialogButtonBox;
 class QFontComboBox;
 class QLabel;
 class QSpinBox;
+class TFontControls;
 
 // Chooses an installed font, style, pixel size, threshold and offset, and shows live the patterns
 // that the texts of one editor come out as on their grids.
@@ -33,6 +34,8 @@ public:
     // The patterns as the previews show them, one for each text.
     [[nodiscard]] const std::vector<kalivo::TLcdMatrix>& Patterns() const { return patterns_; }
 
+    TFontControls* Controls = nullptr;
+    // Controls' own, named here as the dialog's.
     QFontComboBox* Family = nullptr;
     QComboBox* Style = nullptr;
     QSpinBox* PixelSize = nullptr;
@@ -43,7 +46,6 @@ public:
     QDialogButtonBox* Buttons = nullptr;
 
 private:
-    void FillStyles();
     void Render();
 
     TGrid grid_;

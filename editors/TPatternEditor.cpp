@@ -160,14 +160,24 @@ void TPatternEditor::Replace(std::span<const kalivo::TLcdMatrix> patterns, const
         after[i] = kalivo::TLcdMatrix(after[i].Columns(), after[i].Rows());
         patterns[i].CopyTo(after[i]);
     }
-    history_.push(new TPatternStep(*this, stepText, select, std::move(before), std::move(after)));
+    Record(stepText, select, std::move(before), std::move(after));
 }
 
 void TPatternEditor::Load(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText)
 {
-    // A loaded file or a read wristapp starts editing again at the first pattern.
+    // A loaded file starts editing again at the first pattern.
     Replace(patterns, stepText, 0);
     MarkSaved();
+}
+
+void TPatternEditor::Read(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText)
+{
+    // Reading saves nothing: patterns that had unsaved changes still have them, and patterns
+    // that had none count as saved as they are read.
+    const bool saved = history_.isClean();
+    Replace(patterns, stepText, 0);
+    if (saved)
+        MarkSaved();
 }
 
 void TPatternEditor::MarkSaved()
@@ -201,6 +211,17 @@ void TPatternEditor::Change(const QString& stepText, int select, const std::func
 {
     std::vector<kalivo::TLcdMatrix> before = Patterns();
     change();
-    history_.push(new TPatternStep(*this, stepText, select, std::move(before), Patterns()));
+    Record(stepText, select, std::move(before), Patterns());
+}
+
+void TPatternEditor::Record(const QString& stepText, int select, std::vector<kalivo::TLcdMatrix> before,
+                            std::vector<kalivo::TLcdMatrix> after)
+{
+    // A change that leaves every dot as it was is no step: nothing to undo, nothing unsaved.
+    if (after == before) {
+        Select(select);
+        return;
+    }
+    history_.push(new TPatternStep(*this, stepText, select, std::move(before), std::move(after)));
 }
 

@@ -44,8 +44,11 @@ public:
 
     // Replaces the patterns, in order, as one step that marks them changed; the selection stays.
     void ReplaceAll(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText);
-    // The same step for patterns that were read from a file or the wristapp: they count as saved.
+    // The same step for patterns loaded from a pattern file: they count as saved. The first pattern
+    // is selected.
     void Load(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText);
+    // The same step for patterns read from the wristapp, which leaves unsaved changes unsaved.
+    void Read(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText);
     // The patterns as they are now count as saved.
     void MarkSaved();
     // Undo stops at the patterns as they are now.
@@ -69,6 +72,9 @@ private:
     void Change(const QString& stepText, int select, const std::function<void()>& change);
     void Transform(void (kalivo::TLcdMatrix::*transform)(), const QString& stepText);
     void Replace(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText, int select);
+    // Pushes the step from before to after, or only selects when no dot changed.
+    void Record(const QString& stepText, int select, std::vector<kalivo::TLcdMatrix> before,
+                std::vector<kalivo::TLcdMatrix> after);
 
     TLcd& edit_;
     std::vector<TLcd*> patterns_;

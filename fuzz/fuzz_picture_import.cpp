@@ -1,5 +1,5 @@
-// Any bytes as a picture of patterns: decoding and reading never crash, a decoded picture of a size
-// that is read yields every pattern of its kind, and anything else is refused.
+// Any bytes as a picture of patterns: decoding and reading never crash, a decoded picture that is
+// read yields every pattern of its kind, and anything else is refused.
 #include "FuzzSupport.h"
 #include "patterns/PictureImport.h"
 
@@ -14,18 +14,18 @@ void RequireShapes(const std::array<kalivo::TLcdMatrix, N>& patterns, int column
         Require(pattern.Columns() == columns && pattern.Rows() == rows, "every pattern has its grid's size");
 }
 
-// Reads the decoded picture as patterns of the kind; TPictureError when its size is not read.
+// Reads the decoded picture as patterns of the kind; TPictureError when it is not read.
 void ReadAs(const kalivo::TDecodedImage& image, kalivo::TPictureKind kind)
 {
-    const bool readable = kalivo::IsPictureSizeRead(kind, image.Width, image.Height);
+    const bool readable = kalivo::IsPictureRead(kind, image);
     try {
         if (kind == kalivo::TPictureKind::Days)
             RequireShapes(kalivo::DaysFromImage(image), kalivo::kDayColumns, kalivo::kDayRows);
         else
             RequireShapes(kalivo::DigitsFromImage(image), kalivo::kDigitColumns, kalivo::kDigitRows);
-        Require(readable, "only a picture of a size read yields patterns");
+        Require(readable, "only a picture that is read yields patterns");
     } catch (const kalivo::TPictureError&) {
-        Require(!readable, "a decoded picture of a size read yields patterns");
+        Require(!readable, "a decoded picture that is read yields patterns");
     }
 }
 

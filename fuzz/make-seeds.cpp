@@ -1,10 +1,11 @@
 // kalivo-fuzz-seeds DIR: writes the seed corpus of every fuzz target into DIR/<target>, made from
 // the sample set and from the shapes the tests build by hand (cut blocks, partial markers, short
-// templates, both line ends).
+// templates, both line ends, pictures whose data inflates past their size).
 #include "GenerationInput.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "tools/SampleSet.h"
+#include "tools/ZeroPng.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/Generation.h"
 #include "wristapp/WristappFile.h"
@@ -89,6 +90,16 @@ void WriteCharacterSeeds(const fs::path& corpus)
     WriteSeed(corpus, "characters", "code-points", Bytes{0xAC, 0x20, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00});
 }
 
+// Pictures whose pixel data inflates to far more than their size needs: refused as soon as it
+// passes that, without the decoder growing its buffer for all of it.
+void WritePictureSeeds(const fs::path& corpus)
+{
+    const std::uint64_t inflated = 4 << 20;
+    WriteSeed(corpus, "picture_import", "inflation-bomb.png", kalivo::ZeroPng({102, 5}, inflated));
+    WriteSeed(corpus, "picture_import", "interlaced-inflation-bomb.png",
+              kalivo::ZeroPng({89, 11, 16, 6, true}, inflated));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -107,6 +118,7 @@ int main(int argc, char* argv[])
         WriteGenerationSeeds(corpus);
         WritePatternSeeds(corpus, kalivo::ReadWristapp(wristapp));
         WriteCharacterSeeds(corpus);
+        WritePictureSeeds(corpus);
         fs::remove_all(sampleDir);
     } catch (const std::exception& error) {
         std::cerr << "kalivo-fuzz-seeds: " << error.what() << '\n';

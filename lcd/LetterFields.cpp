@@ -36,6 +36,22 @@ bool IsEditingKey(const QKeyEvent* key)
     return key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete;
 }
 
+// Ctrl+Z undoes the typing in the field, Ctrl+Y or Ctrl+Shift+Z redoes it, whatever keys the
+// platform gives undo and redo; the editors' keys are off in a letter field.
+bool UndoOrRedo(QLineEdit* field, const QKeyEvent* key)
+{
+    const QKeyCombination keys = key->keyCombination();
+    if (keys == (Qt::CTRL | Qt::Key_Z)) {
+        field->undo();
+        return true;
+    }
+    if (keys == (Qt::CTRL | Qt::Key_Y) || keys == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z)) {
+        field->redo();
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool TFrmMain::EdLetterJDKeyPress(char32_t key) { return LetterRefused(key); }
@@ -55,6 +71,15 @@ void TFrmMain::WireLetterFields()
     connect(EdLetterWN, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!text.isEmpty())
             LetterWN = text;
+    });
+    // A letter the user puts in, even the one shown, is a letter given; emptying a field is not.
+    connect(EdLetterJD, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!text.isEmpty())
+            LettersTyped[0] = true;
+    });
+    connect(EdLetterWN, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!text.isEmpty())
+            LettersTyped[1] = true;
     });
     EdLetterJD->installEventFilter(this);
     EdLetterWN->installEventFilter(this);
@@ -90,6 +115,8 @@ bool TFrmMain::LetterFieldEvent(QLineEdit* field, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         if (IsEditingKey(key))
             return false;
+        if (UndoOrRedo(field, key))
+            return true;
         // A paste shortcut gives a control character, which the filter drops, or none at all.
         if (key->matches(QKeySequence::Paste))
             return true;

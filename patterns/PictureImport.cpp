@@ -1,5 +1,6 @@
 #include "patterns/PictureImport.h"
 
+#include "lcd/LcdDrawing.h"
 #include "patterns/PreviewLayout.h"
 
 namespace kalivo {
@@ -45,13 +46,41 @@ struct TCells {
     int Border;
 };
 
-[[nodiscard]] std::optional<TCells> CellsOf(const TKindLayout& layout, int width, int height)
+[[nodiscard]] bool IsGridPixel(const TDecodedImage& image, int x, int y)
 {
-    if (width == layout.SheetWidth() && height == layout.SheetHeight())
+    const std::uint8_t* pixel = &image.Rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width)
+                                             + static_cast<std::size_t>(x)) * 4];
+    return TRgb{pixel[0], pixel[1], pixel[2]} == kLcdBackground && pixel[3] == 0xFF;
+}
+
+// A saved preview window shows the sheet at its place, every grid line in the colour the preview
+// draws it in; a larger picture without it (a screenshot, a photo) holds no patterns.
+[[nodiscard]] bool HasSheetAtWindowPlace(const TDecodedImage& image, const TKindLayout& layout)
+{
+    for (int r = 0; r <= layout.Rows; ++r)
+        for (int x = kWindowLeft; x < kWindowLeft + layout.SheetWidth(); ++x)
+            if (!IsGridPixel(image, x, kWindowTop + r * kCellHeight))
+                return false;
+    for (int c = 0; c <= layout.Columns; ++c)
+        for (int y = kWindowTop; y < kWindowTop + layout.SheetHeight(); ++y)
+            if (!IsGridPixel(image, kWindowLeft + c * kCellWidth, y))
+                return false;
+    return true;
+}
+
+// At least a preview window's client area, with room for the sheet at its place.
+[[nodiscard]] bool IsWindowSized(const TKindLayout& layout, int width, int height)
+{
+    return width >= layout.SheetWidth() + kWindowLeft && height >= layout.SheetHeight() + kWindowTop;
+}
+
+[[nodiscard]] std::optional<TCells> CellsOf(const TKindLayout& layout, const TDecodedImage& image)
+{
+    if (image.Width == layout.SheetWidth() && image.Height == layout.SheetHeight())
         return TCells{0, 0, kCellWidth, kCellHeight, 1};
-    if (width == layout.Columns && height == layout.Rows)
+    if (image.Width == layout.Columns && image.Height == layout.Rows)
         return TCells{0, 0, 1, 1, 0};
-    if (width >= layout.SheetWidth() + kWindowLeft && height >= layout.SheetHeight() + kWindowTop)
+    if (IsWindowSized(layout, image.Width, image.Height) && HasSheetAtWindowPlace(image, layout))
         return TCells{kWindowLeft, kWindowTop, kCellWidth, kCellHeight, 1};
     return std::nullopt;
 }
@@ -91,9 +120,15 @@ struct TCells {
 [[nodiscard]] TLcdMatrix PreviewOfImage(const TDecodedImage& image, TPictureKind kind)
 {
     const TKindLayout& layout = LayoutOf(kind);
-    const std::optional<TCells> cells = CellsOf(layout, image.Width, image.Height);
-    if (!cells)
-        Refuse("is " + SizeText(image.Width, image.Height) + " pixels", kind);
+    const std::optional<TCells> cells = CellsOf(layout, image);
+    if (!cells) {
+        const std::string what = "is " + SizeText(image.Width, image.Height) + " pixels";
+        if (IsWindowSized(layout, image.Width, image.Height))
+            Refuse(what + " with no " + layout.Preview + " at x " + std::to_string(kWindowLeft) + ", y "
+                       + std::to_string(kWindowTop),
+                   kind);
+        Refuse(what, kind);
+    }
     TLcdMatrix preview(layout.Columns, layout.Rows);
     for (int c = 0; c < layout.Columns; ++c)
         for (int r = 0; r < layout.Rows; ++r)
@@ -122,9 +157,9 @@ std::string PictureSizesText(TPictureKind kind)
            + " pixels (one pixel a dot, dark is lit)";
 }
 
-bool IsPictureSizeRead(TPictureKind kind, int width, int height)
+bool IsPictureRead(TPictureKind kind, const TDecodedImage& image)
 {
-    return CellsOf(LayoutOf(kind), width, height).has_value();
+    return CellsOf(LayoutOf(kind), image).has_value();
 }
 
 DayPatterns DaysFromImage(const TDecodedImage& image)

@@ -23,10 +23,12 @@ public:
 // The picture sizes read for a kind: the preview picture, a preview window's client area with the
 // preview picture at x 4, y 3, and one pixel a dot.
 [[nodiscard]] std::string PictureSizesText(TPictureKind kind);
-[[nodiscard]] bool IsPictureSizeRead(TPictureKind kind, int width, int height);
+// Whether the picture is one of those: of a size read, and a larger one with the preview picture's
+// grid at x 4, y 3.
+[[nodiscard]] bool IsPictureRead(TPictureKind kind, const TDecodedImage& image);
 
 // The patterns a picture shows, a dark dot or cell being lit; throws TPictureError for a picture
-// of another size, or for bytes that are no BMP or PNG picture.
+// that is none of those, or for bytes that are no BMP or PNG picture.
 [[nodiscard]] DayPatterns DaysFromImage(const TDecodedImage& image);
 [[nodiscard]] DigitPatterns DigitsFromImage(const TDecodedImage& image);
 [[nodiscard]] DayPatterns DaysFromPicture(std::span<const std::uint8_t> bytes);

@@ -6,13 +6,11 @@
 #include "lcd/LcdPainter.h"
 #include "lcd/TPicture.h"
 #include "patterns/PreviewLayout.h"
+#include "wristapp/FileIo.h"
 
-#include <QDir>
 #include <QKeyEvent>
-#include <QSaveFile>
 
 #include <cstdint>
-#include <stdexcept>
 #include <vector>
 
 TFrmPreview::TFrmPreview(QWidget* owner, TDialogs& dialogs, const TSettings& settings)
@@ -55,14 +53,8 @@ void TFrmPreview::FormKeyPress(QChar key)
     const std::vector<std::uint8_t> bmp = kalivo::EncodeBmp(ClientAreaPixels());
     if (!dialogs_.ExecuteSave(this, SaveDialog))
         return;
-    // Written beside the target and renamed over it, so a failure leaves no file behind.
-    QSaveFile file(SaveDialog.FileName);
-    const auto size = static_cast<qint64>(bmp.size());
-    if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char*>(bmp.data()), size) != size ||
-        !file.commit())
-        throw std::runtime_error(QStringLiteral("Unable to create \"%1\": %2")
-                                     .arg(QDir::toNativeSeparators(SaveDialog.FileName), file.errorString())
-                                     .toStdString());
+    // A failure leaves the old picture whole and reaches the error box.
+    kalivo::ReplaceFile(ToPath(SaveDialog.FileName), bmp);
 }
 
 void TFrmPreview::keyPressEvent(QKeyEvent* event)

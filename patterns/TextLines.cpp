@@ -26,6 +26,8 @@ bool TLeadingLines::Add(std::string_view piece)
     // One character past the width is kept, so that a CR ending a line that just fits still goes
     // with its line end; a CR there that ends nothing only drops a character nobody reads.
     const std::size_t keep = needed_.Width + 1;
+    piece = piece.substr(0, kPatternTextLimit - looked_);
+    looked_ += piece.size();
     while (linesEnded_ < needed_.Lines && !piece.empty()) {
         const std::size_t end = piece.find('\n');
         const std::size_t partSize = end == std::string_view::npos ? piece.size() : end;
@@ -40,7 +42,7 @@ bool TLeadingLines::Add(std::string_view piece)
         lineLength_ = 0;
         piece.remove_prefix(end + 1);
     }
-    return linesEnded_ < needed_.Lines;
+    return linesEnded_ < needed_.Lines && looked_ < kPatternTextLimit;
 }
 
 } // namespace kalivo

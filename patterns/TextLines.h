@@ -31,14 +31,20 @@ struct TLinesNeeded {
     std::size_t Width = 0;
 };
 
+// Only the first MiB of a pattern file is looked at, whatever it holds: the configurator's own
+// files take about a kilobyte, and one without line feeds would otherwise be read to its end.
+inline constexpr std::size_t kPatternTextLimit = std::size_t{1} << 20;
+
 // Takes a text piece by piece and keeps only what TLinesNeeded names, so that the kept text reads
-// through TTextLines, as far as the reader looks, exactly as the whole text does.
+// through TTextLines, as far as the reader looks, exactly as the text's first kPatternTextLimit
+// bytes do.
 class TLeadingLines {
 public:
     // The kept text never outgrows its bound, so it is allocated once.
     explicit TLeadingLines(TLinesNeeded needed) : needed_(needed) { kept_.reserve(needed.Lines * (needed.Width + 2)); }
 
-    // False once every needed line has ended: nothing after it matters.
+    // False once every needed line has ended or kPatternTextLimit bytes have come: nothing after
+    // that matters.
     [[nodiscard]] bool Add(std::string_view piece);
     [[nodiscard]] const std::string& Text() const { return kept_; }
 
@@ -47,6 +53,7 @@ private:
     std::string kept_;
     std::size_t linesEnded_ = 0;
     std::size_t lineLength_ = 0; // of the line being taken, as kept
+    std::size_t looked_ = 0;     // bytes of the text so far
 };
 
 } // namespace kalivo

@@ -140,7 +140,7 @@ void InstallSampleSet(const fs::path& dir)
     std::error_code ec;
     fs::create_directories(templates, ec);
     if (ec)
-        throw IoError("Unable to create \"" + PathText(templates) + "\"");
+        throw IoError("Unable to create \"" + PathText(templates) + "\": " + ec.message());
     ReplaceFile(templates / kParameterFileName, SampleParameterTemplate());
     ReplaceFile(templates / kCodeFileName, SampleCodeTemplate());
 

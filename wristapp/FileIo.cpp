@@ -4,9 +4,9 @@
 #include "wristapp/Generation.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <random>
-#include <system_error>
+#include <utility>
 
 namespace kalivo {
 namespace fs = std::filesystem;
@@ -17,73 +17,225 @@ using Bytes = std::vector<std::uint8_t>;
 
 // Pattern files are read in pieces of this size, however long they are.
 constexpr std::size_t kReadPiece = 1 << 20;
+// As many links as the system itself follows before it calls them a loop.
+constexpr int kMaxLinks = 40;
+// A temporary is its target's name, this, kRandomLetters random letters and kTemporaryEnd.
+constexpr std::string_view kTemporaryMark = ".kalivo-";
+constexpr std::size_t kRandomLetters = 6;
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 constexpr const char* kLogFolderClosedBefore = "[!] The wristapp is not patched: its folder ";
 constexpr const char* kLogFolderClosedAfter = " allows no new file beside it";
-
-// Bytes TPendingFile may still write before it fails; nullopt outside the fault tests.
-std::optional<std::size_t> writeBudget;
-
-// How many of `size` bytes get written before the injected failure.
-[[nodiscard]] std::size_t WritableBytes(std::size_t size)
-{
-    if (!writeBudget)
-        return size;
-    const std::size_t writable = std::min(size, *writeBudget);
-    *writeBudget -= writable;
-    return writable;
-}
 
 [[nodiscard]] std::string Quoted(const fs::path& path)
 {
     return "\"" + PathText(path) + "\"";
 }
 
-[[noreturn]] void Fail(const std::string& what, const fs::path& path)
+[[nodiscard]] std::string Text(const std::string& what, const fs::path& path, const std::string& reason)
 {
-    throw IoError(what + " " + Quoted(path));
+    return what + " " + Quoted(path) + ": " + reason;
 }
 
-fs::path TemporaryBeside(const fs::path& target)
+[[noreturn]] void Fail(const std::string& what, const fs::path& path, const std::string& reason)
 {
-    static std::mt19937 random(std::random_device{}());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path candidate = target;
-        candidate += ".tmp" + std::to_string(random() % 1000000);
-        std::error_code ec;
-        if (!fs::exists(candidate, ec) && !ec)
-            return candidate;
+    throw IoError(Text(what, path, reason));
+}
+
+// Why a thing of this kind is no file to read or replace.
+[[nodiscard]] std::string NoFileReason(TFileKind kind)
+{
+    switch (kind) {
+    case TFileKind::Missing:
+        return ReasonOf(ENOENT);
+    case TFileKind::Folder:
+        return ReasonOf(EISDIR);
+    case TFileKind::Pipe:
+        return "it is a named pipe, not a regular file";
+    case TFileKind::Device:
+        return "it is a device, not a regular file";
+    case TFileKind::Socket:
+        return "it is a socket, not a regular file";
+    case TFileKind::Link:
+    case TFileKind::Regular:
+    case TFileKind::Other:
+        break;
     }
-    Fail("Unable to create a temporary file for", target);
+    return "it is not a regular file";
 }
 
-// The whole of an opened file when it is a regular one; more than `limit` bytes is an error.
-[[nodiscard]] std::optional<Bytes> ReadOpened(const TFileHandle& file, const fs::path& path, std::size_t limit)
+// The folder a file is in, "." for a bare name.
+[[nodiscard]] fs::path FolderOf(const fs::path& file)
 {
-    const std::optional<std::uintmax_t> size = file.RegularFileSize();
-    if (!size)
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// A regular file, opened, and what it is.
+struct TOpened {
+    TFileHandle File;
+    TFileStatus Status;
+};
+
+// The regular file at the path, opened; nullopt when nothing or no regular file is there (also
+// when it went between the look and the open). Throws TSystemError when the system cannot say or
+// refuses to open it.
+[[nodiscard]] std::optional<TOpened> OpenRegular(const fs::path& path, TFileHandle::TAccess access)
+{
+    // Looked at first, so that a device or a pipe is never opened.
+    if (FinalStatus(path).Kind != TFileKind::Regular)
         return std::nullopt;
-    if (*size > limit)
-        throw IoError("Unable to read " + Quoted(path) + ": it is larger than " + std::to_string(limit) + " bytes");
-    Bytes bytes(static_cast<std::size_t>(*size));
-    if (file.ReadUpTo(bytes) != bytes.size())
-        Fail("Unable to read", path);
-    return bytes;
+    try {
+        TFileHandle file = TFileHandle::Open(path, access);
+        const TFileStatus status = file.Status();
+        if (status.Kind != TFileKind::Regular)
+            return std::nullopt;
+        return TOpened{std::move(file), status};
+    } catch (const TSystemError& error) {
+        if (error.Kind == TErrorKind::Missing)
+            return std::nullopt;
+        throw;
+    }
 }
 
-// The whole file, opened with the given access; nullopt when it is no regular file (missing, a
-// folder). Throws IoError when it cannot be opened so or read.
-[[nodiscard]] std::optional<Bytes> ReadIfFile(const fs::path& path, TFileHandle::TAccess access,
-                                              std::size_t limit = kCodeFileReadLimit)
+// OpenRegular, its failures thrown as IoError.
+[[nodiscard]] std::optional<TOpened> OpenRegularOrFail(const fs::path& path, TFileHandle::TAccess access)
 {
-    const std::optional<TFileHandle> file = TFileHandle::Open(path, access);
-    if (!file) {
-        // Only a regular file that refuses to open is an error.
-        if (!IsFile(path))
-            return std::nullopt;
-        Fail("Unable to open", path);
+    try {
+        return OpenRegular(path, access);
+    } catch (const TSystemError& error) {
+        Fail("Unable to open", path, error.what());
     }
-    return ReadOpened(*file, path, limit);
+}
+
+// OpenRegular, its failures taken for a file that cannot be opened.
+[[nodiscard]] std::optional<TOpened> OpenRegularIfAble(const fs::path& path)
+{
+    try {
+        return OpenRegular(path, TFileHandle::TAccess::Read);
+    } catch (const TSystemError&) {
+        return std::nullopt;
+    }
+}
+
+// The whole of an opened regular file; more than `limit` bytes is an error.
+[[nodiscard]] Bytes ReadOpened(const TOpened& opened, const fs::path& path, std::size_t limit,
+                               TFileIdentity* identity)
+{
+    const TFileStatus& status = opened.Status;
+    if (status.Size > limit)
+        throw IoError("Unable to read " + Quoted(path) + ": it is larger than " + std::to_string(limit) + " bytes");
+    try {
+        Bytes bytes(static_cast<std::size_t>(status.Size));
+        if (opened.File.ReadUpTo(bytes) != bytes.size())
+            Fail("Unable to read", path, "it became shorter while it was read");
+        if (identity)
+            *identity = status.Identity;
+        return bytes;
+    } catch (const TSystemError& error) {
+        Fail("Unable to read", path, error.what());
+    }
+}
+
+// The whole file, opened with the given access; nullopt when no regular file is there (missing, a
+// folder). Throws IoError when it cannot be asked about, opened so or read.
+[[nodiscard]] std::optional<Bytes> ReadIfFile(const fs::path& path, TFileHandle::TAccess access,
+                                              std::size_t limit = kCodeFileReadLimit,
+                                              TFileIdentity* identity = nullptr)
+{
+    const std::optional<TOpened> opened = OpenRegularOrFail(path, access);
+    if (!opened)
+        return std::nullopt;
+    return ReadOpened(*opened, path, limit, identity);
+}
+
+// What a replacement of `path` replaces: the file its links finally name, which is a regular file
+// this process may write, or nothing.
+struct TTarget {
+    fs::path Final;
+    TFileStatus Status;
+};
+
+[[nodiscard]] TTarget ResolveTarget(const fs::path& path)
+{
+    TTarget target{path, {}};
+    try {
+        for (int links = 0;; ++links) {
+            target.Status = LinkStatus(target.Final);
+            if (target.Status.Kind == TFileKind::Missing && links > 0)
+                throw IoError("Unable to write through the link " + Quoted(path) + ": what it points to, " +
+                              Quoted(target.Final) + ", does not exist");
+            if (target.Status.Kind != TFileKind::Link)
+                break;
+            if (links == kMaxLinks)
+                Fail("Unable to replace", path, ReasonOf(ELOOP));
+            const fs::path text = LinkText(target.Final);
+            target.Final = text.is_absolute() ? text : target.Final.parent_path() / text;
+        }
+    } catch (const TSystemError& error) {
+        Fail("Unable to replace", path, error.what());
+    }
+    if (target.Status.Kind == TFileKind::Missing)
+        return target;
+    if (target.Status.Kind != TFileKind::Regular)
+        Fail("Unable to replace", path, NoFileReason(target.Status.Kind));
+    try {
+        // Renaming over a file the user made read-only would defeat that protection.
+        RequireWritable(target.Final);
+    } catch (const TSystemError& error) {
+        Fail("Unable to write", path, error.what());
+    }
+    return target;
+}
+
+[[nodiscard]] fs::path TemporaryName(const fs::path& final, std::random_device& random)
+{
+    std::string letters;
+    std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+    for (std::size_t i = 0; i < kRandomLetters; ++i)
+        letters += kLetters[pick(random)];
+    fs::path name = final.filename();
+    name += std::string(kTemporaryMark) + letters + std::string(kTemporaryEnd);
+    return name;
+}
+
+// A name TemporaryName made for this target.
+[[nodiscard]] bool IsTemporaryOf(const fs::path& name, const fs::path& final)
+{
+    const std::string text = PathText(name);
+    const std::string start = PathText(final.filename()) + std::string(kTemporaryMark);
+    if (text.size() != start.size() + kRandomLetters + kTemporaryEnd.size() || !text.starts_with(start) ||
+        !text.ends_with(kTemporaryEnd))
+        return false;
+    const std::string_view random = std::string_view(text).substr(start.size(), kRandomLetters);
+    return std::all_of(random.begin(), random.end(), [](char c) { return kLetters.find(c) != std::string_view::npos; });
+}
+
+// A killed run leaves its temporaries; the next replacement of the same target takes them away.
+// Only a help: what cannot be removed stays.
+void RemoveOlderTemporaries(const fs::path& final)
+{
+    const fs::path folder = FolderOf(final);
+    try {
+        fs::path start = final.filename();
+        start += std::string(kTemporaryMark);
+        for (const fs::path& name : NamesStartingWith(folder, start)) {
+            try {
+                if (IsTemporaryOf(name, final) && LinkStatus(folder / name).Kind == TFileKind::Regular)
+                    RemoveFile(folder / name);
+            } catch (const TSystemError&) {
+            }
+        }
+    } catch (const TSystemError&) {
+    }
+}
+
+void RemoveQuietly(const fs::path& path)
+{
+    try {
+        RemoveFile(path);
+    } catch (const TSystemError&) {
+    }
 }
 
 // One of Write's inputs: its bytes, or the error met reading it.
@@ -102,14 +254,15 @@ fs::path TemporaryBeside(const fs::path& target)
 // The parameter template's record and no further: its other bytes are never used.
 [[nodiscard]] Bytes ReadParameterTemplate(const fs::path& path)
 {
-    const std::optional<TFileHandle> file = TFileHandle::Open(path, TFileHandle::TAccess::Read);
-    if (!file || !file->RegularFileSize())
-        Fail("Unable to open", path);
+    const std::optional<TOpened> opened = OpenRegularOrFail(path, TFileHandle::TAccess::Read);
+    if (!opened)
+        throw IoError(UnableToOpenText(path));
     Bytes bytes(kParameterRecordSize);
-    const std::optional<std::size_t> read = file->ReadUpTo(bytes);
-    if (!read)
-        Fail("Unable to read", path);
-    bytes.resize(*read);
+    try {
+        bytes.resize(opened->File.ReadUpTo(bytes));
+    } catch (const TSystemError& error) {
+        Fail("Unable to read", path, error.what());
+    }
     return bytes;
 }
 
@@ -137,8 +290,10 @@ void LogAll(const std::vector<std::string>& lines, const LogSink& log)
 void WriteBoth(const fs::path& appDir, std::span<const std::uint8_t> parameters, std::span<const std::uint8_t> code)
 {
     const fs::path parameterPath = appDir / kParameterFileName;
-    const std::optional<Bytes> oldParameters = ReadIfFile(parameterPath, TFileHandle::TAccess::Read);
-    TPendingFile parameterFile(parameterPath, parameters);
+    TFileIdentity oldIdentity;
+    const std::optional<Bytes> oldParameters =
+        ReadIfFile(parameterPath, TFileHandle::TAccess::Read, kCodeFileReadLimit, &oldIdentity);
+    TPendingFile parameterFile(parameterPath, parameters, oldParameters ? std::optional(oldIdentity) : std::nullopt);
     TPendingFile codeFile(appDir / kCodeFileName, code);
     CommitPair(parameterFile, codeFile, oldParameters);
 }
@@ -151,110 +306,163 @@ std::string PathText(const fs::path& path)
     return {text.begin(), text.end()};
 }
 
-bool IsFile(const fs::path& path)
-{
-    std::error_code ec;
-    return fs::is_regular_file(path, ec);
-}
-
 std::vector<std::uint8_t> ReadFileBytes(const fs::path& path, std::size_t limit)
 {
     std::optional<Bytes> bytes = ReadIfFile(path, TFileHandle::TAccess::Read, limit);
     if (!bytes)
-        Fail("Unable to open", path);
+        throw IoError(UnableToOpenText(path));
     return std::move(*bytes);
 }
 
 std::optional<std::vector<std::uint8_t>> TryReadFileBytes(const fs::path& path, std::size_t limit)
 {
-    const std::optional<TFileHandle> file = TFileHandle::Open(path, TFileHandle::TAccess::Read);
-    if (!file)
+    const std::optional<TOpened> opened = OpenRegularIfAble(path);
+    if (!opened)
         return std::nullopt;
-    return ReadOpened(*file, path, limit);
+    return ReadOpened(*opened, path, limit, nullptr);
 }
 
 std::optional<std::string> TryReadLeadingLines(const fs::path& path, TLinesNeeded needed)
 {
-    const std::optional<TFileHandle> file = TFileHandle::Open(path, TFileHandle::TAccess::Read);
-    if (!file || !file->RegularFileSize())
+    const std::optional<TOpened> opened = OpenRegularIfAble(path);
+    if (!opened)
         return std::nullopt;
     TLeadingLines lines(needed);
     Bytes piece(kReadPiece);
     // A piece that is not full ends the file.
-    for (bool more = true; more;) {
-        const std::optional<std::size_t> read = file->ReadUpTo(piece);
-        if (!read)
-            Fail("Unable to read", path);
-        more = lines.Add(std::string_view(reinterpret_cast<const char*>(piece.data()), *read)) && *read == piece.size();
+    try {
+        for (bool more = true; more;) {
+            const std::size_t read = opened->File.ReadUpTo(piece);
+            more = lines.Add(std::string_view(reinterpret_cast<const char*>(piece.data()), read)) && read == piece.size();
+        }
+    } catch (const TSystemError& error) {
+        Fail("Unable to read", path, error.what());
     }
     return lines.Text();
 }
 
-TPendingFile::TPendingFile(fs::path target, std::span<const std::uint8_t> bytes)
+std::string UnableToOpenText(const fs::path& path)
+{
+    try {
+        const TFileStatus status = FinalStatus(path);
+        // A regular file here went or changed kind since the caller looked.
+        return Text("Unable to open", path, NoFileReason(status.Kind == TFileKind::Regular ? TFileKind::Missing : status.Kind));
+    } catch (const TSystemError& error) {
+        return Text("Unable to open", path, error.what());
+    }
+}
+
+TPendingFile::TPendingFile(fs::path target, std::span<const std::uint8_t> bytes, std::optional<TFileIdentity> readAs)
     : target_(std::move(target))
 {
-    std::error_code ec;
-    fs::file_status status = fs::symlink_status(target_, ec);
-    if (fs::is_symlink(status)) {
-        target_ = fs::weakly_canonical(target_, ec);
-        status = fs::status(target_, ec);
-    }
-    const bool replacing = fs::exists(status);
-    if (replacing) {
-        // Renaming over a file the user made read-only would defeat that protection.
-        std::ofstream probe(target_, std::ios::binary | std::ios::app);
-        if (!probe)
-            Fail("Unable to write", target_);
-    }
-    temporary_ = TemporaryBeside(target_);
-    {
-        std::ofstream out;
-        if (writeBudget != 0u) // a used-up fault budget refuses creation, as a read-only folder does
-            out.open(temporary_, std::ios::binary | std::ios::trunc);
-        if (!out.is_open())
-            throw NoNewFileError("Unable to create " + Quoted(target_));
-        const std::size_t writable = WritableBytes(bytes.size());
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(writable));
-        out.close();
-        if (!out || writable < bytes.size()) {
-            fs::remove(temporary_, ec);
-            Fail("Unable to write", target_);
+    const TTarget resolved = ResolveTarget(target_);
+    final_ = resolved.Final;
+    if (resolved.Status.Kind == TFileKind::Regular)
+        replacing_ = resolved.Status.Identity;
+    if (readAs && replacing_ != readAs)
+        Fail("Unable to replace", target_, "it is no longer the file that was read; nothing was written");
+
+    static std::random_device random;
+    std::optional<TFileHandle> file;
+    for (int attempt = 0; !file; ++attempt) {
+        temporary_ = FolderOf(final_) / TemporaryName(final_, random);
+        try {
+            file.emplace(TFileHandle::CreateNew(temporary_));
+        } catch (const TSystemError& error) {
+            if (error.Kind == TErrorKind::Exists && attempt < 100)
+                continue;
+            temporary_.clear();
+            if (error.Kind == TErrorKind::Refused)
+                throw NoNewFileError(Text("Unable to create", target_, error.what()), final_);
+            Fail("Unable to create", target_, error.what());
         }
     }
-    if (replacing)
-        fs::permissions(temporary_, status.permissions(), ec);
+    // What failed, as the start and the end of the message around the path.
+    std::pair<std::string, std::string> step = {"Unable to write", ""};
+    try {
+        file->WriteAll(bytes);
+        step = {"Unable to keep the permissions of", ""};
+        if (replacing_)
+            file->TakeOwnerAndMode(resolved.Status);
+        else
+            file->SetMode(NewFileMode());
+        step = {"Unable to flush", " to the disk"};
+        file->Flush();
+        step = {"Unable to write", ""};
+        file->Close();
+    } catch (const TSystemError& error) {
+        // Closed first: Windows removes no file that is still open.
+        file.reset();
+        RemoveQuietly(temporary_);
+        temporary_.clear();
+        const std::string kept = replacing_ ? "; it is left as it was" : "";
+        throw IoError(step.first + " " + Quoted(target_) + step.second + ": " + error.what() + kept);
+    }
 }
 
 TPendingFile::~TPendingFile()
 {
-    if (!committed_) {
-        std::error_code ec;
-        fs::remove(temporary_, ec);
+    if (!committed_ && !temporary_.empty())
+        RemoveQuietly(temporary_);
+}
+
+void TPendingFile::MoveIntoPlace()
+{
+    try {
+        const TFileStatus now = LinkStatus(final_);
+        const bool same = replacing_ ? now.Kind == TFileKind::Regular && now.Identity == *replacing_
+                                     : now.Kind == TFileKind::Missing;
+        if (!same)
+            Fail("Unable to replace", target_,
+                 "it is no longer the file that was there when its replacement began; nothing was written");
+        RenameOver(temporary_, final_);
+    } catch (const TSystemError& error) {
+        Fail("Unable to replace", target_, error.what());
+    }
+    committed_ = true;
+}
+
+void TPendingFile::Settle()
+{
+    RemoveOlderTemporaries(final_);
+    try {
+        FlushFolder(FolderOf(final_));
+    } catch (const TSystemError& error) {
+        Fail("Unable to flush the folder of", target_,
+             error.what() + std::string("; the file is replaced, but a power cut may still undo that"));
     }
 }
 
 void TPendingFile::Commit()
 {
-    std::error_code ec;
-    fs::rename(temporary_, target_, ec);
-    if (ec)
-        Fail("Unable to replace", target_);
-    committed_ = true;
+    MoveIntoPlace();
+    Settle();
 }
 
 TWriteFaultForTests::TWriteFaultForTests(std::size_t bytes)
 {
-    writeBudget = bytes;
+    SetFileCallHookForTests([budget = bytes](TFileCall call, std::size_t& count) mutable {
+        // A used-up budget refuses creation, as a read-only folder does.
+        if (call == TFileCall::Create && budget == 0)
+            return EACCES;
+        if (call != TFileCall::Write)
+            return 0;
+        if (budget == 0)
+            return ENOSPC;
+        count = std::min(count, budget);
+        budget -= count;
+        return 0;
+    });
 }
 
 TWriteFaultForTests::~TWriteFaultForTests()
 {
-    writeBudget.reset();
+    SetFileCallHookForTests({});
 }
 
-void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> bytes)
+void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> bytes, std::optional<TFileIdentity> readAs)
 {
-    TPendingFile file(path, bytes);
+    TPendingFile file(path, bytes, readAs);
     file.Commit();
 }
 
@@ -265,39 +473,44 @@ void ReplaceFile(const fs::path& path, const std::string& text)
 
 void CommitPair(TPendingFile& first, TPendingFile& second, const std::optional<std::vector<std::uint8_t>>& firstOldBytes)
 {
-    first.Commit();
+    first.MoveIntoPlace();
     try {
-        second.Commit();
+        second.MoveIntoPlace();
     } catch (const IoError& failure) {
         try {
             if (firstOldBytes) {
                 ReplaceFile(first.Target(), *firstOldBytes);
             } else {
-                std::error_code ec;
-                fs::remove(first.Target(), ec);
-                if (ec)
-                    Fail("Unable to remove", first.Target());
+                try {
+                    RemoveFile(first.Target());
+                    FlushFolder(FolderOf(first.Target()));
+                } catch (const TSystemError& error) {
+                    Fail("Unable to remove", first.Target(), error.what());
+                }
             }
         } catch (const IoError& restore) {
             throw IoError(std::string(failure.what()) + "; " + restore.what());
         }
         throw;
     }
+    first.Settle();
+    second.Settle();
 }
 
-std::optional<std::vector<std::uint8_t>> ReadWristappFile(const fs::path& path)
+std::optional<std::vector<std::uint8_t>> ReadWristappFile(const fs::path& path, TFileIdentity* identity)
 {
-    return ReadIfFile(path, TFileHandle::TAccess::ReadWrite);
+    return ReadIfFile(path, TFileHandle::TAccess::ReadWrite, kCodeFileReadLimit, identity);
 }
 
-bool ReplaceWristapp(const fs::path& path, std::span<const std::uint8_t> bytes, const LogSink& log)
+bool ReplaceWristapp(const fs::path& path, std::span<const std::uint8_t> bytes, const LogSink& log,
+                     std::optional<TFileIdentity> readAs)
 {
     try {
-        ReplaceFile(path, bytes);
+        ReplaceFile(path, bytes, readAs);
         return true;
-    } catch (const NoNewFileError&) {
+    } catch (const NoNewFileError& error) {
         std::error_code ec;
-        log(kLogFolderClosedBefore + PathText(fs::absolute(path, ec).parent_path()) + kLogFolderClosedAfter);
+        log(kLogFolderClosedBefore + PathText(fs::absolute(error.File, ec).parent_path()) + kLogFolderClosedAfter);
         return false;
     }
 }
@@ -314,13 +527,14 @@ TWristappContents ReadWristapp(const fs::path& path)
 
 void PatchWristapp(const fs::path& path, const TWristappPatch& patch, const LogSink& log)
 {
-    std::optional<Bytes> bytes = ReadWristappFile(path);
+    TFileIdentity identity;
+    std::optional<Bytes> bytes = ReadWristappFile(path, &identity);
     if (!bytes) {
         log(WristappGoneLine(PathText(path)));
         return;
     }
     const std::vector<std::string> lines = PatchWristapp(*bytes, patch);
-    if (!lines.empty() && ReplaceWristapp(path, *bytes, log))
+    if (!lines.empty() && ReplaceWristapp(path, *bytes, log, identity))
         LogAll(lines, log);
 }
 
@@ -331,6 +545,7 @@ TWriteOutcome WriteWristapp(const fs::path& appDir, const std::vector<int>& watc
     input.WatchOrder = watchOrder;
     input.Patch = patch;
     const fs::path codeFile = appDir / kCodeFileName;
+    std::optional<TFileIdentity> wristappRead;
     // Without a watch, Write stops before it reads anything.
     if (!watchOrder.empty()) {
         const fs::path templates = appDir / kTemplateFolder;
@@ -342,8 +557,11 @@ TWriteOutcome WriteWristapp(const fs::path& appDir, const std::vector<int>& watc
         } else if (wristapp) {
             bool gone = false;
             input.Wristapp = ReadInput(*wristapp, [&] {
-                std::optional<Bytes> bytes = ReadWristappFile(*wristapp);
+                TFileIdentity identity;
+                std::optional<Bytes> bytes = ReadWristappFile(*wristapp, &identity);
                 gone = !bytes;
+                if (bytes)
+                    wristappRead = identity;
                 return bytes.value_or(Bytes());
             });
             input.Target = gone ? TPatchTarget::Gone : TPatchTarget::Installed;
@@ -362,9 +580,12 @@ TWriteOutcome WriteWristapp(const fs::path& appDir, const std::vector<int>& watc
         return TWriteOutcome::NotPatched;
     if (result.WristappFailure)
         throw IoError(*result.WristappFailure);
-    if (!result.Wristapp || ReplaceWristapp(*wristapp, *result.Wristapp, log))
-        LogAll(result.PatchLines, log);
-    return TWriteOutcome::Done;
+    if (result.Wristapp && !ReplaceWristapp(*wristapp, *result.Wristapp, log, wristappRead))
+        return TWriteOutcome::WristappUnchanged;
+    LogAll(result.PatchLines, log);
+    // A gone wristapp's only line says so; any other line is a patched block.
+    const bool patched = input.Target != TPatchTarget::Gone && !result.PatchLines.empty();
+    return patched ? TWriteOutcome::Done : TWriteOutcome::WristappUnchanged;
 }
 
 } // namespace kalivo

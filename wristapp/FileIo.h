@@ -1,8 +1,9 @@
 #pragma once
 
 // Where files are touched: every operation that needs a file reads it here once, whole (or only
-// as far as its format needs), and every file it writes is written here once, beside its target
-// and renamed over it when complete. Everything between works on bytes in memory.
+// as far as its format needs), and every file it writes is written here once, beside its target,
+// flushed to the disk and renamed over it when complete. Everything between works on bytes in
+// memory. Every error names the file and gives the system's reason.
 
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "patterns/TextLines.h"
 #include "wristapp/Detection.h"
+#include "wristapp/FileIdentity.h"
 #include "wristapp/WristappFile.h"
 
 namespace kalivo {
@@ -25,10 +27,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The folder of a file to replace allows no new file beside it, so nothing was written.
+// The folder of a file to replace allows no new file beside it (no permission, a read-only file
+// system), so nothing was written.
 class NoNewFileError : public IoError {
 public:
-    using IoError::IoError;
+    NoNewFileError(const std::string& what, std::filesystem::path file) : IoError(what), File(std::move(file)) {}
+    std::filesystem::path File; // the file to replace, a link followed
 };
 
 // Receives one message-list line per call.
@@ -41,15 +45,13 @@ inline constexpr std::size_t kCodeFileReadLimit = 1 << 20;
 // The path as the user sees it, UTF-8.
 [[nodiscard]] std::string PathText(const std::filesystem::path& path);
 
-// True for an existing regular file (a folder does not count).
-[[nodiscard]] bool IsFile(const std::filesystem::path& path);
-
 // The whole file, read at once; throws IoError when it cannot be opened or read or is larger
 // than `limit` bytes (the file is then not read at all).
 [[nodiscard]] std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path,
                                                       std::size_t limit = kCodeFileReadLimit);
 
-// Like ReadFileBytes, but nullopt when the file cannot be opened (missing, unreadable).
+// Like ReadFileBytes, but nullopt when the file cannot be opened (missing, unreadable, no regular
+// file).
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> TryReadFileBytes(const std::filesystem::path& path,
                                                                         std::size_t limit = kCodeFileReadLimit);
 
@@ -58,22 +60,40 @@ inline constexpr std::size_t kCodeFileReadLimit = 1 << 20;
 [[nodiscard]] std::optional<std::string> TryReadLeadingLines(const std::filesystem::path& path,
                                                              TLinesNeeded needed);
 
-// A file written next to its target and renamed over it only once complete, so a failure
-// leaves the old file whole; a replaced file's permissions pass to the new one. Nothing is
-// visible at the target until Commit.
+// "Unable to open" the path, with the reason it cannot be read: what is, or is not, there.
+[[nodiscard]] std::string UnableToOpenText(const std::filesystem::path& path);
+
+// The one way a file is replaced. Only a regular file, or nothing, is replaced: a link is followed
+// to the file it finally names, and that file's folder takes the new one. The new file is written
+// beside it under a name no other program can foresee ("NAME.kalivo-XXXXXX.tmp"), created there
+// exclusively, given the old file's permissions, owner and group, flushed to the disk, and renamed
+// over it only if it is still the same file (the one read, where one was); then the folder is
+// flushed, and temporaries an earlier, killed run left for the same target are removed. A failure
+// before the rename leaves the old file whole and no temporary; nothing is visible at the target
+// until Commit.
 class TPendingFile {
 public:
     // Throws NoNewFileError when the folder takes no new file, IoError for any other failure.
-    TPendingFile(std::filesystem::path target, std::span<const std::uint8_t> bytes);
+    // `readAs`: the file that was read from the target, which the replacement must meet there.
+    TPendingFile(std::filesystem::path target, std::span<const std::uint8_t> bytes,
+                 std::optional<TFileIdentity> readAs = std::nullopt);
     TPendingFile(const TPendingFile&) = delete;
     TPendingFile& operator=(const TPendingFile&) = delete;
     ~TPendingFile(); // removes the temporary file when not committed
 
-    void Commit(); // throws IoError; the target is unchanged on failure
+    // MoveIntoPlace then Settle. Throws IoError; the target is unchanged when the rename failed.
+    void Commit();
+    // The rename over the target.
+    void MoveIntoPlace();
+    // After the rename: older temporaries removed and the folder flushed. Throws IoError when the
+    // flush fails: the target is then the new file, which a power cut might still undo.
+    void Settle();
     [[nodiscard]] const std::filesystem::path& Target() const { return target_; }
 
 private:
-    std::filesystem::path target_;
+    std::filesystem::path target_; // as given, for messages
+    std::filesystem::path final_;  // the file replaced: the target, links followed
+    std::optional<TFileIdentity> replacing_; // nullopt: nothing was there
     std::filesystem::path temporary_;
     bool committed_ = false;
 };
@@ -89,23 +109,28 @@ public:
 };
 
 // Writes the whole file at once through TPendingFile.
-void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                 std::optional<TFileIdentity> readAs = std::nullopt);
 void ReplaceFile(const std::filesystem::path& path, const std::string& text);
 
-// Commits first, then second. When second fails, first's target gets firstOldBytes back (or is
-// removed when it had none), so that both targets are as they were; the IoError is rethrown.
+// Renames first, then second, into place, then settles both. When second's rename fails, first's
+// target gets firstOldBytes back (or is removed when it had none), so that both targets are as they
+// were; the IoError is rethrown.
 void CommitPair(TPendingFile& first, TPendingFile& second,
                 const std::optional<std::vector<std::uint8_t>>& firstOldBytes);
 
-// The installed wristapp's bytes; nullopt when no file is there (a folder does not count). It is
-// opened for reading and writing, as everything that reads it may go on to patch it: a file that
-// cannot be opened so, or fails while read, throws IoError.
-[[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadWristappFile(const std::filesystem::path& path);
+// The installed wristapp's bytes; nullopt when no regular file is there (a folder does not count).
+// It is opened for reading and writing, as everything that reads it may go on to patch it: a file
+// that cannot be opened so, whose status cannot be asked, or that fails while read, throws IoError.
+// `identity`, when given, receives which file was read.
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadWristappFile(const std::filesystem::path& path,
+                                                                        TFileIdentity* identity = nullptr);
 
-// Replaces the wristapp with its patched bytes. False, with a "[!] " line naming its folder and the
-// file as it was, when the folder takes no new file beside it; throws IoError for other failures.
+// Replaces the wristapp (the file `readAs`, when given) with its patched bytes. False, with a "[!] "
+// line naming its folder and the file as it was, when the folder takes no new file beside it;
+// throws IoError for other failures.
 [[nodiscard]] bool ReplaceWristapp(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                                   const LogSink& log);
+                                   const LogSink& log, std::optional<TFileIdentity> readAs = std::nullopt);
 
 // DetectWristapp on the candidate's bytes; throws IoError as ReadWristappFile does.
 [[nodiscard]] TDetectionResult DetectWristapp(const std::filesystem::path& candidate);
@@ -121,9 +146,11 @@ void CommitPair(TPendingFile& first, TPendingFile& second,
 void PatchWristapp(const std::filesystem::path& path, const TWristappPatch& patch, const LogSink& log);
 
 enum class TWriteOutcome {
-    Stopped,    // stopped with a logged reason; nothing was written
-    NotPatched, // both files written; no wristapp was given to patch
-    Done,       // both files written and the wristapp's step logged
+    Stopped,           // stopped with a logged reason; nothing was written
+    NotPatched,        // both files written; no wristapp was given to patch
+    WristappUnchanged, // both files written; the wristapp given took no block: gone or in a folder
+                       // that takes no new file (either logged with a "[!] " line), or holding none
+    Done,              // both files written and at least one block of the wristapp patched
 };
 
 // Write with its files: the templates in appDir/Kalivo and the wristapp (nullopt: none was found)

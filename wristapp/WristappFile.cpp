@@ -100,13 +100,17 @@ std::string WristappGoneLine(const std::string& pathText)
 
 std::uint8_t LetterFieldCode(std::optional<std::uint8_t> firstChar, std::uint8_t defaultChar, std::uint8_t codeRead)
 {
-    const std::uint8_t shown = firstChar.value_or(defaultChar);
     // A field that still shows what was read gives back the very code read, also one that shares
     // its character with another code or lies past the table.
-    if (firstChar && shown == CodeToChar(codeRead))
+    if (firstChar && *firstChar == CodeToChar(codeRead))
         return codeRead;
+    return TypedLetterCode(firstChar, defaultChar, codeRead);
+}
+
+std::uint8_t TypedLetterCode(std::optional<std::uint8_t> firstChar, std::uint8_t defaultChar, std::uint8_t codeRead)
+{
     int position = 0;
-    if (CharToCode(shown, position))
+    if (CharToCode(firstChar.value_or(defaultChar), position))
         return static_cast<std::uint8_t>(position - 1);
     return codeRead;
 }

@@ -48,6 +48,10 @@ struct TWristappPatch {
 // codeRead.
 [[nodiscard]] std::uint8_t LetterFieldCode(std::optional<std::uint8_t> firstChar, std::uint8_t defaultChar,
                                            std::uint8_t codeRead);
+// The code of a letter the user gave: the table's code for its character, whatever code was read;
+// an empty field counts as its default letter, and a character outside the table keeps codeRead.
+[[nodiscard]] std::uint8_t TypedLetterCode(std::optional<std::uint8_t> firstChar, std::uint8_t defaultChar,
+                                           std::uint8_t codeRead);
 
 inline constexpr std::uint8_t kDefaultLetterJD = 'D';
 inline constexpr std::uint8_t kDefaultLetterWN = 'W';

@@ -2,6 +2,7 @@
 #include "app/Main.h"
 #include "app/PathText.h"
 #include "app/Texts.h"
+#include "editors/TPatternEditor.h"
 #include "lcd/Utils.h"
 #include "wristapp/FileIo.h"
 
@@ -16,6 +17,13 @@ std::optional<std::uint8_t> FirstChar(const QLineEdit* field)
     if (field->text().isEmpty())
         return std::nullopt;
     return kalivo::UnicodeToCp1252(field->text()[0].unicode()).value_or(kalivo::kFillerChar);
+}
+
+// A field the user typed into gives the table's code for its letter; one left as read, its code read.
+std::uint8_t LetterCode(const QLineEdit* field, bool typed, std::uint8_t defaultChar, std::uint8_t codeRead)
+{
+    return typed ? kalivo::TypedLetterCode(FirstChar(field), defaultChar, codeRead)
+                 : kalivo::LetterFieldCode(FirstChar(field), defaultChar, codeRead);
 }
 
 QString LetterText(std::uint8_t code)
@@ -58,20 +66,25 @@ void TFrmMain::SBSetWristappLocClick()
     // A cancelled dialog keeps WristappPath, which is then checked again.
     (void)dialogs_->ExecuteOpen(this, OpenDialog);
     const std::vector<std::uint8_t> bytes = WristappPresent();
-    // Found, the candidate is now WristappPath.
-    if (WristappFound)
+    if (!WristappFound)
+        return;
+    // Accepted, the candidate is now WristappPath; refused, it leaves the wristapp accepted
+    // before, which is read again from its own file.
+    if (OpenDialog.FileName == WristappPath)
         ReadWristapp(bytes);
+    else
+        ReadWristapp(kalivo::ReadWristappFile(ToPath(WristappPath)).value_or(std::vector<std::uint8_t>()));
 }
 
 void TFrmMain::ReadWristapp(std::span<const std::uint8_t> bytes)
 {
     const kalivo::TWristappContents contents = kalivo::ReadWristapp(bytes);
     if (contents.Days)
-        ShowDays(*contents.Days, QStringLiteral("Read wristapp"));
+        dowEditor_->Read(*contents.Days, QStringLiteral("Read wristapp"));
     else
         dialogs_->ShowError(this, texts::kReadError);
     if (contents.Digits)
-        ShowDigits(*contents.Digits, QStringLiteral("Read wristapp"));
+        bigEditor_->Read(*contents.Digits, QStringLiteral("Read wristapp"));
     else
         dialogs_->ShowError(this, texts::kReadError);
     if (!contents.Letters) {
@@ -79,6 +92,7 @@ void TFrmMain::ReadWristapp(std::span<const std::uint8_t> bytes)
         return;
     }
     LetterCodesRead = *contents.Letters;
+    LettersTyped = {false, false};
     EdLetterJD->setText(LetterText(LetterCodesRead[0]));
     EdLetterWN->setText(LetterText(LetterCodesRead[1]));
 }
@@ -88,8 +102,8 @@ void TFrmMain::BtWriteClick()
     kalivo::TWristappPatch patch;
     patch.Days = DayPatterns();
     patch.Letters = kalivo::LetterCodes{
-        kalivo::LetterFieldCode(FirstChar(EdLetterJD), kalivo::kDefaultLetterJD, LetterCodesRead[0]),
-        kalivo::LetterFieldCode(FirstChar(EdLetterWN), kalivo::kDefaultLetterWN, LetterCodesRead[1])};
+        LetterCode(EdLetterJD, LettersTyped[0], kalivo::kDefaultLetterJD, LetterCodesRead[0]),
+        LetterCode(EdLetterWN, LettersTyped[1], kalivo::kDefaultLetterWN, LetterCodesRead[1])};
     patch.Digits = DigitPatterns();
     const std::optional<std::filesystem::path> wristapp =
         WristappFound ? std::optional(ToPath(WristappPath)) : std::nullopt;

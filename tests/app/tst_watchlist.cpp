@@ -51,6 +51,7 @@ private slots:
     void movesAtTheEndsOrWithoutSelectionDoNothing();
     void checkedWatchesInListOrder();
     void previewsAreDistinctPictures();
+    void arrowButtonsNameTheirKeys();
 };
 
 void TestWatchList::startsInTheFixedOrderWithNothingChosen()
@@ -185,6 +186,17 @@ void TestWatchList::previewsAreDistinctPictures()
         for (int other = 0; other < w; ++other)
             QVERIFY(window.ImWatch[w]->Image() != window.ImWatch[other]->Image());
     }
+}
+
+void TestWatchList::arrowButtonsNameTheirKeys()
+{
+    TMainWindowFixture app;
+    app.Start();
+    const TFrmMain& window = *app.Window;
+    QVERIFY(window.SBWristUp->toolTip().contains(QKeySequence(Qt::ALT | Qt::Key_Up).toString(QKeySequence::NativeText)));
+    QVERIFY(window.SBWristDown->toolTip().contains(QKeySequence(Qt::ALT | Qt::Key_Down).toString(QKeySequence::NativeText)));
+    QCOMPARE(window.SBWristUp->accessibleName(), QStringLiteral("Move up"));
+    QCOMPARE(window.SBWristDown->accessibleName(), QStringLiteral("Move down"));
 }
 
 QTEST_MAIN(TestWatchList)

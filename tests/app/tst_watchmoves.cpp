@@ -3,8 +3,10 @@
 #include "MainWindowFixture.h"
 #include "lcd/TPicture.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QToolButton>
 
@@ -43,6 +45,24 @@ QPoint RowPoint(const TFrmMain& window, int row)
     return {rect.center().x() + 20, rect.center().y()};
 }
 
+// The middle of the row's check box, as the list's style places it.
+QPoint CheckBoxPoint(const TFrmMain& window, int row)
+{
+    struct TItemOption : QStyledItemDelegate {
+        QStyleOptionViewItem For(const QModelIndex& index, const QRect& place) const
+        {
+            QStyleOptionViewItem option;
+            option.rect = place;
+            initStyleOption(&option, index);
+            return option;
+        }
+    };
+    const QListWidget* list = window.CLBWatchType;
+    const QModelIndex index = list->model()->index(row, 0);
+    const QStyleOptionViewItem option = TItemOption().For(index, list->visualRect(index));
+    return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
+}
+
 void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons held)
 {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
@@ -50,14 +70,16 @@ void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons h
     QApplication::sendEvent(target, &event);
 }
 
-// Checks "Analog watch", "Snake watch" and "Dice watch", then selects the item at the given row.
+// Checks "Analog watch", "Snake watch" and "Dice watch", then selects the item at the given row
+// (none for -1).
 void Prepare(TMainWindowFixture& app, int row)
 {
     app.Start();
     TFrmMain& window = *app.Window;
     for (const char* name : {"Analog watch", "Snake watch", "Dice watch"})
         window.CLBWatchType->findItems(QString::fromLatin1(name), Qt::MatchExactly).first()->setCheckState(Qt::Checked);
-    QTest::mouseClick(window.CLBWatchType->viewport(), Qt::LeftButton, {}, RowPoint(window, row));
+    if (row >= 0)
+        QTest::mouseClick(window.CLBWatchType->viewport(), Qt::LeftButton, {}, RowPoint(window, row));
     QCOMPARE(window.CLBWatchType->currentRow(), row);
 }
 
@@ -70,6 +92,8 @@ private slots:
     void dragAndAltKeysMatchTheArrowButtons();
     void dragBeyondTheListGoesToItsEnd_data();
     void dragBeyondTheListGoesToItsEnd();
+    void pressMovesOnlyWhatIsDragged_data();
+    void pressMovesOnlyWhatIsDragged();
 };
 
 void TestWatchMoves::dragAndAltKeysMatchTheArrowButtons_data()
@@ -146,6 +170,86 @@ void TestWatchMoves::dragBeyondTheListGoesToItsEnd()
     const int end = below ? window.CLBWatchType->count() - 1 : 0;
     QCOMPARE(window.CLBWatchType->item(end)->text(), name);
     QCOMPARE(window.CLBWatchType->currentRow(), end);
+}
+
+void TestWatchMoves::pressMovesOnlyWhatIsDragged_data()
+{
+    QTest::addColumn<int>("highlighted");
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<bool>("onCheckBox");
+    // Where the pointer goes before the release: to a row's middle, or by so many pixels from the press.
+    QTest::addColumn<int>("toRow");
+    QTest::addColumn<QPoint>("nudge");
+    // Where the pressed item ends, and which row is highlighted then.
+    QTest::addColumn<int>("expectedRow");
+    QTest::addColumn<int>("highlightedAfter");
+    QTest::addColumn<bool>("toggles");
+
+    const int within = QApplication::startDragDistance() - 1;
+    QTest::newRow("click on another check box with a jitter") << 4 << 2 << true << -1 << QPoint(0, 1) << 2 << 4 << true;
+    QTest::newRow("click on another check box") << 4 << 1 << true << -1 << QPoint() << 1 << 4 << true;
+    QTest::newRow("click on the highlighted check box with a jitter") << 4 << 4 << true << -1 << QPoint(0, 1) << 4 << 4 << true;
+    QTest::newRow("click on another item with a jitter") << 4 << 7 << false << -1 << QPoint(0, 1) << 7 << 7 << false;
+    QTest::newRow("move within the drag distance") << 0 << 6 << false << -1 << QPoint(0, within) << 6 << 6 << false;
+    QTest::newRow("move up within the drag distance") << 9 << 6 << false << -1 << QPoint(0, -within) << 6 << 6 << false;
+    QTest::newRow("drag another item down") << 4 << 1 << false << 6 << QPoint() << 6 << 6 << false;
+    QTest::newRow("drag another item up") << 2 << 8 << false << 3 << QPoint() << 3 << 3 << false;
+    QTest::newRow("drag by a check box") << 0 << 5 << true << 2 << QPoint() << 2 << 2 << false;
+    QTest::newRow("drag by the highlighted check box") << 5 << 5 << true << 8 << QPoint() << 8 << 8 << false;
+    QTest::newRow("drag by a check box along its row")
+        << 4 << 2 << true << -1 << QPoint(QApplication::startDragDistance(), 0) << 2 << 2 << false;
+    QTest::newRow("drag with nothing highlighted") << -1 << 3 << false << 9 << QPoint() << 9 << 9 << false;
+}
+
+// Only a move past the drag distance drags, and what it drags is the pressed item, which ends
+// highlighted where it is let go; a click on a check box toggles that mark.
+void TestWatchMoves::pressMovesOnlyWhatIsDragged()
+{
+    QFETCH(int, highlighted);
+    QFETCH(int, pressed);
+    QFETCH(bool, onCheckBox);
+    QFETCH(int, toRow);
+    QFETCH(QPoint, nudge);
+    QFETCH(int, expectedRow);
+    QFETCH(int, highlightedAfter);
+    QFETCH(bool, toggles);
+
+    TMainWindowFixture app;
+    Prepare(app, highlighted);
+    TFrmMain& window = *app.Window;
+    const TListState start = StateOf(window);
+
+    QStringList names = start.Names;
+    QList<bool> checks = start.Checks;
+    if (toggles)
+        checks[pressed] = !checks[pressed];
+    names.move(pressed, expectedRow);
+    checks.move(pressed, expectedRow);
+
+    QWidget* viewport = window.CLBWatchType->viewport();
+    const QPoint press = onCheckBox ? CheckBoxPoint(window, pressed) : RowPoint(window, pressed);
+    const QPoint release = toRow >= 0 ? RowPoint(window, toRow) : press + nudge;
+    SendMouse(viewport, QEvent::MouseButtonPress, press, Qt::LeftButton);
+    if (release != press)
+        SendMouse(viewport, QEvent::MouseMove, release, Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseButtonRelease, release, Qt::NoButton);
+
+    const TListState end = StateOf(window);
+    QCOMPARE(end.Names, names);
+    QCOMPARE(end.Checks, checks);
+    QCOMPARE(end.Current, highlightedAfter);
+    QCOMPARE(window.CLBWatchType->selectedItems(), QList<QListWidgetItem*>{window.CLBWatchType->item(highlightedAfter)});
+    QCOMPARE(end.Previews, QList<int>{kalivo::WatchNumber(names[highlightedAfter].toStdString())});
+    std::vector<int> written;
+    for (int row = 0; row < names.size(); ++row)
+        if (checks[row])
+            written.push_back(kalivo::WatchNumber(names[row].toStdString()));
+    QCOMPARE(end.Written, written);
+
+    // The list answers the next click as ever, however the gesture ended.
+    const Qt::CheckState last = window.CLBWatchType->item(0)->checkState();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, CheckBoxPoint(window, 0));
+    QVERIFY(window.CLBWatchType->item(0)->checkState() != last);
 }
 
 QTEST_MAIN(TestWatchMoves)

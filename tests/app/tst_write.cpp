@@ -44,6 +44,54 @@ kalivo::TWristappContents ReadBack(const TMainWindowFixture& app)
     return kalivo::ReadWristapp(ToPath(app.File(QStringLiteral("kalivo_code_018.bin"))));
 }
 
+qsizetype BlockAt(const QByteArray& code, std::string_view marker)
+{
+    const qsizetype at = code.indexOf(QByteArray(marker.data(), static_cast<qsizetype>(marker.size())));
+    if (at < 0)
+        qFatal("no marker %s", marker.data());
+    return at + static_cast<qsizetype>(marker.size());
+}
+
+// Every byte of the block from `at` on turned over, so that its dots all differ.
+void Invert(QByteArray& code, qsizetype at, qsizetype size)
+{
+    for (qsizetype i = at; i < at + size; ++i)
+        code[i] = static_cast<char>(~code[i]);
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
+}
+
+// The sample set, its wristapp holding the given letter codes.
+void InstallWithLetters(const TMainWindowFixture& app, int julianCode, int weekCode)
+{
+    kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
+    const QString codeFile = app.File(QStringLiteral("kalivo_code_018.bin"));
+    QByteArray code = Bytes(codeFile);
+    code[BlockAt(code, kalivo::kMarkerLetters)] = char(julianCode);
+    code[BlockAt(code, kalivo::kMarkerLetters) + 1] = char(weekCode);
+    WriteBytes(codeFile, code);
+}
+
+kalivo::DayPatterns ShownDays(const TFrmMain& window)
+{
+    kalivo::DayPatterns days;
+    for (int d = 0; d < kalivo::kDayCount; ++d)
+        days[d] = window.LcdDay[d].Matrix();
+    return days;
+}
+
+kalivo::DigitPatterns ShownDigits(const TFrmMain& window)
+{
+    kalivo::DigitPatterns digits;
+    for (int k = 0; k < kalivo::kDigitCount; ++k)
+        digits[k] = window.LcdDigit[k].Matrix();
+    return digits;
+}
+
 } // namespace
 
 class TestWrite : public QObject {
@@ -53,10 +101,14 @@ private slots:
     void writesTheDrawnPatternsAndLetters();
     void visitedLetterFieldsPatchTheCodesRead_data();
     void visitedLetterFieldsPatchTheCodesRead();
+    void typedLettersPatchTheirCharactersCode_data();
+    void typedLettersPatchTheirCharactersCode();
     void noWatchStopsAtOnce();
     void withoutWristappItBeeps();
     void anUnreadableTemplateReachesTheErrorBox();
     void newFilesLandInTheAppFolderWhateverTheLocation();
+    void aRefusedLocationKeepsTheAcceptedWristapp_data();
+    void aRefusedLocationKeepsTheAcceptedWristapp();
 };
 
 void TestWrite::writesAllWatchesAndPatches()
@@ -120,15 +172,7 @@ void TestWrite::visitedLetterFieldsPatchTheCodesRead()
     QFETCH(int, julianCode);
     QFETCH(int, weekCode);
     TMainWindowFixture app;
-    kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
-    const QString codeFile = app.File(QStringLiteral("kalivo_code_018.bin"));
-    QByteArray code = Bytes(codeFile);
-    const qsizetype letters = code.indexOf(QByteArray(kalivo::kMarkerLetters.data(), 5)) + 5;
-    code[letters] = char(julianCode);
-    code[letters + 1] = char(weekCode);
-    QFile file(codeFile);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(code) == code.size());
-    file.close();
+    InstallWithLetters(app, julianCode, weekCode);
     app.Start();
     TFrmMain& window = *app.Window;
     window.PageControl->setCurrentIndex(1);
@@ -150,6 +194,61 @@ void TestWrite::visitedLetterFieldsPatchTheCodesRead()
     QVERIFY(contents.Letters);
     QCOMPARE(int(contents.Letters->at(0)), julianCode);
     QCOMPARE(int(contents.Letters->at(1)), weekCode);
+}
+
+// A letter the user types, even the one the field shows, is patched with the table's code for it,
+// until the wristapp is read again.
+void TestWrite::typedLettersPatchTheirCharactersCode_data()
+{
+    QTest::addColumn<bool>("week");
+    QTest::addColumn<int>("codeRead");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("patched");
+    QTest::newRow("a space over a code past the table") << false << 90 << QStringList{"select", " "} << 10;
+    QTest::newRow("a space after emptying code 255") << true << 255 << QStringList{"Backspace", " "} << 10;
+    QTest::newRow("the dollar sign over code 69") << false << 69 << QStringList{"select", "$"} << 40;
+    QTest::newRow("a letter typed, emptied, left") << true << 86 << QStringList{"Backspace", "E", "Backspace", "leave"}
+                                                   << 15;
+    QTest::newRow("a space, then the wristapp read again") << false << 90 << QStringList{"select", " ", "read"} << 90;
+}
+
+void TestWrite::typedLettersPatchTheirCharactersCode()
+{
+    QFETCH(bool, week);
+    QFETCH(int, codeRead);
+    QFETCH(QStringList, steps);
+    QFETCH(int, patched);
+    TMainWindowFixture app;
+    InstallWithLetters(app, week ? 14 : codeRead, week ? codeRead : 33);
+    app.Start();
+    TFrmMain& window = *app.Window;
+    QLineEdit* field = week ? window.EdLetterWN : window.EdLetterJD;
+    window.PageControl->setCurrentIndex(1);
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    for (const QString& step : steps) {
+        if (step == u"select") {
+            field->selectAll();
+        } else if (step == u"Backspace") {
+            QTest::keyClick(field, Qt::Key_Backspace);
+        } else if (step == u"leave") {
+            (week ? window.EdLetterJD : window.EdLetterWN)->setFocus();
+        } else if (step == u"read") {
+            app.Dialogs->FileAnswers = {window.WristappPath};
+            QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
+        } else {
+            QTest::keyClick(field, step.at(0).toLatin1());
+            QCOMPARE(field->text(), step);
+        }
+    }
+    CheckAll(window);
+
+    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    const kalivo::TWristappContents contents = ReadBack(app);
+    QVERIFY(contents.Letters);
+    QCOMPARE(int(contents.Letters->at(week ? 1 : 0)), patched);
+    QCOMPARE(int(contents.Letters->at(week ? 0 : 1)), week ? 14 : 33);
 }
 
 void TestWrite::noWatchStopsAtOnce()
@@ -225,6 +324,65 @@ void TestWrite::newFilesLandInTheAppFolderWhateverTheLocation()
     QCOMPARE(after.size(), before.size());
     QCOMPARE(int(after.at(after.indexOf("KV10D") + 7)), 1);
     QCOMPARE(WriteLines(window).mid(WriteLines(window).size() - 5), kPatchLines);
+}
+
+void TestWrite::aRefusedLocationKeepsTheAcceptedWristapp_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::newRow("another version") << "1.7";
+    QTest::newRow("a version cut short") << "cut";
+}
+
+// The wristapp accepted at start-up, then the location button with a file of other patterns and
+// letters that is refused: the editors and the letters are those of the accepted wristapp again,
+// and Write patches them back into it.
+void TestWrite::aRefusedLocationKeepsTheAcceptedWristapp()
+{
+    QFETCH(QString, version);
+    TMainWindowFixture app;
+    kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
+    const QString accepted = app.File(QStringLiteral("kalivo_code_018.bin"));
+    QByteArray refused = Bytes(accepted);
+    Invert(refused, BlockAt(refused, kalivo::kMarkerDays), 84);
+    Invert(refused, BlockAt(refused, kalivo::kMarkerDigits), 160);
+    refused[BlockAt(refused, kalivo::kMarkerLetters)] = char(26);
+    refused[BlockAt(refused, kalivo::kMarkerLetters) + 1] = char(27);
+    const qsizetype versionAt = BlockAt(refused, kalivo::kMarkerVersion);
+    if (version == u"cut") {
+        // The file's only version marker ends it, one version byte after it.
+        refused[versionAt - 1] = 'X';
+        refused += QByteArray("KV10D\x02", 6);
+    } else {
+        refused[versionAt] = char(1);
+        refused[versionAt + 1] = char(7);
+    }
+    const QString other = app.File(QStringLiteral("other.bin"));
+    WriteBytes(other, refused);
+    const kalivo::TWristappContents read = ReadBack(app);
+    QVERIFY(read.Days && read.Digits && read.Letters);
+    app.Start();
+    TFrmMain& window = *app.Window;
+    QVERIFY(window.WristappFound);
+    QTest::mouseClick(window.IMMainLcd, Qt::LeftButton, {}, QPoint(3, 3));
+
+    app.Dialogs->FileAnswers = {other};
+    QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
+    QVERIFY(window.WristappFound);
+    QCOMPARE(window.WristappPath, accepted);
+    QCOMPARE(app.Dialogs->Errors, QStringList());
+    QVERIFY(ShownDays(window) == *read.Days);
+    QVERIFY(ShownDigits(window) == *read.Digits);
+    const auto shown = [](std::uint8_t code) { return QString(QChar(kalivo::Cp1252ToUnicode(kalivo::CodeToChar(code)))); };
+    QCOMPARE(window.EdLetterJD->text(), shown(read.Letters->at(0)));
+    QCOMPARE(window.EdLetterWN->text(), shown(read.Letters->at(1)));
+
+    CheckAll(window);
+    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    const kalivo::TWristappContents written = ReadBack(app);
+    QVERIFY(written.Days == read.Days);
+    QVERIFY(written.Digits == read.Digits);
+    QVERIFY(written.Letters == read.Letters);
+    QCOMPARE(Bytes(other), refused);
 }
 
 QTEST_MAIN(TestWrite)

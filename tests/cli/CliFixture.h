@@ -2,6 +2,9 @@
 
 #include "CodeFileFixture.h"
 #include "lcd/LcdMatrix.h"
+#include "patterns/BigPatternFile.h"
+#include "patterns/DowPatternFile.h"
+#include "wristapp/CodeBlocks.h"
 #include "tools/SampleSet.h"
 
 #include <QByteArray>
@@ -20,6 +23,7 @@
 struct TCliRun {
     int ExitCode = -1;
     QStringList Out; // one entry per line
+    QByteArray OutBytes; // the same, as written
     QString Err;
 };
 
@@ -49,7 +53,9 @@ inline const QString kParameterName = QStringLiteral("kalivo_par_018.bin");
     return shown == path ? path : QStringLiteral("Z:") + shown;
 }
 
-[[nodiscard]] inline TCliRun RunCli(const QStringList& arguments, const QString& workingDir = {})
+// Standard input is a pipe that gives `input` and then ends.
+[[nodiscard]] inline TCliRun RunCli(const QStringList& arguments, const QString& workingDir = {},
+                                    const QByteArray& input = {})
 {
     const QStringList command = CliCommand();
     QProcess process;
@@ -58,11 +64,14 @@ inline const QString kParameterName = QStringLiteral("kalivo_par_018.bin");
     if (!workingDir.isEmpty())
         process.setWorkingDirectory(workingDir);
     process.start();
+    process.write(input);
+    process.closeWriteChannel();
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
         qFatal("kalivo-cli did not finish: %s", qPrintable(arguments.join(u' ')));
     TCliRun run;
     run.ExitCode = process.exitCode();
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    run.OutBytes = process.readAllStandardOutput();
+    const QString out = QString::fromUtf8(run.OutBytes);
     run.Out = out.split(u'\n');
     if (run.Out.last().isEmpty())
         run.Out.removeLast();
@@ -117,3 +126,35 @@ struct TSampleApp {
 {
     return {text.data(), static_cast<qsizetype>(text.size())};
 }
+
+template <std::size_t Size> [[nodiscard]] QByteArray AsBytes(const std::array<std::uint8_t, Size>& block)
+{
+    return {reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(Size)};
+}
+
+inline const QByteArray kOldContent = "old content\r\n";
+
+// A code file with the marked patterns, one with the marked days alone, one without pattern
+// blocks, and a pattern file of each kind, all in one folder.
+struct TSources {
+    QTemporaryDir Dir;
+
+    TSources()
+    {
+        WriteFileBytes(Dir.filePath("code.bin"), Filler(12) + Block("KV10C", AsBytes(kalivo::EncodeDayBlock(MarkedDays()))) +
+                                                     VersionBlock(2, 2, 3) +
+                                                     Block("KV10B", AsBytes(kalivo::EncodeDigitBlock(MarkedDigits()))));
+        WriteFileBytes(Dir.filePath("bare.bin"), Filler(12) + VersionBlock(2, 2, 3));
+        WriteFileBytes(Dir.filePath("days only.bin"), Filler(12) + Block("KV10C", AsBytes(kalivo::EncodeDayBlock(MarkedDays()))) +
+                                                          VersionBlock(2, 2, 3));
+        WriteFileBytes(Dir.filePath("days.GDW"), Bytes(kalivo::FormatDowPatternFile(MarkedDays())));
+        WriteFileBytes(Dir.filePath("digits.gbd"), Bytes(kalivo::FormatBigPatternFile(MarkedDigits())));
+        WriteFileBytes(Dir.filePath("existing.out"), kOldContent);
+    }
+    [[nodiscard]] TCliRun Run(const QStringList& arguments, const QByteArray& input = {}) const
+    {
+        return RunCli(arguments, Dir.path(), input);
+    }
+    [[nodiscard]] QString File(const QString& name) const { return Dir.filePath(name); }
+};
+

@@ -5,42 +5,11 @@
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "patterns/PreviewLayout.h"
-#include "wristapp/CodeBlocks.h"
 
 #include <QImage>
 #include <QTest>
 
 Q_DECLARE_METATYPE(kalivo::TWatchMoment)
-
-namespace {
-
-template <std::size_t Size> QByteArray AsBytes(const std::array<std::uint8_t, Size>& block)
-{
-    return {reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(Size)};
-}
-
-const QByteArray kOldContent = "old content\r\n";
-
-// A code file with the marked patterns, a code file without pattern blocks, and a pattern file
-// of each kind, all in one folder.
-struct TSources {
-    QTemporaryDir Dir;
-
-    TSources()
-    {
-        WriteFileBytes(Dir.filePath("code.bin"), Filler(12) + Block("KV10C", AsBytes(kalivo::EncodeDayBlock(MarkedDays()))) +
-                                                     VersionBlock(2, 2, 3) +
-                                                     Block("KV10B", AsBytes(kalivo::EncodeDigitBlock(MarkedDigits()))));
-        WriteFileBytes(Dir.filePath("bare.bin"), Filler(12) + VersionBlock(2, 2, 3));
-        WriteFileBytes(Dir.filePath("days.GDW"), Bytes(kalivo::FormatDowPatternFile(MarkedDays())));
-        WriteFileBytes(Dir.filePath("digits.gbd"), Bytes(kalivo::FormatBigPatternFile(MarkedDigits())));
-        WriteFileBytes(Dir.filePath("existing.out"), kOldContent);
-    }
-    [[nodiscard]] TCliRun Run(const QStringList& arguments) const { return RunCli(arguments, Dir.path()); }
-    [[nodiscard]] QString File(const QString& name) const { return Dir.filePath(name); }
-};
-
-} // namespace
 
 class TestCliFiles : public QObject {
     Q_OBJECT
@@ -115,6 +84,9 @@ void TestCliFiles::watchPreviewTakesThePatternsGiven_data()
     QTest::addColumn<bool>("digits");
     QTest::newRow("both from a code file") << QStringList{"3", "code.bin"} << 3 << true << true;
     QTest::newRow("a watch by its name") << QStringList{"Big time watch", "code.bin"} << 3 << true << true;
+    QTest::newRow("a watch by the start of its name in another case") << QStringList{"BIG T", "code.bin"} << 3 << true << true;
+    QTest::newRow("a watch by a start that only it has") << QStringList{"dice", "code.bin"} << 9 << true << true;
+    QTest::newRow("a number beyond the watches as a start") << QStringList{"100", "code.bin"} << 10 << true << true;
     QTest::newRow("the last watch") << QStringList{"10", "code.bin"} << 10 << true << true;
     QTest::newRow("days from a pattern file") << QStringList{"3", "days.GDW"} << 3 << true << false;
     QTest::newRow("digits from a pattern file") << QStringList{"3", "digits.gbd"} << 3 << false << true;
@@ -123,6 +95,9 @@ void TestCliFiles::watchPreviewTakesThePatternsGiven_data()
     // The options take the place of the code file's blocks, which then need not be there.
     QTest::newRow("options over a code file without blocks")
         << QStringList{"3", "bare.bin", "--days", "days.GDW", "--digits", "digits.gbd"} << 3 << true << true;
+    // Only the big time watch shows digits: the others need none from a code file.
+    QTest::newRow("a watch without digits from a code file without them") << QStringList{"1", "days only.bin"} << 1 << true << false;
+    QTest::newRow("the last watch from a code file without digits") << QStringList{"10", "days only.bin"} << 10 << true << false;
     QTest::newRow("blank days over a code file") << QStringList{"3", "code.bin", "--days", "blank.gdw"} << 3 << false << true;
 }
 
@@ -183,9 +158,9 @@ void TestCliFiles::failuresWriteNoFile_data()
     QTest::newRow("export of a missing digit block") << QStringList{"export-digits", "bare.bin", "existing.out"}
                                                      << "kalivo-cli export-digits: \"bare.bin\" holds no complete big-digit block after \"KV10B\"";
     QTest::newRow("export of a missing file") << QStringList{"export-days", "absent.bin", "existing.out"}
-                                              << "kalivo-cli export-days: Unable to open \"absent.bin\"";
+                                              << "kalivo-cli export-days: Unable to open \"absent.bin\": No such file or directory";
     QTest::newRow("export into a missing folder") << QStringList{"export-days", "code.bin", "no/such/folder.gdw"}
-                                                  << "kalivo-cli export-days: Unable to create \"no/such/folder.gdw\"";
+                                                  << "kalivo-cli export-days: Unable to create \"no/such/folder.gdw\": No such file or directory";
     QTest::newRow("preview of days from digits") << QStringList{"preview", "days", "digits.gbd", "existing.out.bmp"}
                                                  << "kalivo-cli preview: \"digits.gbd\" is a big-digit pattern file and holds no day patterns";
     QTest::newRow("preview of digits from days") << QStringList{"preview", "digits", "days.GDW", "existing.out.bmp"}
@@ -197,17 +172,29 @@ void TestCliFiles::failuresWriteNoFile_data()
     QTest::newRow("preview of another kind") << QStringList{"preview", "weeks", "code.bin", "existing.out.bmp"}
                                              << "kalivo-cli preview: preview takes days, digits or watch, not \"weeks\"; see kalivo-cli preview --help";
     QTest::newRow("preview of no watch") << QStringList{"preview", "watch", "11", "code.bin", "existing.out.bmp"}
-                                         << "kalivo-cli preview: \"11\" is no watch: give a number from 1 to 10 or a watch's exact name; see kalivo-cli preview --help";
-    QTest::newRow("preview of a watch by a name not exact") << QStringList{"preview", "watch", "big time watch", "code.bin", "existing.out.bmp"}
-                                                            << "kalivo-cli preview: \"big time watch\" is no watch: give a number from 1 to 10 or a watch's exact name; see kalivo-cli preview --help";
+                                         << "kalivo-cli preview: \"11\" is no watch: give a number from 1 to 10 or the start of a watch's name; see kalivo-cli preview --help";
+    QTest::newRow("preview of a watch by the start of several names") << QStringList{"preview", "watch", "d", "code.bin", "existing.out.bmp"}
+                                                                      << "kalivo-cli preview: \"d\" names more than one watch: Dual time zone watch, Dice watch; see kalivo-cli preview --help";
     QTest::newRow("preview of a watch without patterns") << QStringList{"preview", "watch", "3", "existing.out.bmp"}
                                                          << "kalivo-cli preview: missing SOURCE: give a code file, --days or --digits; see kalivo-cli preview --help";
     QTest::newRow("preview of a watch from a code file without blocks") << QStringList{"preview", "watch", "1", "bare.bin", "existing.out.bmp"}
                                                                         << "kalivo-cli preview: \"bare.bin\" holds no complete day-of-week block after \"KV10C\"";
-    QTest::newRow("preview of a watch from a code file without digits") << QStringList{"preview", "watch", "1", "bare.bin", "existing.out.bmp", "--days", "days.GDW"}
+    QTest::newRow("preview of a watch from a code file without digits") << QStringList{"preview", "watch", "3", "bare.bin", "existing.out.bmp", "--days", "days.GDW"}
                                                                         << "kalivo-cli preview: \"bare.bin\" holds no complete big-digit block after \"KV10B\"";
+    QTest::newRow("preview of the big time watch from a code file without digits") << QStringList{"preview", "watch", "Big time watch", "days only.bin", "existing.out.bmp"}
+                                                                                   << "kalivo-cli preview: \"days only.bin\" holds no complete big-digit block after \"KV10B\"";
+    QTest::newRow("preview of a watch without N") << QStringList{"preview", "watch", "code.bin", "existing.out.bmp"}
+                                                  << "kalivo-cli preview: missing N before \"code.bin\": give a number from 1 to 10 or a watch's exact name; see kalivo-cli preview --help";
+    QTest::newRow("preview of a watch without N, with an option") << QStringList{"preview", "watch", "code.bin", "--digits", "digits.gbd", "existing.out.bmp"}
+                                                                  << "kalivo-cli preview: missing N before \"code.bin\": give a number from 1 to 10 or a watch's exact name; see kalivo-cli preview --help";
+    QTest::newRow("preview of a watch without N or SOURCE") << QStringList{"preview", "watch", "--days", "days.GDW", "existing.out.bmp"}
+                                                            << "kalivo-cli preview: missing N, SOURCE and OUT; see kalivo-cli preview --help";
     QTest::newRow("preview of a watch from a missing file") << QStringList{"preview", "watch", "1", "--digits", "absent.gbd", "existing.out.bmp"}
-                                                            << "kalivo-cli preview: Unable to open \"absent.gbd\"";
+                                                            << "kalivo-cli preview: Unable to open \"absent.gbd\": No such file or directory";
+    QTest::newRow("preview of a watch with days from a big-digit file") << QStringList{"preview", "watch", "3", "code.bin", "existing.out.bmp", "--days", "digits.gbd"}
+                                                                        << "kalivo-cli preview: \"digits.gbd\" is a big-digit pattern file and holds no day patterns";
+    QTest::newRow("preview of a watch with digits from a day file") << QStringList{"preview", "watch", "3", "--digits=days.GDW", "existing.out.bmp"}
+                                                                    << "kalivo-cli preview: \"days.GDW\" is a day-of-week pattern file and holds no big digits";
     QTest::newRow("preview of days with an option") << QStringList{"preview", "days", "code.bin", "existing.out.bmp", "--days", "days.GDW"}
                                                      << "kalivo-cli preview: the options --days and --digits are for preview watch; see kalivo-cli preview --help";
     QTest::newRow("preview of digits at a time") << QStringList{"preview", "digits", "code.bin", "existing.out.bmp", "--time", "10:08"}

@@ -20,8 +20,6 @@ namespace {
 [[nodiscard]] QString Kind(bool digits) { return digits ? QStringLiteral("digits") : QStringLiteral("days"); }
 [[nodiscard]] QString PatternFileName(bool digits) { return digits ? QStringLiteral("in.gbd") : QStringLiteral("in.gdw"); }
 
-const QByteArray kOldContent = "old content\r\n";
-
 } // namespace
 
 class TestCliImport : public QObject {
@@ -110,18 +108,22 @@ void TestCliImport::failuresWriteNothing_data()
         << "kalivo-cli import: \"digits.png\" is 357 x 78 pixels; " + days;
     QTest::newRow("digits from the day preview") << QStringList{"import", "digits", "days.bmp", "existing.out"}
         << "kalivo-cli import: \"days.bmp\" is 409 x 36 pixels; " + digits;
+    QTest::newRow("days from a screenshot") << QStringList{"import", "days", "screenshot.png", "existing.out"}
+        << "kalivo-cli import: \"screenshot.png\" is 530 x 560 pixels with no day preview at x 4, y 3; " + days;
+    QTest::newRow("digits from a screenshot") << QStringList{"import", "digits", "screenshot.png", "new.gbd"}
+        << "kalivo-cli import: \"screenshot.png\" is 530 x 560 pixels with no digit preview at x 4, y 3; " + digits;
     QTest::newRow("a cut picture") << QStringList{"import", "days", "cut.bmp", "new.gdw"}
         << "kalivo-cli import: \"cut.bmp\" is not a BMP or PNG picture that can be read; " + days;
     QTest::newRow("a pattern file") << QStringList{"import", "digits", "existing.out", "new.gbd"}
         << "kalivo-cli import: \"existing.out\" is not a BMP or PNG picture that can be read; " + digits;
     QTest::newRow("a missing picture") << QStringList{"import", "days", "absent.png", "new.gdw"}
-        << "kalivo-cli import: Unable to open \"absent.png\"";
+        << "kalivo-cli import: Unable to open \"absent.png\": No such file or directory";
     QTest::newRow("another kind") << QStringList{"import", "weeks", "days.bmp", "new.gdw"}
         << "kalivo-cli import: import takes days or digits, not \"weeks\"; see kalivo-cli import --help";
     QTest::newRow("no OUT") << QStringList{"import", "days", "days.bmp"}
         << "kalivo-cli import: missing days|digits, PICTURE and OUT; see kalivo-cli import --help";
     QTest::newRow("into a missing folder") << QStringList{"import", "days", "days.bmp", "no/such/folder.gdw"}
-        << "kalivo-cli import: Unable to create \"no/such/folder.gdw\"";
+        << "kalivo-cli import: Unable to create \"no/such/folder.gdw\": No such file or directory";
 }
 
 void TestCliImport::failuresWriteNothing()
@@ -134,6 +136,7 @@ void TestCliImport::failuresWriteNothing()
     const QByteArray days = Encoded(DrawnSheet(PreviewOf(Distinct(false)), Qt::white, Qt::white, Qt::black), "BMP");
     WriteFileBytes(dir.filePath("days.bmp"), days);
     WriteFileBytes(dir.filePath("cut.bmp"), days.left(days.size() - 100));
+    WriteFileBytes(dir.filePath("screenshot.png"), Encoded(Screenshot(530, 560), "PNG"));
     WriteFileBytes(dir.filePath("digits.png"), Encoded(DrawnSheet(PreviewOf(Distinct(true)), Qt::white, Qt::white, Qt::black), "PNG"));
     const QStringList before = QDir(dir.path()).entryList(QDir::Files);
 

@@ -2,6 +2,9 @@
 #include "CliFixture.h"
 #include "wristapp/CodeBlocks.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 namespace {
@@ -25,6 +28,54 @@ QByteArray FullCodeFile()
            DigitBlock(MarkedDigits()) + Filler(5);
 }
 
+// Each pattern as the rows of its dots, 1 lit.
+template <std::size_t Count> QJsonArray JsonPatterns(const std::array<kalivo::TLcdMatrix, Count>& patterns)
+{
+    QJsonArray all;
+    for (const kalivo::TLcdMatrix& pattern : patterns) {
+        QJsonArray rows;
+        for (int r = 0; r < pattern.Rows(); ++r) {
+            QJsonArray row;
+            for (int c = 0; c < pattern.Columns(); ++c)
+                row.append(pattern.GetDot(c, r) ? 1 : 0);
+            rows.append(row);
+        }
+        all.append(rows);
+    }
+    return all;
+}
+
+QJsonObject JsonLetter(const QJsonValue& character, int code)
+{
+    return {{"character", character}, {"code", code}};
+}
+
+// The members of info's JSON for a file without any block.
+QJsonObject JsonOfNothing()
+{
+    return {{"version", QJsonValue::Null}, {"count", QJsonValue::Null}, {"letters", QJsonValue::Null},
+            {"days", QJsonValue::Null},    {"digits", QJsonValue::Null}, {"database", QJsonValue::Null}};
+}
+
+QJsonObject With(QJsonObject object, const QString& key, const QJsonValue& value)
+{
+    object.insert(key, value);
+    return object;
+}
+
+// The one line info --json prints for the file; fails the test when it prints anything else.
+QJsonObject InfoJson(const QString& path)
+{
+    const TCliRun run = RunCli({"info", "--json", path});
+    if (run.ExitCode != 0 || !run.Err.isEmpty() || run.Out.size() != 1)
+        qFatal("info --json failed: %s", qPrintable(run.Err));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.OutBytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        qFatal("info --json printed no JSON object: %s", qPrintable(error.errorString()));
+    return document.object();
+}
+
 } // namespace
 
 class TestCliInfo : public QObject {
@@ -36,6 +87,9 @@ private slots:
     void listsTheRecordTableOfADatabase();
     void anUnreadableFileFails_data();
     void anUnreadableFileFails();
+    void jsonHoldsEveryBlock_data();
+    void jsonHoldsEveryBlock();
+    void jsonHoldsTheDatabase();
 };
 
 void TestCliInfo::namesEveryBlock_data()
@@ -133,19 +187,69 @@ void TestCliInfo::listsTheRecordTableOfADatabase()
 void TestCliInfo::anUnreadableFileFails_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("missing") << "absent.bin";
-    QTest::newRow("folder") << "folder";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "absent.bin" << "No such file or directory";
+    QTest::newRow("folder") << "folder" << "Is a directory";
 }
 
 void TestCliInfo::anUnreadableFileFails()
 {
     QFETCH(QString, name);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("folder"));
     const TCliRun run = RunCli({"info", dir.filePath(name)});
     QCOMPARE(run.ExitCode, 2);
     QVERIFY(run.Out.isEmpty());
-    QCOMPARE(run.Err, "kalivo-cli info: Unable to open \"" + dir.filePath(name) + "\"\n");
+    QCOMPARE(run.Err, "kalivo-cli info: Unable to open \"" + dir.filePath(name) + "\": " + reason + "\n");
+}
+
+void TestCliInfo::jsonHoldsEveryBlock_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QJsonObject>("expected");
+    QJsonObject all = JsonOfNothing();
+    all["version"] = "2.2";
+    all["count"] = 7;
+    all["letters"] = QJsonObject{{"julianDate", JsonLetter("A", 11)}, {"weekNumber", JsonLetter(QJsonValue::Null, 72)}};
+    all["days"] = JsonPatterns(MarkedDays());
+    all["digits"] = JsonPatterns(MarkedDigits());
+    QTest::newRow("all blocks") << FullCodeFile() << all;
+    QTest::newRow("no block") << Filler(300) << JsonOfNothing();
+    QTest::newRow("wrong version") << Filler(10) + VersionBlock(1, 7, 3) << With(With(JsonOfNothing(), "version", "1.7"), "count", 3);
+    QTest::newRow("cut before the count") << Filler(10) + Block("KV10D", Raw({2, 2})) << With(JsonOfNothing(), "version", "2.2");
+    QTest::newRow("cut before the minor version") << Filler(10) + Block("KV10D", Raw({2})) << JsonOfNothing();
+    QTest::newRow("letters beyond ASCII")
+        << Block("KV10S", Raw({70, 85}))
+        << With(JsonOfNothing(), "letters", QJsonObject{{"julianDate", JsonLetter(QStringLiteral("€"), 70)}, {"weekNumber", JsonLetter(QStringLiteral("°"), 85)}});
+    QTest::newRow("letter code beyond the table")
+        << Block("KV10S", Raw({86, 10}))
+        << With(JsonOfNothing(), "letters", QJsonObject{{"julianDate", JsonLetter(QJsonValue::Null, 86)}, {"weekNumber", JsonLetter(" ", 10)}});
+    QTest::newRow("cut day block") << Filler(10) + Block("KV10C", Filler(83)) << JsonOfNothing();
+}
+
+void TestCliInfo::jsonHoldsEveryBlock()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QJsonObject, expected);
+    QTemporaryDir dir;
+    const QString path = QString::fromStdU16String(WriteCodeFile(dir, bytes).u16string());
+    QJsonObject json = InfoJson(path);
+    QCOMPARE(json.take("file"), QJsonValue(path));
+    QCOMPARE(json, expected);
+}
+
+void TestCliInfo::jsonHoldsTheDatabase()
+{
+    TSampleApp app;
+    const QString path = app.File("Kalivo/" + kCodeName);
+    const QJsonObject database = InfoJson(path).value("database").toObject();
+    const QJsonObject header{{"allocationSize", FileBytes(path).size()}, {"databaseSize", 1759}, {"headerSize", 2}};
+    QCOMPARE(database.value("header").toObject(), header);
+    const QJsonArray records = database.value("records").toArray();
+    QCOMPARE(records.size(), 18);
+    QCOMPARE(records.first().toObject(), (QJsonObject{{"address", 36}, {"size", 160}}));
+    QCOMPARE(records.last().toObject(), (QJsonObject{{"address", 1586}, {"size", 166}}));
 }
 
 QTEST_GUILESS_MAIN(TestCliInfo)

@@ -5,6 +5,7 @@
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "wristapp/CodeBlocks.h"
+#include "wristapp/WristappFile.h"
 
 #include <QTest>
 
@@ -17,17 +18,19 @@ struct TBlocks {
     kalivo::DigitPatterns Digits = kalivo::BlankDigits();
 };
 
-template <std::size_t Size> QByteArray AsBytes(const std::array<std::uint8_t, Size>& block)
-{
-    return {reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(Size)};
-}
-
 // Filler between the blocks, so a write beside a block shows.
 QByteArray CodeFile(const TBlocks& blocks)
 {
     return Filler(20) + Block("KV10C", AsBytes(kalivo::EncodeDayBlock(blocks.Days))) + Filler(7, 1) +
            Block("KV10S", blocks.Letters) + Filler(3, 2) + VersionBlock(2, 2, blocks.Count) + Filler(11, 3) +
            Block("KV10B", AsBytes(kalivo::EncodeDigitBlock(blocks.Digits))) + Filler(9, 4);
+}
+
+[[nodiscard]] QByteArray Patched(const QByteArray& code, const kalivo::TWristappPatch& patch)
+{
+    std::vector<std::uint8_t> bytes(code.begin(), code.end());
+    (void)kalivo::PatchWristapp(bytes, patch);
+    return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
 }
 
 // A code file in a folder with a day and a digit pattern file beside it.
@@ -56,6 +59,8 @@ class TestCliPatch : public QObject {
 private slots:
     void patchesOnlyTheBlocksNamed_data();
     void patchesOnlyTheBlocksNamed();
+    void reportsABlockWhoseMarkerWasWrittenOver_data();
+    void reportsABlockWhoseMarkerWasWrittenOver();
     void refusesAFolderThatTakesNoNewFile();
     void refusesAFileItCannotPatch_data();
     void refusesAFileItCannotPatch();
@@ -111,6 +116,19 @@ void TestCliPatch::patchesOnlyTheBlocksNamed_data()
                                                                << QStringList{kJulianLine, kWeekLine} << sharedCodeKept;
     QTest::newRow("a julian code past the table stays") << pastTable << QStringList{"--wn", "A"}
                                                         << QStringList{kJulianLine, kWeekLine} << pastTableKept;
+    // A letter given is the table's code for it, even where the code read shows that character.
+    TBlocks secondDollar = start;
+    secondDollar.Letters = Raw({69, 33});
+    TBlocks firstDollar = start;
+    firstDollar.Letters = Raw({40, 33});
+    TBlocks blankShown = start;
+    blankShown.Letters = Raw({14, 200});
+    TBlocks blankGiven = start;
+    blankGiven.Letters = Raw({14, 10});
+    QTest::newRow("a letter given over a later code of it") << secondDollar << QStringList{"--jd", "$"}
+                                                            << QStringList{kJulianLine, kWeekLine} << firstDollar;
+    QTest::newRow("a blank given over a code past the table") << blankShown << QStringList{"--wn", " "}
+                                                              << QStringList{kJulianLine, kWeekLine} << blankGiven;
 }
 
 void TestCliPatch::patchesOnlyTheBlocksNamed()
@@ -125,6 +143,63 @@ void TestCliPatch::patchesOnlyTheBlocksNamed()
     QVERIFY2(run.Err.isEmpty(), qPrintable(run.Err));
     QCOMPARE(run.Out, lines);
     QCOMPARE(FileBytes(folder.Code), CodeFile(after));
+}
+
+void TestCliPatch::reportsABlockWhoseMarkerWasWrittenOver_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QByteArray>("after"); // what the window's one patch of them all writes
+    const QByteArray days = AsBytes(kalivo::EncodeDayBlock(kalivo::BlankDays()));
+    const QByteArray digits = AsBytes(kalivo::EncodeDigitBlock(kalivo::BlankDigits()));
+    // A marker inside the bytes of a block patched before it: that block's patch writes over it.
+    const QByteArray lettersInDays = Filler(20) + Block("KV10C", Block("KV10S", Raw({14, 33})) + Filler(77)) +
+                                     VersionBlock(2, 2, 4) + Block("KV10B", digits);
+    const QByteArray versionInDays = Filler(20) + Block("KV10C", VersionBlock(2, 2, 4) + Filler(76)) +
+                                     Block("KV10S", Raw({14, 33})) + Block("KV10B", digits);
+    const QByteArray digitsInLetters = Filler(20) + Block("KV10C", days) + VersionBlock(2, 2, 4) +
+                                       Block("KV10S", Block("KV10B", digits));
+    const auto skipped = [](const QString& block) {
+        return "[!] The " + block + " is not patched: a block patched before it wrote over its marker";
+    };
+    kalivo::TWristappPatch daysAndJulian;
+    daysAndJulian.Days = MarkedDays();
+    daysAndJulian.Letters = kalivo::LetterCodes{15, 33};
+    kalivo::TWristappPatch daysCountAndWeek;
+    daysCountAndWeek.Days = MarkedDays();
+    daysCountAndWeek.Letters = kalivo::LetterCodes{14, 33};
+    daysCountAndWeek.Count = 9;
+    kalivo::TWristappPatch julianAndDigits;
+    julianAndDigits.Letters = kalivo::LetterCodes{0, 'V'};
+    julianAndDigits.Digits = MarkedDigits();
+    QTest::newRow("letters inside the days") << lettersInDays << QStringList{"--jd", "E", "--days", "days.gdw"}
+                                             << QStringList{kDaysLine, skipped("letters block after \"KV10S\"")}
+                                             << Patched(lettersInDays, daysAndJulian);
+    QTest::newRow("the count inside the days")
+        << versionInDays << QStringList{"--days", "days.gdw", "--count", "9", "--wn", "W"}
+        << QStringList{kDaysLine, kJulianLine, kWeekLine, skipped("count byte after \"KV10D\"")}
+        << Patched(versionInDays, daysCountAndWeek);
+    QTest::newRow("digits inside the letters")
+        << digitsInLetters << QStringList{"--digits", "digits.gbd", "--jd", "0"}
+        << QStringList{kJulianLine, kWeekLine, skipped("big-digit block after \"KV10B\"")}
+        << Patched(digitsInLetters, julianAndDigits);
+}
+
+// The blocks that can be patched are, as the window's Write patches them; the exit status tells
+// that one named was not.
+void TestCliPatch::reportsABlockWhoseMarkerWasWrittenOver()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, lines);
+    QFETCH(QByteArray, after);
+    const TPatchFolder folder(code);
+    const TCliRun run = folder.Patch(options);
+    QCOMPARE(run.ExitCode, 1);
+    QVERIFY2(run.Err.isEmpty(), qPrintable(run.Err));
+    QCOMPARE(run.Out, lines);
+    QCOMPARE(FileBytes(folder.Code), after);
 }
 
 void TestCliPatch::refusesAFolderThatTakesNoNewFile()
@@ -188,6 +263,10 @@ void TestCliPatch::badValuesFail_data()
     QTest::newRow("count with a unit") << QStringList{kCodeName, "--count", "3x"} << "the option --count takes a number from 1 to 10, not \"3x\"";
     QTest::newRow("letter outside the table") << QStringList{kCodeName, "--jd", "é"} << "the watch cannot show \"é\" given to --jd";
     QTest::newRow("pattern file missing") << QStringList{kCodeName, "--digits", "absent.gbd"} << "Unable to open \"absent.gbd\"";
+    QTest::newRow("days from a big-digit file") << QStringList{kCodeName, "--count", "2", "--days", "digits.gbd"}
+                                                << "\"digits.gbd\" is a big-digit pattern file and holds no day patterns";
+    QTest::newRow("digits from a day file") << QStringList{kCodeName, "--digits=days.gdw"}
+                                            << "\"days.gdw\" is a day-of-week pattern file and holds no big digits";
     QTest::newRow("code file missing") << QStringList{"absent.bin", "--count", "2"} << "Unable to open \"absent.bin\"";
     QTest::newRow("two code files") << QStringList{kCodeName, "other.bin", "--count", "2"} << "unexpected argument \"other.bin\"";
 }

@@ -1,5 +1,6 @@
-// Every command that writes, meeting a target it may not write: it fails with one line, exit status
-// 2, and leaves the target and its folder as they were. Under wine the permission bits are the
+// Every command that writes, meeting a target it may not write: it fails with one line that names
+// the target and the system's reason (its words differ between systems and users), exit status 2,
+// and leaves the target and its folder as they were. Under wine the permission bits are the
 // read-only attribute; run as root, wine lets that pass as Linux lets the bits pass, so there the
 // immutable flag makes the case, as it does natively.
 #include "CliFixture.h"
@@ -18,7 +19,7 @@ void TestCliReadOnly::readOnlyTargetsStayAsTheyWere_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("target"); // made read-only; "." is the app folder itself
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message"); // before ": " and the reason
     QTest::newRow("export-days onto a read-only file")
         << QStringList{"export-days", kCodeName, "old.gdw"} << "old.gdw" << "kalivo-cli export-days: Unable to write \"old.gdw\"";
     QTest::newRow("export-digits onto a read-only file")
@@ -58,7 +59,9 @@ void TestCliReadOnly::readOnlyTargetsStayAsTheyWere()
         run = RunCli(arguments, app.Dir.path());
     }
     QCOMPARE(run.ExitCode, 2);
-    QCOMPARE(run.Err, message + u'\n');
+    QVERIFY2(run.Err.startsWith(message + ": ") && run.Err.endsWith(u'\n') && run.Err.count(u'\n') == 1 &&
+                 run.Err.size() > message.size() + 3,
+             qPrintable(run.Err));
     QCOMPARE(QDir(app.Dir.path()).entryList(QDir::Files), entries);
     for (qsizetype i = 0; i < entries.size(); ++i)
         QCOMPARE(FileBytes(app.File(entries[i])), contents[i]);

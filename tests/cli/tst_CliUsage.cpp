@@ -8,8 +8,13 @@ class TestCliUsage : public QObject {
 private slots:
     void helpGoesToStandardOutput_data();
     void helpGoesToStandardOutput();
+    void helpCommandShowsTheCommandsHelp_data();
+    void helpCommandShowsTheCommandsHelp();
+    void versionNamesTheToolAndTheWristapp();
     void badCommandLinesFailWithOneLine_data();
     void badCommandLinesFailWithOneLine();
+    void argumentsAfterTheEndOfOptionsAreFiles_data();
+    void argumentsAfterTheEndOfOptionsAreFiles();
 };
 
 void TestCliUsage::helpGoesToStandardOutput_data()
@@ -24,8 +29,41 @@ void TestCliUsage::helpGoesToStandardOutput_data()
     QTest::newRow("export-days") << QStringList{"export-days", "--help"} << "Usage: kalivo-cli export-days CODEFILE OUT";
     QTest::newRow("export-digits") << QStringList{"export-digits", "--help"} << "Usage: kalivo-cli export-digits CODEFILE OUT";
     QTest::newRow("preview") << QStringList{"preview", "--help"} << "Usage: kalivo-cli preview days|digits SOURCE OUT";
+    QTest::newRow("make") << QStringList{"make", "--help"} << "Usage: kalivo-cli make days (--lang CODE | --labels LIST) [--font 2|3] OUT";
     // Help wins over everything else on the line, even arguments that would fail.
     QTest::newRow("help among bad arguments") << QStringList{"write", "no-such-watch", "--help"} << "Usage: kalivo-cli write [--app-dir DIR] [--wristapp PATH] [--days FILE] [--digits FILE]";
+    QTest::newRow("help where a value belongs") << QStringList{"write", "1", "--jd", "--help"} << "Usage: kalivo-cli write [--app-dir DIR] [--wristapp PATH] [--days FILE] [--digits FILE]";
+    QTest::newRow("help among unknown options") << QStringList{"patch", "--bogus", "-h", "--count"} << "Usage: kalivo-cli patch CODEFILE [--days FILE] [--digits FILE] [--jd C] [--wn C] [--count N]";
+    QTest::newRow("help after an unknown command") << QStringList{"burn", "--help"} << "Usage: kalivo-cli COMMAND [ARGUMENTS]";
+    QTest::newRow("help command") << QStringList{"help"} << "Usage: kalivo-cli COMMAND [ARGUMENTS]";
+    QTest::newRow("help command for a command") << QStringList{"help", "import"} << "Usage: kalivo-cli import days|digits PICTURE OUT";
+    QTest::newRow("help of the help command") << QStringList{"help", "--help"} << "Usage: kalivo-cli help [COMMAND]";
+}
+
+void TestCliUsage::helpCommandShowsTheCommandsHelp_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char* command : {"info", "write", "patch", "export-days", "export-digits", "preview", "import", "make", "help"})
+        QTest::newRow(command) << command;
+}
+
+void TestCliUsage::helpCommandShowsTheCommandsHelp()
+{
+    QFETCH(QString, command);
+    const TCliRun help = RunCli({"help", command});
+    const TCliRun option = RunCli({command, "--help"});
+    QCOMPARE(help.ExitCode, 0);
+    QVERIFY(help.Err.isEmpty());
+    QVERIFY(help.Out.size() > 2);
+    QCOMPARE(help.OutBytes, option.OutBytes);
+}
+
+void TestCliUsage::versionNamesTheToolAndTheWristapp()
+{
+    const TCliRun run = RunCli({"--version"});
+    QCOMPARE(run.ExitCode, 0);
+    QVERIFY(run.Err.isEmpty());
+    QCOMPARE(run.Out, QStringList{"kalivo-cli 2.20, for the wristapp version 2.2"});
 }
 
 void TestCliUsage::helpGoesToStandardOutput()
@@ -44,6 +82,7 @@ void TestCliUsage::badCommandLinesFailWithOneLine_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("no command") << QStringList{} << "kalivo-cli: missing command; see kalivo-cli --help";
     QTest::newRow("unknown command") << QStringList{"burn"} << "kalivo-cli: unknown command \"burn\"; see kalivo-cli --help";
+    QTest::newRow("flag of another command") << QStringList{"info", "--list", "x"} << "kalivo-cli info: unknown option \"--list\"; see kalivo-cli info --help";
     QTest::newRow("unknown option") << QStringList{"info", "--verbose", "x"} << "kalivo-cli info: unknown option \"--verbose\"; see kalivo-cli info --help";
     QTest::newRow("option of another command") << QStringList{"patch", "x.bin", "--app-dir", "."} << "kalivo-cli patch: unknown option \"--app-dir\"; see kalivo-cli patch --help";
     QTest::newRow("option without value") << QStringList{"write", "1", "--jd"} << "kalivo-cli write: the option --jd needs a value; see kalivo-cli write --help";
@@ -56,6 +95,18 @@ void TestCliUsage::badCommandLinesFailWithOneLine_data()
     QTest::newRow("preview of a watch from two sources") << QStringList{"preview", "watch", "3", "a.bin", "b.bin", "c.png"} << "kalivo-cli preview: unexpected argument \"c.png\"; see kalivo-cli preview --help";
     QTest::newRow("write without watch") << QStringList{"write", "--jd", "E"} << "kalivo-cli write: missing WATCH: give at least one watch; see kalivo-cli write --help";
     QTest::newRow("patch of nothing") << QStringList{"patch", "x.bin"} << "kalivo-cli patch: nothing to patch: name at least one of --days, --digits, --jd, --wn and --count; see kalivo-cli patch --help";
+    QTest::newRow("unknown short option") << QStringList{"info", "-x", "a"} << "kalivo-cli info: unknown option \"-x\"; see kalivo-cli info --help";
+    QTest::newRow("unknown option with its value") << QStringList{"patch", "x.bin", "--dayz=a.gdw"} << "kalivo-cli patch: unknown option \"--dayz\"; see kalivo-cli patch --help";
+    QTest::newRow("flag with a value") << QStringList{"info", "--json=false", "x.bin"} << "kalivo-cli info: the option --json takes no value; see kalivo-cli info --help";
+    QTest::newRow("flag of another command") << QStringList{"patch", "x.bin", "--json"} << "kalivo-cli patch: unknown option \"--json\"; see kalivo-cli patch --help";
+    QTest::newRow("option of the tool after a command") << QStringList{"info", "--version", "x"} << "kalivo-cli info: unknown option \"--version\"; see kalivo-cli info --help";
+    QTest::newRow("empty value before the next argument") << QStringList{"patch", "x.bin", "--count=", "--jd", "E"} << "kalivo-cli patch: the option --count takes a number from 1 to 10, not \"\"; see kalivo-cli patch --help";
+    // A command's name later on the line is an argument of the first command, not a second command.
+    QTest::newRow("command name as an argument") << QStringList{"export-days", "info"} << "kalivo-cli export-days: missing CODEFILE and OUT; see kalivo-cli export-days --help";
+    QTest::newRow("unknown command before a command") << QStringList{"burn", "info", "x"} << "kalivo-cli: unknown command \"burn\"; see kalivo-cli --help";
+    QTest::newRow("version with a command") << QStringList{"--version", "info", "x"} << "kalivo-cli: the option --version takes no command; see kalivo-cli --help";
+    QTest::newRow("help of an unknown command") << QStringList{"help", "burn"} << "kalivo-cli help: unknown command \"burn\"; see kalivo-cli help --help";
+    QTest::newRow("help of two commands") << QStringList{"help", "info", "write"} << "kalivo-cli help: unexpected argument \"write\"; see kalivo-cli help --help";
 }
 
 // Checked before any file is looked at, so the files named need not exist.
@@ -64,6 +115,25 @@ void TestCliUsage::badCommandLinesFailWithOneLine()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     const TCliRun run = RunCli(arguments);
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY(run.Out.isEmpty());
+    QCOMPARE(run.Err, message + u'\n');
+}
+
+void TestCliUsage::argumentsAfterTheEndOfOptionsAreFiles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a flag's name") << QStringList{"info", "--", "--json"} << "kalivo-cli info: Unable to open \"--json\": No such file or directory";
+    QTest::newRow("help") << QStringList{"info", "--", "-h"} << "kalivo-cli info: Unable to open \"-h\": No such file or directory";
+}
+
+void TestCliUsage::argumentsAfterTheEndOfOptionsAreFiles()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const TCliRun run = RunCli(arguments, dir.path());
     QCOMPARE(run.ExitCode, 2);
     QVERIFY(run.Out.isEmpty());
     QCOMPARE(run.Err, message + u'\n');

@@ -1,6 +1,7 @@
 // write: Write's message lines on standard output, the wristapp read before it is regenerated, and
 // failures that leave the app folder as it was.
 #include "CliFixture.h"
+#include "Unwritable.h"
 #include "lcd/Utils.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
@@ -33,6 +34,7 @@ enum class TBreak { Nothing, NoParameterTemplate, TemplateRecordCount };
 } // namespace
 
 Q_DECLARE_METATYPE(TBreak)
+Q_DECLARE_METATYPE(kalivo::LetterCodes)
 
 class TestCliWrite : public QObject {
     Q_OBJECT
@@ -41,8 +43,12 @@ private slots:
     void printsTheMessageLinesOfWrite();
     void patchesWhatTheWristappHeldBeforeItWasRegenerated();
     void optionsReplaceWhatWasRead();
+    void lettersGivenTakeTheTableCode_data();
+    void lettersGivenTakeTheTableCode();
     void aWristappNotAcceptedIsNotPatched_data();
     void aWristappNotAcceptedIsNotPatched();
+    void aWristappThatTakesNothingIsNotPatched_data();
+    void aWristappThatTakesNothingIsNotPatched();
     void anUnreadableBlockIsReportedAndPatchedBlank();
     void failuresLeaveTheAppFolderAsItWas_data();
     void failuresLeaveTheAppFolderAsItWas();
@@ -108,6 +114,39 @@ void TestCliWrite::optionsReplaceWhatWasRead()
     QCOMPARE(*after.Letters, (kalivo::LetterCodes{70, 73}));
 }
 
+void TestCliWrite::lettersGivenTakeTheTableCode_data()
+{
+    QTest::addColumn<kalivo::LetterCodes>("codesRead");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<kalivo::LetterCodes>("codesWritten");
+    // 69 is the table's second "$" (its first is 40); a code past the table shows a blank (10).
+    QTest::newRow("none given: both codes read stay") << kalivo::LetterCodes{69, 90} << QStringList{}
+                                                      << kalivo::LetterCodes{69, 90};
+    QTest::newRow("the letter read given again") << kalivo::LetterCodes{69, 90} << QStringList{"--jd", "$"}
+                                                 << kalivo::LetterCodes{40, 90};
+    QTest::newRow("the blank read given again") << kalivo::LetterCodes{69, 90} << QStringList{"--wn", " "}
+                                                << kalivo::LetterCodes{69, 10};
+    QTest::newRow("both given") << kalivo::LetterCodes{69, 90} << QStringList{"--wn= ", "--jd=$"}
+                                << kalivo::LetterCodes{40, 10};
+}
+
+void TestCliWrite::lettersGivenTakeTheTableCode()
+{
+    QFETCH(kalivo::LetterCodes, codesRead);
+    QFETCH(QStringList, options);
+    QFETCH(kalivo::LetterCodes, codesWritten);
+    TSampleApp app;
+    kalivo::TWristappPatch before;
+    before.Letters = codesRead;
+    kalivo::PatchWristapp(PathOf(app.Code()), before, [](const std::string&) {});
+
+    const TCliRun run = RunCli(QStringList{"write"} + options + QStringList{"3"}, app.Dir.path());
+    QCOMPARE(run.ExitCode, 0);
+    const kalivo::TWristappContents after = ReadBack(app.Code());
+    QVERIFY(after.Letters);
+    QCOMPARE(*after.Letters, codesWritten);
+}
+
 void TestCliWrite::aWristappNotAcceptedIsNotPatched_data()
 {
     QTest::addColumn<QByteArray>("wristapp"); // empty: no file at all
@@ -140,6 +179,40 @@ void TestCliWrite::aWristappNotAcceptedIsNotPatched()
     QCOMPARE(FileBytes(app.File("Kalivo/" + kCodeName)), template_);
 }
 
+void TestCliWrite::aWristappThatTakesNothingIsNotPatched_data()
+{
+    QTest::addColumn<bool>("closedFolder"); // else the wristapp holds no block to patch
+    QTest::newRow("in a folder that takes no new file") << true;
+    QTest::newRow("holding only the version marker") << false;
+}
+
+// Accepted, yet not patched: the exit status says so as for a wristapp not accepted.
+void TestCliWrite::aWristappThatTakesNothingIsNotPatched()
+{
+    QFETCH(bool, closedFolder);
+    TSampleApp app;
+    QTemporaryDir elsewhere;
+    const QString path = elsewhere.filePath(kCodeName);
+    const QByteArray wristapp = closedFolder ? FileBytes(app.Code()) : Filler(20) + Block("KV10D", Raw({2, 2}));
+    WriteFileBytes(path, wristapp);
+    std::optional<TUnwritable> closed;
+    if (closedFolder) {
+        closed.emplace(elsewhere.path());
+        if (!closed->Holds())
+            QSKIP("this file system lets the test's user write into any folder");
+    }
+
+    const TCliRun run = RunCli({"write", "--app-dir", app.Dir.path(), "--wristapp", path, "4"});
+    QCOMPARE(run.ExitCode, 1);
+    const QString folder = ToolAbsolutePath(QFileInfo(elsewhere.path()).absoluteFilePath());
+    QCOMPARE(run.Out.last(), closedFolder ? "[!] The wristapp is not patched: its folder " + folder +
+                                                " allows no new file beside it"
+                                          : QStringLiteral("[i] Code file writed. 576 bytes."));
+    QVERIFY2(run.Err.endsWith("kalivo-cli write: nothing was patched in \"" + path + "\"\n"), qPrintable(run.Err));
+    QCOMPARE(FileBytes(app.Code()).size(), 576);
+    QCOMPARE(FileBytes(path), wristapp);
+}
+
 void TestCliWrite::anUnreadableBlockIsReportedAndPatchedBlank()
 {
     TSampleApp app;
@@ -167,8 +240,10 @@ void TestCliWrite::failuresLeaveTheAppFolderAsItWas_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<TBreak>("spoil");
     QTest::addColumn<QString>("message");
-    QTest::newRow("name in another case") << QStringList{"Big Time Watch"} << TBreak::Nothing
-                                          << "\"Big Time Watch\" is no watch: give a number from 1 to 10 or a watch's exact name; see kalivo-cli write --help";
+    QTest::newRow("start of several names") << QStringList{"big"} << TBreak::Nothing
+                                            << "\"big\" names more than one watch: Big time watch, Big binary watch, Big analog watch; see kalivo-cli write --help";
+    QTest::newRow("more than a name") << QStringList{"Big time watches"} << TBreak::Nothing
+                                      << "\"Big time watches\" is no watch: give a number from 1 to 10 or the start of a watch's name; see kalivo-cli write --help";
     QTest::newRow("number 0") << QStringList{"0"} << TBreak::Nothing << "\"0\" is no watch";
     QTest::newRow("number 11") << QStringList{"11"} << TBreak::Nothing << "\"11\" is no watch";
     QTest::newRow("same watch by number and name") << QStringList{"3", "Big time watch"} << TBreak::Nothing
@@ -183,6 +258,10 @@ void TestCliWrite::failuresLeaveTheAppFolderAsItWas_data()
                                  << "the watch cannot show \"²\" given to --jd";
     QTest::newRow("pattern file missing") << QStringList{"--days", "absent.gdw", "1"} << TBreak::Nothing
                                           << "Unable to open \"absent.gdw\"";
+    QTest::newRow("days from a big-digit file") << QStringList{"--days", "patterns/digits.gbd", "1"} << TBreak::Nothing
+                                                << "\"patterns/digits.gbd\" is a big-digit pattern file and holds no day patterns";
+    QTest::newRow("digits from a day file") << QStringList{"--digits", "patterns/days.GDW", "3"} << TBreak::Nothing
+                                            << "\"patterns/days.GDW\" is a day-of-week pattern file and holds no big digits";
     QTest::newRow("no parameter template") << QStringList{"1"} << TBreak::NoParameterTemplate
                                            << "Unable to open \"" + ToolPath("./Kalivo/" + kParameterName) + "\"";
     QTest::newRow("template of 17 records") << QStringList{"1"} << TBreak::TemplateRecordCount
@@ -195,6 +274,10 @@ void TestCliWrite::failuresLeaveTheAppFolderAsItWas()
     QFETCH(TBreak, spoil);
     QFETCH(QString, message);
     TSampleApp app;
+    // Pattern files of both kinds, in a folder of their own so the app folder holds only its two files.
+    QVERIFY(QDir(app.Dir.path()).mkdir("patterns"));
+    WriteFileBytes(app.File("patterns/days.GDW"), Bytes(kalivo::FormatDowPatternFile(MarkedDays())));
+    WriteFileBytes(app.File("patterns/digits.gbd"), Bytes(kalivo::FormatBigPatternFile(MarkedDigits())));
     if (spoil == TBreak::NoParameterTemplate)
         QVERIFY(QFile::remove(app.File("Kalivo/" + kParameterName)));
     if (spoil == TBreak::TemplateRecordCount) {

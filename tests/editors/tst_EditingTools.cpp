@@ -3,6 +3,8 @@
 #include "EditorView.h"
 #include "LcdPixels.h"
 #include "MainWindowFixture.h"
+#include "OutsidePictures.h"
+#include "PatternSets.h"
 #include "app/PathText.h"
 #include "editors/TPatternEditor.h"
 #include "patterns/BigPatternFile.h"
@@ -143,6 +145,10 @@ private slots:
     void manyLevelsAndUndoButtons();
     void unsavedQuestionFollowsTheHistory_data();
     void unsavedQuestionFollowsTheHistory();
+    void editsThatChangeNoDotAreNoStep_data();
+    void editsThatChangeNoDotAreNoStep();
+    void readingTheWristappSavesNothing_data();
+    void readingTheWristappSavesNothing();
     void startUpHasNothingToUndo();
     void keyboardDrawingStopsAtTheEdges_data();
     void keyboardDrawingStopsAtTheEdges();
@@ -151,6 +157,8 @@ private slots:
     void tabReachesTheMatrixAfterThePanelsButtons();
     void shortcutsActOnTheShownEditorOutsideLetterFields_data();
     void shortcutsActOnTheShownEditorOutsideLetterFields();
+    void copyAndPasteKeysActOnTheShownEditorOutsideLetterFields_data();
+    void copyAndPasteKeysActOnTheShownEditorOutsideLetterFields();
     void replaceAllIsOneStepThatMarksChanged();
     void replaceAllKeepsEachPatternsSize();
 };
@@ -353,6 +361,151 @@ void TestEditingTools::unsavedQuestionFollowsTheHistory()
     QCOMPARE(app.Dialogs->Questions, QStringList{QStringLiteral("Patterns not saved !\r\nContinue ?")});
 }
 
+void TestEditingTools::editsThatChangeNoDotAreNoStep_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("unsaved");
+    // Each control with a pattern on which it changes no dot.
+    QList<std::pair<QString, QString>> cases;
+    for (const char* group : {"Shift", "Rotate"})
+        for (const char* letter : {"U", "D", "L", "R"})
+            cases.append({QStringLiteral("%1 %2").arg(QLatin1String(group), QLatin1String(letter)), QStringLiteral("blank")});
+    cases.append({QStringLiteral("Clear"), QStringLiteral("blank")});
+    cases.append({QStringLiteral("Paste"), QStringLiteral("the copied one")});
+    cases.append({QStringLiteral("Flip left-right"), QStringLiteral("symmetric left to right")});
+    cases.append({QStringLiteral("Flip top-bottom"), QStringLiteral("symmetric top to bottom")});
+    cases.append({QStringLiteral("Import picture"), QStringLiteral("the picture's")});
+    for (bool digits : {false, true})
+        for (const auto& [operation, start] : cases)
+            for (bool unsaved : {false, true})
+                QTest::addRow("%s: %s on %s, %s", digits ? "digits" : "days", qPrintable(operation), qPrintable(start),
+                              unsaved ? "after a change" : "as started")
+                    << digits << operation << start << unsaved;
+}
+
+void TestEditingTools::editsThatChangeNoDotAreNoStep()
+{
+    QFETCH(bool, digits);
+    QFETCH(QString, operation);
+    QFETCH(QString, start);
+    QFETCH(bool, unsaved);
+
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    TEditorView editor = Editor(window, digits);
+    const TEditingButtons& buttons = Buttons(window, digits);
+    const int columns = editor.Columns();
+    const int rows = editor.Rows();
+    kalivo::TLcdMatrix dots(columns, rows);
+    if (start == u"symmetric left to right") {
+        dots.SetDot(1, 0, true);
+        dots.SetDot(columns - 2, 0, true);
+        dots.SetDot(0, 2, true);
+        dots.SetDot(columns - 1, 2, true);
+    } else if (start == u"symmetric top to bottom") {
+        dots.SetDot(1, 1, true);
+        dots.SetDot(1, rows - 2, true);
+        dots.SetDot(3, 0, true);
+        dots.SetDot(3, rows - 1, true);
+    } else if (start != u"blank") {
+        dots = Asymmetric(columns, rows);
+    }
+    editor.Patterns[2]->SetMatrix(dots);
+    if (unsaved) {
+        QTest::mouseClick(editor.Labels[5], Qt::LeftButton);
+        QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(1, 1));
+    }
+    QTest::mouseClick(editor.Labels[2], Qt::LeftButton);
+    const TPatterns before = PatternsOf(editor);
+    const QString undoTip = buttons.Undo->toolTip();
+    QCOMPARE(editor.Dirty, unsaved);
+    QCOMPARE(buttons.Undo->isEnabled(), unsaved);
+
+    const QStringList parts = operation.split(u' ');
+    if (parts[0] == u"Shift" || parts[0] == u"Rotate") {
+        QTest::mouseClick(editor.Moves[static_cast<std::size_t>(MoveIndex(parts[0], parts[1]))], Qt::LeftButton);
+    } else if (operation == u"Paste") {
+        QTest::mouseClick(editor.Copy, Qt::LeftButton);
+        QTest::mouseClick(editor.Paste, Qt::LeftButton);
+    } else if (operation == u"Import picture") {
+        const QString picture = app.File(QStringLiteral("same.png"));
+        QFile file(picture);
+        const QByteArray bytes = Encoded(DrawnDots(PreviewOf(before), QImage::Format_RGB32, Qt::black, Qt::white), "PNG");
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        app.Dialogs->FileAnswers = {picture};
+        QTest::mouseClick(digits ? window.BtBigPicture : window.BtDowPicture, Qt::LeftButton);
+        QCOMPARE(app.Dialogs->Informations, QStringList());
+    } else {
+        QTest::mouseClick(ToolButton(window, digits, operation), Qt::LeftButton);
+    }
+
+    VerifyShown(editor, before, 2);
+    QCOMPARE(editor.Dirty, unsaved);
+    QCOMPARE(window.PatternsDirty(), unsaved);
+    QCOMPARE(buttons.Undo->isEnabled(), unsaved);
+    QCOMPARE(buttons.Undo->toolTip(), undoTip);
+    QVERIFY(!buttons.Redo->isEnabled());
+}
+
+void TestEditingTools::readingTheWristappSavesNothing_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("asks");
+    for (bool digits : {false, true}) {
+        const auto row = [digits](const char* name, const QStringList& steps, bool asks) {
+            QTest::addRow("%s: %s", digits ? "digits" : "days", name) << digits << steps << asks;
+        };
+        row("read as started", {"read"}, false);
+        row("read after a change", {"press", "read"}, true);
+        row("read after a change and its save", {"press", "save", "read"}, false);
+        row("read after a change, then undone", {"press", "read", "undo"}, true);
+        row("read after a change, both undone", {"press", "read", "undo", "undo"}, false);
+        row("read twice after a change", {"press", "read", "press", "read"}, true);
+    }
+}
+
+// "Set Wristapp location" on the wristapp already found reads it again: that replaces the
+// patterns as one step, but saves none of them.
+void TestEditingTools::readingTheWristappSavesNothing()
+{
+    QFETCH(bool, digits);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, asks);
+
+    TMainWindowFixture app;
+    kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
+    app.Start();
+    TFrmMain& window = *app.Window;
+    TEditorView editor = Editor(window, digits);
+    const TPatterns read = PatternsOf(editor);
+    for (const QString& step : steps) {
+        if (step == u"press") {
+            QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(1, 1));
+        } else if (step == u"save") {
+            app.Dialogs->FileAnswers = {app.File(QStringLiteral("saved.pattern"))};
+            QTest::mouseClick(digits ? window.BtSaveBig : window.BtSave, Qt::LeftButton);
+        } else if (step == u"undo") {
+            QTest::mouseClick(Buttons(window, digits).Undo, Qt::LeftButton);
+        } else {
+            const bool unsaved = window.PatternsDirty();
+            app.Dialogs->FileAnswers = {window.WristappPath};
+            QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
+            QCOMPARE(PatternsOf(editor), read);
+            QCOMPARE(window.PatternsDirty(), unsaved);
+        }
+    }
+    QCOMPARE(app.Dialogs->Errors, QStringList());
+    QCOMPARE(window.PatternsDirty(), asks);
+    QCOMPARE(window.close(), !asks);
+    QCOMPARE(app.Dialogs->Questions,
+             asks ? QStringList{QStringLiteral("Patterns not saved !\r\nContinue ?")} : QStringList{});
+}
+
 void TestEditingTools::startUpHasNothingToUndo()
 {
     TMainWindowFixture app;
@@ -533,6 +686,75 @@ void TestEditingTools::shortcutsActOnTheShownEditorOutsideLetterFields()
     // In a letter field Delete stays the field's own key.
     if (where == u"letter field" && keys == QKeySequence(Qt::Key_Delete))
         QCOMPARE(window.EdLetterJD->text(), QString());
+}
+
+void TestEditingTools::copyAndPasteKeysActOnTheShownEditorOutsideLetterFields_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<bool>("paste"); // which of the two goes by its key; the other by its button
+    QTest::addColumn<QString>("where"); // matrix, tab bar, letter field, other tab
+    QTest::addColumn<bool>("acts");
+    for (bool digits : {false, true}) {
+        const QStringList places = digits ? QStringList{"matrix", "tab bar", "other tab"}
+                                          : QStringList{"matrix", "tab bar", "letter field", "other tab"};
+        for (bool paste : {false, true})
+            for (const QString& where : places)
+                QTest::addRow("%s: %s on %s", digits ? "digits" : "days", paste ? "Ctrl+V" : "Ctrl+C", qPrintable(where))
+                    << digits << paste << where << (where == u"matrix" || where == u"tab bar");
+    }
+}
+
+// Ctrl+C and Ctrl+V do what Copy and Paste do, where the other editing keys work, and the
+// buttons' tooltips name them.
+void TestEditingTools::copyAndPasteKeysActOnTheShownEditorOutsideLetterFields()
+{
+    QFETCH(bool, digits);
+    QFETCH(bool, paste);
+    QFETCH(QString, where);
+    QFETCH(bool, acts);
+
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    TEditorView editor = Editor(window, digits);
+    const QKeySequence copyKey(Qt::CTRL | Qt::Key_C);
+    const QKeySequence pasteKey(Qt::CTRL | Qt::Key_V);
+    QVERIFY(editor.Copy->toolTip().contains(copyKey.toString(QKeySequence::NativeText)));
+    QVERIFY(editor.Paste->toolTip().contains(pasteKey.toString(QKeySequence::NativeText)));
+
+    const TPatterns before = FillPatterns(editor, 1);
+    QWidget* focus = editor.EditPicture;
+    int tab = editor.Tab;
+    if (where == u"tab bar")
+        focus = window.PageControl->tabBar();
+    else if (where == u"letter field")
+        focus = window.EdLetterJD;
+    if (where == u"other tab") {
+        tab = digits ? 1 : 2;
+        focus = window.PageControl->tabBar();
+    }
+    const auto run = [&](QToolButton* button, const QKeySequence& key) {
+        if (paste == (button == editor.Paste)) {
+            ActivateOn(window, tab, focus);
+            QTest::keySequence(focus, key);
+        } else {
+            window.PageControl->setCurrentIndex(editor.Tab);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+    };
+    run(editor.Copy, copyKey);
+    window.PageControl->setCurrentIndex(editor.Tab);
+    QTest::mouseClick(editor.Labels[4], Qt::LeftButton);
+    run(editor.Paste, pasteKey);
+
+    // Without the copy the paste gives the blank pattern that nothing was copied into yet.
+    TPatterns expected = before;
+    if (acts)
+        expected[4] = before[1];
+    else if (!paste)
+        expected[4] = kalivo::TLcdMatrix(editor.Columns(), editor.Rows());
+    QCOMPARE(PatternsOf(editor), expected);
+    QCOMPARE(editor.Dirty, acts || !paste);
 }
 
 void TestEditingTools::replaceAllIsOneStepThatMarksChanged()

@@ -1,4 +1,5 @@
-// Both editors' "From font..." and "Import picture...", driven through the real main window.
+// The editors' starts: "From font...", "Import picture...", "Day labels..." and "Digit styles..."
+// in their places, and the font and the picture driven through the real main window.
 #include "EditorView.h"
 #include "LcdPixels.h"
 #include "MainWindowFixture.h"
@@ -26,19 +27,24 @@ namespace {
 constexpr int kClickDelay = 300; // ms, more than a button's animated click takes
 const QString kDejaVuSans = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
 
-// One editor's two start buttons and the free space they were given.
+// One editor's start buttons and the free space they were given; on the day editor's tab
+// "Day labels..." has the place of "From font...".
 struct TStartView {
     TEditorView Editor;
-    QPushButton* FromFont;
+    QPushButton* FromFont; // the digits' only
     QPushButton* Picture;
     QRect Area;
+    std::vector<std::pair<QPushButton*, QString>> Captions;
 };
 
 TStartView StartView(TFrmMain& w, bool digits)
 {
     if (digits)
-        return {DigitEditor(w), w.BtBigFromFont, w.BtBigPicture, {380, 26, 110, 74}};
-    return {DayEditor(w), w.BtDowFromFont, w.BtDowPicture, {351, 250, 145, 55}};
+        return {DigitEditor(w), w.BtBigFromFont, w.BtBigPicture, {380, 26, 110, 74},
+                {{w.BtBigFromFont, QStringLiteral("From font...")}, {w.BtBigPicture, QStringLiteral("Import picture...")},
+                 {w.BtBigStyles, QStringLiteral("Digit styles...")}}};
+    return {DayEditor(w), nullptr, w.BtDowPicture, {351, 250, 145, 55},
+            {{w.BtDowLabels, QStringLiteral("Day labels...")}, {w.BtDowPicture, QStringLiteral("Import picture...")}}};
 }
 
 void AddKindRows()
@@ -121,9 +127,11 @@ private slots:
     void savedPreviewWindowComesBack();
     void acceptedFontReplacesAllPatterns_data();
     void acceptedFontReplacesAllPatterns();
-    void cancelledFontChangesNothing_data() { AddKindRows(); }
+    void cancelledFontChangesNothing_data();
     void cancelledFontChangesNothing();
     void fontDialogPreviewFollowsItsControls();
+    void newFamilyTakesItsRegularStyle_data();
+    void newFamilyTakesItsRegularStyle();
 
 private:
     bool haveDejaVu_ = false;
@@ -141,15 +149,13 @@ void TestPatternStarts::buttonsSitInTheirFreeSpace()
     TMainWindowFixture app;
     app.Start();
     const TStartView view = StartView(*app.Window, digits);
-    QWidget* parent = view.FromFont->parentWidget();
-    QCOMPARE(view.Picture->parentWidget(), parent);
+    QWidget* parent = view.Picture->parentWidget();
     if (digits)
         QCOMPARE(parent->geometry(), QRect(0, 6, 497, 499));
     else
         QCOMPARE(parent, app.Window->PageControl->widget(1));
-    const std::vector<std::pair<QPushButton*, QString>> buttons{{view.FromFont, QStringLiteral("From font...")},
-                                                                {view.Picture, QStringLiteral("Import picture...")}};
-    for (const auto& [button, caption] : buttons) {
+    for (const auto& [button, caption] : view.Captions) {
+        QCOMPARE(button->parentWidget(), parent);
         QCOMPARE(button->text(), caption);
         QCOMPARE(button->accessibleName(), caption);
         QVERIFY2(view.Area.contains(button->geometry()), qPrintable(caption));
@@ -159,8 +165,11 @@ void TestPatternStarts::buttonsSitInTheirFreeSpace()
             QVERIFY2(other == button || !other->geometry().intersects(button->geometry()),
                      qPrintable(caption + QStringLiteral(" overlaps ") + other->accessibleName()));
     }
-    QCOMPARE(view.FromFont->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    QCOMPARE(view.Captions.front().first->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | (digits ? Qt::Key_F : Qt::Key_L)));
     QCOMPARE(view.Picture->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    if (digits)
+        QCOMPARE(view.Captions.back().first->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
 }
 
 void TestPatternStarts::shortcutsWorkOnTheirTabOnly()
@@ -180,8 +189,16 @@ void TestPatternStarts::shortcutsWorkOnTheirTabOnly()
         // A button's shortcut clicks it the way animateClick does, after a short while.
         QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::qWait(kClickDelay);
-        QCOMPARE(grid, tab == 0 ? 0 : tab == 1 ? kalivo::kDayCount : kalivo::kDigitCount);
+        QCOMPARE(grid, tab == 2 ? kalivo::kDigitCount : 0);
         app.Dialogs->FontAnswers.clear();
+
+        // Day labels on the day editor's tab, digit styles on the digits' tab.
+        for (const auto& [key, shownOn] : {std::pair{Qt::Key_L, 1}, std::pair{Qt::Key_D, 2}}) {
+            const int shown = app.Dialogs->PatternDialogs;
+            QTest::keyClick(&window, key, Qt::ControlModifier | Qt::ShiftModifier);
+            QTest::qWait(kClickDelay);
+            QCOMPARE(app.Dialogs->PatternDialogs, shown + (tab == shownOn ? 1 : 0));
+        }
 
         const qsizetype opened = app.Dialogs->FileDialogs.size();
         QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
@@ -243,6 +260,8 @@ void TestPatternStarts::refusedPictureChangesNothing_data()
     for (bool digits : {false, true}) {
         const QByteArray kind = digits ? "digits, " : "days, ";
         QTest::newRow(kind + "wrong size") << digits << Encoded(wrong, "PNG") << "is 100 x 20 pixels";
+        QTest::newRow(kind + "a screenshot") << digits << Encoded(Screenshot(530, 560), "PNG")
+            << QStringLiteral("is 530 x 560 pixels with no %1 preview at x 4, y 3").arg(digits ? "digit" : "day");
         QTest::newRow(kind + "not a picture") << digits << QByteArray("GDW2\r\n") << "is not a BMP or PNG picture that can be read";
         QTest::newRow(kind + "cut picture") << digits << dayPreview.left(dayPreview.size() / 2)
                                             << "is not a BMP or PNG picture that can be read";
@@ -335,7 +354,6 @@ void TestPatternStarts::acceptedFontReplacesAllPatterns_data()
 {
     QTest::addColumn<bool>("digits");
     QTest::addColumn<int>("pixelSize");
-    QTest::newRow("days") << false << 7;
     QTest::newRow("digits") << true << 15;
     QTest::newRow("small digits") << true << 11;
 }
@@ -379,6 +397,12 @@ void TestPatternStarts::acceptedFontReplacesAllPatterns()
     QTest::mouseClick(view.FromFont, Qt::LeftButton);
     QCOMPARE(sizeShown, pixelSize);
     VerifyPatterns(view.Editor, shown, 2);
+}
+
+void TestPatternStarts::cancelledFontChangesNothing_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::newRow("digits") << true;
 }
 
 void TestPatternStarts::cancelledFontChangesNothing()
@@ -444,6 +468,49 @@ void TestPatternStarts::fontDialogPreviewFollowsItsControls()
     dialog.Threshold->setValue(1);
     for (std::size_t i = 0; i < centred.size(); ++i)
         QVERIFY(LitCount(dialog.Patterns()[i]) >= LitCount(centred[i]));
+}
+
+void TestPatternStarts::newFamilyTakesItsRegularStyle_data()
+{
+    QTest::addColumn<QString>("fromFamily");
+    QTest::addColumn<QString>("fromStyle");
+    QTest::addColumn<QString>("toFamily");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("Liberation Sans Regular to DejaVu Sans")
+        << "Liberation Sans" << "Regular" << "DejaVu Sans" << "Book";
+    QTest::newRow("DejaVu Sans Book to Liberation Sans") << "DejaVu Sans" << "Book" << "Liberation Sans" << "Regular";
+    QTest::newRow("Liberation Serif Regular to DejaVu Serif")
+        << "Liberation Serif" << "Regular" << "DejaVu Serif" << "Book";
+    QTest::newRow("DejaVu Sans Oblique to Liberation Serif")
+        << "DejaVu Sans" << "Oblique" << "Liberation Serif" << "Regular";
+    QTest::newRow("DejaVu Sans Mono Bold Oblique to Liberation Mono")
+        << "DejaVu Sans Mono" << "Bold Oblique" << "Liberation Mono" << "Regular";
+    QTest::newRow("Liberation Mono Italic to DejaVu Sans Mono")
+        << "Liberation Mono" << "Italic" << "DejaVu Sans Mono" << "Book";
+    // A style the new family has too stays.
+    QTest::newRow("Liberation Sans Bold Italic to Liberation Serif")
+        << "Liberation Sans" << "Bold Italic" << "Liberation Serif" << "Bold Italic";
+    QTest::newRow("DejaVu Sans Bold to DejaVu Serif") << "DejaVu Sans" << "Bold" << "DejaVu Serif" << "Bold";
+}
+
+void TestPatternStarts::newFamilyTakesItsRegularStyle()
+{
+    QFETCH(QString, fromFamily);
+    QFETCH(QString, fromStyle);
+    QFETCH(QString, toFamily);
+    QFETCH(QString, expected);
+    for (const QString& family : {fromFamily, toFamily})
+        if (!QFontDatabase::families().contains(family))
+            QSKIP(qPrintable(family + QStringLiteral(" is not installed")));
+
+    TFontPatternDialog dialog(nullptr, {{QStringLiteral("1"), QStringLiteral("8")}, 8, 11, 15});
+    dialog.Family->setCurrentFont(QFont(fromFamily));
+    dialog.Style->setCurrentText(fromStyle);
+    QCOMPARE(dialog.Style->currentText(), fromStyle);
+    dialog.Family->setCurrentFont(QFont(toFamily));
+    QCOMPARE(dialog.Family->currentFont().family(), toFamily);
+    QCOMPARE(dialog.Style->currentText(), expected);
 }
 
 QTEST_MAIN(TestPatternStarts)

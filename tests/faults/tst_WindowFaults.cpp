@@ -18,6 +18,10 @@
 
 #include <optional>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 const QString kCodeName = QStringLiteral("kalivo_code_018.bin");
@@ -76,6 +80,8 @@ private slots:
     void patternSaveMeetsAFailingDisk();
     void bmpSaveMeetsABlockedTarget_data();
     void bmpSaveMeetsABlockedTarget();
+    void patternSaveMeetsANamedPipe_data();
+    void patternSaveMeetsANamedPipe();
 };
 
 void TestWindowFaults::writeMeetsAFailingDisk_data()
@@ -235,6 +241,10 @@ void TestWindowFaults::bmpSaveMeetsABlockedTarget_data()
     QTest::newRow("parent is a regular file") << QStringLiteral("plain.txt/days.bmp") << false;
     QTest::newRow("a folder in the way") << QStringLiteral("folder.bmp") << false;
     QTest::newRow("an unwritable old picture") << QStringLiteral("old.bmp") << true;
+#if !defined(_WIN32)
+    // Refused without waiting for a reader, which would never come.
+    QTest::newRow("a named pipe") << QStringLiteral("pipe.bmp") << false;
+#endif
 }
 
 void TestWindowFaults::bmpSaveMeetsABlockedTarget()
@@ -245,6 +255,9 @@ void TestWindowFaults::bmpSaveMeetsABlockedTarget()
     WriteAll(app.File(QStringLiteral("plain.txt")), kOldFile);
     WriteAll(app.File(QStringLiteral("old.bmp")), kOldFile);
     QVERIFY(QDir(app.AppDir.path()).mkdir(QStringLiteral("folder.bmp")));
+#if !defined(_WIN32)
+    QCOMPARE(::mkfifo(QFile::encodeName(app.File(QStringLiteral("pipe.bmp"))).constData(), 0600), 0);
+#endif
     app.Start();
     TFrmMain& window = *app.Window;
     std::optional<TUnwritable> unwritable;
@@ -264,6 +277,36 @@ void TestWindowFaults::bmpSaveMeetsABlockedTarget()
              qPrintable(app.Dialogs->Errors.last()));
     QVERIFY(SnapshotOf(app.AppDir.path()) == before);
     QVERIFY(window.FrmShowDOW->isVisible());
+}
+
+void TestWindowFaults::patternSaveMeetsANamedPipe_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::newRow("day-of-week") << false;
+    QTest::newRow("big-digit") << true;
+}
+
+void TestWindowFaults::patternSaveMeetsANamedPipe()
+{
+#if defined(_WIN32)
+    QSKIP("no named pipe in a folder on Windows");
+#else
+    QFETCH(bool, digits);
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    const QString path = app.File(digits ? QStringLiteral("digits.gbd") : QStringLiteral("days.gdw"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    bool& dirty = digits ? window.BigPatternsDirty : window.DowPatternsDirty;
+    dirty = true;
+    app.Dialogs->FileAnswers = {path};
+    QTest::mouseClick(digits ? window.BtSaveBig : window.BtSave, Qt::LeftButton);
+    QCOMPARE(app.Dialogs->Informations, QStringList{QStringLiteral("Unable to create \"%1\"").arg(path)});
+    QVERIFY(dirty);
+    QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+    QCOMPARE(QDir(app.AppDir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(path).fileName()});
+#endif
 }
 
 QTEST_MAIN(TestWindowFaults)

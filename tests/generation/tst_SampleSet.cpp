@@ -1,4 +1,5 @@
 #include "TemplateFixture.h"
+#include "Unwritable.h"
 #include "tools/SampleGlyphs.h"
 #include "tools/SampleSet.h"
 #include "wristapp/FileIo.h"
@@ -44,7 +45,13 @@ template <typename Patterns>
     return true;
 }
 
+// Where Write's wristapp stands, and what it is, when Write patches it.
+enum class TWristappPlace { NoneFound, Installed, Gone, HoldingNoBlock, InAClosedFolder };
+
 } // namespace
+
+Q_DECLARE_METATYPE(TWristappPlace)
+Q_DECLARE_METATYPE(kalivo::TWriteOutcome)
 
 class TestSampleSet : public QObject {
     Q_OBJECT
@@ -60,6 +67,8 @@ private slots:
     void tool();
     void writePatchesTheNewCodeFileByAnyName_data();
     void writePatchesTheNewCodeFileByAnyName();
+    void writeTellsWhetherTheWristappWasPatched_data();
+    void writeTellsWhetherTheWristappWasPatched();
 };
 
 void TestSampleSet::installedWristappReadsBack()
@@ -151,30 +160,44 @@ void TestSampleSet::tool_data()
     QTest::addColumn<QStringList>("arguments"); // "<dir>" stands for the test's folder
     QTest::addColumn<int>("exitCode");
 
-    QTest::newRow("folder given") << QStringList{"<dir>"} << 0;
-    QTest::newRow("no folder") << QStringList{} << 2;
-    QTest::newRow("two folders") << QStringList{"<dir>", "<dir>"} << 2;
-    QTest::newRow("folder below a file") << QStringList{"<dir>/file/sample"} << 2;
+    QTest::addColumn<bool>("usage"); // the usage on standard output, and nothing made
+
+    QTest::newRow("folder given") << QStringList{"<dir>"} << 0 << false;
+    QTest::newRow("no folder") << QStringList{} << 2 << false;
+    QTest::newRow("two folders") << QStringList{"<dir>", "<dir>"} << 2 << false;
+    QTest::newRow("folder below a file") << QStringList{"<dir>/file/sample"} << 2 << false;
+    QTest::newRow("help") << QStringList{"--help"} << 0 << true;
+    QTest::newRow("short help") << QStringList{"-h"} << 0 << true;
+    QTest::newRow("unknown option") << QStringList{"--force"} << 2 << false;
+    QTest::newRow("help beside a folder") << QStringList{"<dir>", "--help"} << 2 << false;
 }
 
 void TestSampleSet::tool()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
+    QFETCH(bool, usage);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     WriteFixtureFile(dir.filePath("file"), "not a folder");
     arguments.replaceInStrings("<dir>", dir.path());
 
+    // Run in the test's folder, so that an option taken for a folder's name shows there.
     QProcess process;
+    process.setWorkingDirectory(dir.path());
     process.start(QStringLiteral(KALIVO_MAKE_SAMPLE), arguments);
     QVERIFY(process.waitForFinished());
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), exitCode);
-    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+    const QByteArray out = process.readAllStandardOutput();
+    QCOMPARE(out.startsWith("Usage: kalivo-make-sample DIR\n"), usage);
+    QCOMPARE(out.isEmpty(), !usage);
     QCOMPARE(process.readAllStandardError().isEmpty(), exitCode == 0);
-    QCOMPARE(QFileInfo::exists(dir.filePath(kCodeName)), exitCode == 0);
-    QCOMPARE(QFileInfo::exists(dir.filePath(kTemplates + kParameterName)), exitCode == 0);
+    const bool made = exitCode == 0 && !usage;
+    QCOMPARE(QFileInfo::exists(dir.filePath(kCodeName)), made);
+    QCOMPARE(QFileInfo::exists(dir.filePath(kTemplates + kParameterName)), made);
+    if (!made)
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"file"});
 }
 
 void TestSampleSet::writePatchesTheNewCodeFileByAnyName_data()
@@ -211,6 +234,51 @@ void TestSampleSet::writePatchesTheNewCodeFileByAnyName()
     const kalivo::TWristappContents contents = kalivo::ReadWristapp(PathOf(dir.filePath(kCodeName)));
     QVERIFY(contents.Days && *contents.Days == days);
     QCOMPARE(QFileInfo(dir.filePath(wristapp)).isSymLink(), link);
+}
+
+void TestSampleSet::writeTellsWhetherTheWristappWasPatched_data()
+{
+    QTest::addColumn<TWristappPlace>("place");
+    QTest::addColumn<kalivo::TWriteOutcome>("outcome");
+    QTest::newRow("none found") << TWristappPlace::NoneFound << kalivo::TWriteOutcome::NotPatched;
+    QTest::newRow("installed elsewhere") << TWristappPlace::Installed << kalivo::TWriteOutcome::Done;
+    QTest::newRow("gone since it was found") << TWristappPlace::Gone << kalivo::TWriteOutcome::WristappUnchanged;
+    QTest::newRow("holding no block to patch") << TWristappPlace::HoldingNoBlock << kalivo::TWriteOutcome::WristappUnchanged;
+    QTest::newRow("in a folder that takes no new file") << TWristappPlace::InAClosedFolder
+                                                        << kalivo::TWriteOutcome::WristappUnchanged;
+}
+
+void TestSampleSet::writeTellsWhetherTheWristappWasPatched()
+{
+    QFETCH(TWristappPlace, place);
+    QFETCH(kalivo::TWriteOutcome, outcome);
+    QTemporaryDir app;
+    QTemporaryDir elsewhere;
+    QVERIFY(app.isValid() && elsewhere.isValid());
+    kalivo::InstallSampleSet(PathOf(app.path()));
+    const QString wristapp = elsewhere.filePath(kCodeName);
+    // Only the version marker, without even the count byte after it.
+    const QByteArray before = place == TWristappPlace::HoldingNoBlock ? QByteArray(20, '\x01') + "KV10D\x02\x02"
+                                                                       : ReadFixtureFile(app.filePath(kCodeName));
+    if (place != TWristappPlace::Gone)
+        WriteFixtureFile(wristapp, before);
+    std::optional<TUnwritable> closed;
+    if (place == TWristappPlace::InAClosedFolder) {
+        closed.emplace(elsewhere.path());
+        if (!closed->Holds())
+            QSKIP("this file system lets the test's user write into any folder");
+    }
+    kalivo::TWristappPatch patch;
+    patch.Days = kalivo::BlankDays();
+
+    const std::optional<std::filesystem::path> given =
+        place == TWristappPlace::NoneFound ? std::nullopt : std::optional(PathOf(wristapp));
+    const auto written = kalivo::WriteWristapp(PathOf(app.path()), {3}, given, patch, [](const std::string&) {});
+    QCOMPARE(written, outcome);
+    if (place == TWristappPlace::Gone)
+        QVERIFY(!QFileInfo::exists(wristapp));
+    else
+        QCOMPARE(ReadFixtureFile(wristapp) == before, outcome != kalivo::TWriteOutcome::Done);
 }
 
 QTEST_GUILESS_MAIN(TestSampleSet)

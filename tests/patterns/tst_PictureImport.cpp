@@ -4,6 +4,7 @@
 #include "PatternSets.h"
 #include "lcd/LcdPainter.h"
 #include "patterns/PictureImport.h"
+#include "tools/ZeroPng.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +38,8 @@ namespace {
 }
 
 const QColor kUnlit{0xD3, 0xD8, 0xD2};
+// The grid lines of a preview window's picture, in every saved window whatever its other colours.
+const QColor kGrid{0xD9, 0xE2, 0xD7};
 
 } // namespace
 
@@ -53,6 +56,8 @@ private slots:
     void refusedPictures();
     void cutPicturesAreRefused_data();
     void cutPicturesAreRefused();
+    void picturesInflatingPastTheirRows_data();
+    void picturesInflatingPastTheirRows();
     void sizesTextNamesEverySizeRead();
 };
 
@@ -94,11 +99,11 @@ void TestPictureImport::picturesDrawnElsewhere_data()
         QTest::newRow(kind + "sheet, dark blue dots on yellow") << digits
             << DrawnSheet(dots, Qt::gray, QColor(0xFF, 0xF0, 0x80), QColor(0x00, 0x00, 0x80)) << QByteArray("PNG");
         QTest::newRow(kind + "saved window, tight") << digits
-            << DrawnSheet(dots, Qt::gray, kUnlit, Qt::black, sheet + QSize(4, 3), {4, 3}, Qt::darkGray)
+            << DrawnSheet(dots, kGrid, kUnlit, Qt::black, sheet + QSize(4, 3), {4, 3}, Qt::darkGray)
             << QByteArray("BMP");
-        QTest::newRow(kind + "saved window, enlarged") << digits
-            << DrawnSheet(dots, Qt::gray, kUnlit, Qt::black, sheet + QSize(60, 40), {4, 3}, Qt::black)
-            << QByteArray("BMP");
+        QTest::newRow(kind + "saved window, enlarged, other dot colours") << digits
+            << DrawnSheet(dots, kGrid, Qt::white, Qt::darkBlue, sheet + QSize(60, 40), {4, 3}, Qt::black)
+            << QByteArray("PNG");
         QTest::newRow(kind + "one pixel a dot, black on white") << digits
             << DrawnDots(dots, QImage::Format_RGB32, Qt::black, Qt::white) << QByteArray("PNG");
         QTest::newRow(kind + "one pixel a dot, monochrome") << digits
@@ -135,6 +140,9 @@ void TestPictureImport::picturesMadeByImageMagick_data()
     QTest::newRow("digits, sheet, palette PNG") << true << false << "PNG8:digits.png" << QStringList{};
     QTest::newRow("digits, sheet, 32-bit BMP") << true << false << "BMP:digits.bmp" << QStringList{"-type", "TrueColorAlpha"};
     QTest::newRow("digits, one pixel a dot, grey PNG") << true << true << "digits1.png" << QStringList{"-colorspace", "Gray"};
+    QTest::newRow("days, sheet, interlaced PNG") << false << false << "days.png" << QStringList{"-interlace", "PNG"};
+    QTest::newRow("digits, one pixel a dot, interlaced 16-bit PNG")
+        << true << true << "PNG48:digits1.png" << QStringList{"-interlace", "PNG", "-depth", "16"};
 }
 
 void TestPictureImport::picturesMadeByImageMagick()
@@ -176,6 +184,27 @@ void TestPictureImport::refusedPictures_data()
     QTest::newRow("digits: the day dots") << true << blank(102, 5) << "is 102 x 5 pixels; big digits";
     QTest::newRow("digits: window margin too small") << true << blank(360, 81) << "is 360 x 81 pixels; big digits";
     QTest::newRow("digits: dots rotated") << true << blank(11, 89) << "is 11 x 89 pixels; big digits";
+    // Larger than a window's client area, but no preview picture at its place.
+    QTest::newRow("days: a screenshot") << false << Encoded(Screenshot(530, 560), "PNG")
+                                        << "is 530 x 560 pixels with no day preview at x 4, y 3; day patterns";
+    QTest::newRow("digits: a screenshot") << true << Encoded(Screenshot(530, 560), "BMP")
+                                          << "is 530 x 560 pixels with no digit preview at x 4, y 3; big digits";
+    const kalivo::TLcdMatrix dayDots = PreviewOf(Distinct(false));
+    const auto dayWindow = [&dayDots](QColor grid, QPoint at) {
+        return Encoded(DrawnSheet(dayDots, grid, kUnlit, Qt::black, QSize(600, 120), at, Qt::lightGray), "BMP");
+    };
+    QTest::newRow("days: a window with a grey grid") << false << dayWindow(Qt::gray, {4, 3})
+        << "is 600 x 120 pixels with no day preview at x 4, y 3; day patterns";
+    QTest::newRow("days: the preview a pixel to the right") << false << dayWindow(kGrid, {5, 3})
+        << "is 600 x 120 pixels with no day preview at x 4, y 3; day patterns";
+    QTest::newRow("days: the preview a pixel lower") << false << dayWindow(kGrid, {4, 4})
+        << "is 600 x 120 pixels with no day preview at x 4, y 3; day patterns";
+    QTest::newRow("digits: a day window") << true << dayWindow(kGrid, {4, 3})
+        << "is 600 x 120 pixels with no digit preview at x 4, y 3; big digits";
+    QImage brokenLine = DrawnSheet(dayDots, kGrid, kUnlit, Qt::black, QSize(420, 50), {4, 3}, Qt::lightGray);
+    brokenLine.setPixelColor(4 + 408, 3 + 35, Qt::white);
+    QTest::newRow("days: the last grid line broken") << false << Encoded(brokenLine, "PNG")
+        << "is 420 x 50 pixels with no day preview at x 4, y 3; day patterns";
     const QString notPicture = QStringLiteral("is not a BMP or PNG picture that can be read; ");
     QTest::newRow("empty file") << false << QByteArray() << notPicture + "day patterns";
     QTest::newRow("a pattern file") << true << QByteArray("GBD\r\n00000000\r\n") << notPicture + "big digits";
@@ -228,6 +257,46 @@ void TestPictureImport::cutPicturesAreRefused()
     QFETCH(QByteArray, picture);
 
     QVERIFY(Message(picture, digits).startsWith(QStringLiteral("is not a BMP or PNG picture")));
+}
+
+void TestPictureImport::picturesInflatingPastTheirRows_data()
+{
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<bool>("refused");
+
+    const auto zeros = [](const kalivo::TPngShape& shape, std::uint64_t inflated) {
+        const std::vector<std::uint8_t> png = kalivo::ZeroPng(shape, inflated);
+        return QByteArray(reinterpret_cast<const char*>(png.data()), static_cast<qsizetype>(png.size()));
+    };
+    // One pixel a dot of the days, 102 x 5: five rows of a filter byte and 102 pixels.
+    const kalivo::TPngShape rgba{102, 5};
+    QTest::newRow("RGBA, its rows") << zeros(rgba, 5 * (1 + 102 * 4)) << false;
+    QTest::newRow("RGBA, a byte more") << zeros(rgba, 5 * (1 + 102 * 4) + 1) << true;
+    QTest::newRow("RGBA, 64 MiB") << zeros(rgba, 64 << 20) << true;
+    QTest::newRow("RGBA, 512 MiB") << zeros(rgba, 512 << 20) << true;
+    // Seven passes of 13 x 1, 13 x 1, 26 x 1, 25 x 2, 51 x 1, 51 x 3 and 102 x 2 pixels.
+    const kalivo::TPngShape interlaced{102, 5, 8, 6, true};
+    QTest::newRow("interlaced RGBA, its passes' rows") << zeros(interlaced, 2051) << false;
+    QTest::newRow("interlaced RGBA, a byte more") << zeros(interlaced, 2052) << true;
+    const kalivo::TPngShape deep{102, 5, 16, 6};
+    QTest::newRow("16-bit RGBA, its rows") << zeros(deep, 5 * (1 + 102 * 8)) << false;
+    QTest::newRow("16-bit RGBA, a byte more") << zeros(deep, 5 * (1 + 102 * 8) + 1) << true;
+    const kalivo::TPngShape bits{102, 5, 1, 3};
+    QTest::newRow("1-bit palette, its rows") << zeros(bits, 5 * (1 + 13)) << false;
+    QTest::newRow("1-bit palette, a byte more") << zeros(bits, 5 * (1 + 13) + 1) << true;
+    QTest::newRow("1-bit palette, a byte short") << zeros(bits, 5 * (1 + 13) - 1) << true;
+}
+
+// Pixel data that inflates past what the picture's size needs is refused as soon as it passes
+// that: a file of a megabyte would otherwise take a gigabyte.
+void TestPictureImport::picturesInflatingPastTheirRows()
+{
+    QFETCH(QByteArray, picture);
+    QFETCH(bool, refused);
+
+    const QString message = Message(picture, false);
+    QCOMPARE(message.startsWith(QStringLiteral("is not a BMP or PNG picture that can be read")), refused);
+    QCOMPARE(message.isEmpty(), !refused);
 }
 
 void TestPictureImport::sizesTextNamesEverySizeRead()

@@ -11,6 +11,24 @@
 #include <QTest>
 
 #include <filesystem>
+#include <optional>
+
+namespace {
+
+// The bytes this process has read from files so far, where the system counts them.
+[[nodiscard]] std::optional<qint64> BytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray counts = io.readAll();
+    const qsizetype at = counts.indexOf("rchar: ");
+    bool read = false;
+    const qint64 count = counts.mid(at + 7, counts.indexOf('\n', at) - at - 7).toLongLong(&read);
+    return at >= 0 && read ? std::optional(count) : std::nullopt;
+}
+
+} // namespace
 
 class TestTextLines : public QObject {
     Q_OBJECT
@@ -66,6 +84,9 @@ void TestTextLines::leadingLines_data()
     QTest::newRow("text ends first") << QByteArray("ab\ncd") << 5 << 4 << QByteArray("ab\ncd");
     QTest::newRow("no line end at all") << QByteArray(1000, 'x') << 3 << 8 << QByteArray(9, 'x');
     QTest::newRow("empty lines count") << QByteArray("\n\n\nx\n") << 2 << 8 << QByteArray("\n\n");
+    const qsizetype limit = static_cast<qsizetype>(kalivo::kPatternTextLimit);
+    QTest::newRow("lines past the first MiB unread")
+        << QByteArray(limit - 2, 'x') + "\nab\ncd\n" << 3 << 4 << QByteArray("xxxxx\na");
 }
 
 void TestTextLines::leadingLines()
@@ -82,7 +103,7 @@ void TestTextLines::leadingLines()
         for (qsizetype at = 0; at < text.size() && wanted; at += piece)
             wanted = leading.Add(View(text.mid(at, piece)));
         QCOMPARE(QByteArray::fromStdString(leading.Text()), kept);
-        QCOMPARE(wanted, kept.count('\n') < lines);
+        QCOMPARE(wanted, kept.count('\n') < lines && text.size() < qsizetype(kalivo::kPatternTextLimit));
     }
 }
 
@@ -102,6 +123,8 @@ void TestTextLines::hugeFileReadsOnlyItsLeadingLines_data()
     }
     QTest::newRow("day-of-week file") << JoinLines(days) << false;
     QTest::newRow("big-digit file") << JoinLines(digits) << true;
+    QTest::newRow("day-of-week file without a line feed") << QByteArray("1F1F1F") << false;
+    QTest::newRow("big-digit file without a line feed") << QByteArray("GBD1") << true;
 }
 
 void TestTextLines::hugeFileReadsOnlyItsLeadingLines()
@@ -118,9 +141,14 @@ void TestTextLines::hugeFileReadsOnlyItsLeadingLines()
 
     QElapsedTimer timer;
     timer.start();
+    const std::optional<qint64> readBefore = BytesReadSoFar();
     const auto text = kalivo::TryReadLeadingLines(std::filesystem::path(file.fileName().toStdU16String()),
                                                   digits ? kalivo::kBigLinesNeeded : kalivo::kDowLinesNeeded);
+    const std::optional<qint64> readAfter = BytesReadSoFar();
     QVERIFY(timer.elapsed() < 1000);
+    if (readBefore && readAfter)
+        QVERIFY2(*readAfter - *readBefore <= 2 * qint64(kalivo::kPatternTextLimit),
+                 qPrintable(QString::number(*readAfter - *readBefore)));
     QVERIFY(text);
     if (digits)
         QCOMPARE(kalivo::ParseBigPatternFile(*text), kalivo::ParseBigPatternFile(View(lines)));

@@ -158,6 +158,8 @@ private slots:
     void AMomentShowsEachDigit();
     void TheDayAndDateLineIsTheDisplaysTopLine();
     void DotsOfAnySizeArePaintedAsTheDisplay();
+    void OnlyAWatchThatShowsDigitsChangesWithThem_data();
+    void OnlyAWatchThatShowsDigitsChangesWithThem();
 };
 
 void TestWatchPreviews::EveryWatchHasADisplayPicture_data()
@@ -386,6 +388,20 @@ void TestWatchPreviews::DotsOfAnySizeArePaintedAsTheDisplay()
     const QRect top(0, 0, kWatchPreviewWidth, kWatchGridTop + kDayAndDateRows * kWatchDotPitch - 1);
     QCOMPARE(line.copy(top), WatchPreview(WatchNumber("Analog watch"), MarkedDays(), MarkedDigits(), {.Day = 0}).copy(top));
     QCOMPARE(line.height(), top.height() + kWatchGridTop);
+}
+
+void TestWatchPreviews::OnlyAWatchThatShowsDigitsChangesWithThem_data()
+{
+    EveryWatchHasADisplayPicture_data();
+}
+
+// What the tool relies on to draw a watch without digits from a code file that has none.
+void TestWatchPreviews::OnlyAWatchThatShowsDigitsChangesWithThem()
+{
+    QFETCH(int, watchNumber);
+    const QImage lit = WatchPreview(watchNumber, MarkedDays(), DigitsOfTheTime(Filled(kDigitColumns, kDigitRows, true)));
+    const QImage unlit = WatchPreview(watchNumber, MarkedDays(), BlankDigits());
+    QCOMPARE(ShowsBigDigits(watchNumber), lit != unlit);
 }
 
 QTEST_MAIN(TestWatchPreviews)

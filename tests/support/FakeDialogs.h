@@ -29,6 +29,9 @@ public:
     // Each answer may set the dialog's controls; it returns true to accept. Empty queue: cancel.
     std::deque<std::function<bool(TFontPatternDialog&)>> FontAnswers;
     int FontDialogs = 0;
+    // The same for the other dialogs of patterns; the answer casts the dialog to its class.
+    std::deque<std::function<bool(QDialog&)>> PatternDialogAnswers;
+    int PatternDialogs = 0;
     int Beeps = 0;
 
     void ShowError(QWidget*, const QString& text) override { Errors << text; }
@@ -44,6 +47,12 @@ public:
     {
         ++FontDialogs;
         const auto answer = Take(FontAnswers);
+        return answer && (*answer)(dialog);
+    }
+    bool ExecutePatternDialog(QDialog& dialog) override
+    {
+        ++PatternDialogs;
+        const auto answer = Take(PatternDialogAnswers);
         return answer && (*answer)(dialog);
     }
     void Beep() override { ++Beeps; }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -39,6 +40,17 @@
         for (int r = 0; r < dots.Rows(); ++r)
             image.setPixelColor(c, r, dots.GetDot(c, r) ? lit : unlit);
     return image.convertToFormat(format);
+}
+
+// A screenshot-like picture: every pixel a colour of its own, from a fixed seed.
+[[nodiscard]] inline QImage Screenshot(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QRandomGenerator random(20);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, random.generate() | 0xFF000000u);
+    return image;
 }
 
 [[nodiscard]] inline QByteArray Encoded(const QImage& image, const char* format)

@@ -2,6 +2,7 @@
 #include "CodeFileFixture.h"
 #include "MainWindowFixture.h"
 #include "app/TPanel.h"
+#include "editors/TPatternEditor.h"
 #include "wristapp/FindMarker.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
+#include <QUndoStack>
 
 namespace {
 
@@ -40,6 +43,9 @@ const TKeyStroke kCtrlA{Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier};
 const TKeyStroke kCtrlV{Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier};
 const TKeyStroke kShiftInsert{Qt::Key_Insert, QString(), Qt::ShiftModifier};
 const TKeyStroke kEscape{Qt::Key_Escape, QStringLiteral("\x1b")};
+const TKeyStroke kCtrlZ{Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier};
+const TKeyStroke kCtrlY{Qt::Key_Y, QStringLiteral("\x19"), Qt::ControlModifier};
+const TKeyStroke kCtrlShiftZ{Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier | Qt::ShiftModifier};
 
 void Type(QLineEdit* field, const TKeyStrokes& keys)
 {
@@ -90,6 +96,8 @@ private slots:
     void clickingADayLabelIsNoLeaving();
     void lettersReadAtStartUp_data();
     void lettersReadAtStartUp();
+    void undoAndRedoTheTyping_data();
+    void undoAndRedoTheTyping();
 };
 
 void TestLetterFields::keyFilter_data()
@@ -332,6 +340,47 @@ void TestLetterFields::lettersReadAtStartUp()
         Leave(window, field);
         QCOMPARE(field->text(), shown);
     }
+}
+
+void TestLetterFields::undoAndRedoTheTyping_data()
+{
+    QTest::addColumn<bool>("weekNumber");
+    QTest::addColumn<TKeyStrokes>("keys");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Ctrl+Z undoes a letter") << false << TKeyStrokes{kBackspace, Char(u'E'), kCtrlZ} << "";
+    QTest::newRow("Ctrl+Z twice undoes the Backspace too") << true << TKeyStrokes{kBackspace, Char(u'E'), kCtrlZ, kCtrlZ} << "W";
+    QTest::newRow("Ctrl+Y redoes") << false << TKeyStrokes{kBackspace, Char(u'E'), kCtrlZ, kCtrlY} << "E";
+    QTest::newRow("Ctrl+Shift+Z redoes") << true << TKeyStrokes{kBackspace, Char(u'7'), kCtrlZ, kCtrlShiftZ} << "7";
+    QTest::newRow("Ctrl+Y with nothing undone") << false << TKeyStrokes{kBackspace, kCtrlY} << "";
+    QTest::newRow("Ctrl+Z with nothing typed") << true << TKeyStrokes{kCtrlZ} << "W";
+}
+
+// The keys reach the focused field as the window gets them, past the editors' own Ctrl+Z and
+// Ctrl+Y, which stay off in a letter field.
+void TestLetterFields::undoAndRedoTheTyping()
+{
+    QFETCH(bool, weekNumber);
+    QFETCH(TKeyStrokes, keys);
+    QFETCH(QString, text);
+
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    // The day editor has a step to undo and one to redo.
+    window.DowEditing.Invert->click();
+    window.DowEditing.Invert->click();
+    window.DowEditing.Undo->click();
+    const QUndoStack& history = window.DowEditor().History();
+    QVERIFY(history.canUndo() && history.canRedo());
+    const int step = history.index();
+
+    QLineEdit* field = Field(window, weekNumber);
+    Enter(window, field);
+    field->end(false);
+    Type(field, keys);
+    QCOMPARE(field->text(), text);
+    QCOMPARE(history.index(), step);
 }
 
 QTEST_MAIN(TestLetterFields)

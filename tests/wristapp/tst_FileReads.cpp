@@ -2,6 +2,7 @@
 // are errors and with what text.
 #include "Unwritable.h"
 #include "patterns/BigPatternFile.h"
+#include "wristapp/FileHandle.h"
 #include "wristapp/FileIo.h"
 
 #include <QDir>
@@ -9,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -28,7 +31,11 @@ constexpr std::size_t kLimit = kalivo::kCodeFileReadLimit;
 // What a read gave when it gave the file's bytes or nothing; anything else is an error's text.
 const QString kBytes = QStringLiteral("the bytes");
 const QString kNothing = QStringLiteral("nothing");
-const QString kCannotOpen = QStringLiteral("Unable to open \"%1\"");
+const QString kMissing = QStringLiteral("Unable to open \"%1\": No such file or directory");
+const QString kIsFolder = QStringLiteral("Unable to open \"%1\": Is a directory");
+const QString kIsPipe = QStringLiteral("Unable to open \"%1\": it is a named pipe, not a regular file");
+// The system's reason, whose words depend on who runs the test (root meets the immutable flag).
+const QString kRefused = QStringLiteral("Unable to open \"%1\": ...");
 const QString kTooLarge = QStringLiteral("Unable to read \"%1\": it is larger than 1048576 bytes");
 
 [[nodiscard]] Bytes Content(std::size_t size)
@@ -67,15 +74,21 @@ const QString kTooLarge = QStringLiteral("Unable to read \"%1\": it is larger th
     }
 }
 
-// The expected outcome, with the path where the text names it.
-[[nodiscard]] QString Expected(const QString& outcome, const QString& path)
+// The expected outcome, with the path where the text names it; "..." stands for any reason.
+[[nodiscard]] QString Expected(const QString& outcome, const QString& path, const QString& actual)
 {
-    return outcome.contains(QStringLiteral("%1")) ? outcome.arg(path) : outcome;
+    const QString expected = outcome.contains(QStringLiteral("%1")) ? outcome.arg(path) : outcome;
+    const QString anyReason = QStringLiteral("...");
+    if (expected.endsWith(anyReason) && actual.startsWith(expected.chopped(anyReason.size())) &&
+        actual.size() > expected.size())
+        return actual;
+    return expected;
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(TAt)
+Q_DECLARE_METATYPE(kalivo::TFileCall)
 
 class TestFileReads : public QObject {
     Q_OBJECT
@@ -83,6 +96,8 @@ class TestFileReads : public QObject {
 private slots:
     void wholeFile_data();
     void wholeFile();
+    void failedCallsAreErrors_data();
+    void failedCallsAreErrors();
 };
 
 void TestFileReads::wholeFile_data()
@@ -99,13 +114,13 @@ void TestFileReads::wholeFile_data()
     QTest::newRow("an empty file") << TAt::File << 0 << kBytes << kBytes << kBytes << kBytes;
     QTest::newRow("a file of the limit") << TAt::File << limit << kBytes << kBytes << kBytes << kBytes;
     QTest::newRow("a file past the limit") << TAt::File << limit + 1 << kTooLarge << kTooLarge << kTooLarge << kBytes;
-    QTest::newRow("missing") << TAt::Missing << 0 << kCannotOpen << kNothing << kNothing << kNothing;
-    QTest::newRow("a folder") << TAt::Folder << 0 << kCannotOpen << kNothing << kNothing << kNothing;
+    QTest::newRow("missing") << TAt::Missing << 0 << kMissing << kNothing << kNothing << kNothing;
+    QTest::newRow("a folder") << TAt::Folder << 0 << kIsFolder << kNothing << kNothing << kNothing;
 #if !defined(_WIN32)
     // Opened without waiting for a writer, then refused as no file.
-    QTest::newRow("a pipe") << TAt::Pipe << 0 << kCannotOpen << kNothing << kNothing << kNothing;
+    QTest::newRow("a pipe") << TAt::Pipe << 0 << kIsPipe << kNothing << kNothing << kNothing;
 #endif
-    QTest::newRow("an unwritable file") << TAt::UnwritableFile << 1792 << kBytes << kBytes << kCannotOpen << kBytes;
+    QTest::newRow("an unwritable file") << TAt::UnwritableFile << 1792 << kBytes << kBytes << kRefused << kBytes;
 }
 
 void TestFileReads::wholeFile()
@@ -140,11 +155,61 @@ void TestFileReads::wholeFile()
             QSKIP("no way to make a file unwritable here");
     }
 
-    QCOMPARE(Outcome([&] { return kalivo::ReadFileBytes(path); }, content), Expected(readFileBytes, pathText));
-    QCOMPARE(Outcome([&] { return kalivo::TryReadFileBytes(path); }, content), Expected(tryReadFileBytes, pathText));
-    QCOMPARE(Outcome([&] { return kalivo::ReadWristappFile(path); }, content), Expected(readWristappFile, pathText));
-    QCOMPARE(Outcome([&] { return TryReadLeadingLines(path); }, LeadingLinesOf(content)),
-             Expected(tryReadLeadingLines, pathText));
+    const auto check = [&](const QString& outcome, const QString& expected) {
+        QCOMPARE(outcome, Expected(expected, pathText, outcome));
+    };
+    check(Outcome([&] { return kalivo::ReadFileBytes(path); }, content), readFileBytes);
+    check(Outcome([&] { return kalivo::TryReadFileBytes(path); }, content), tryReadFileBytes);
+    check(Outcome([&] { return kalivo::ReadWristappFile(path); }, content), readWristappFile);
+    check(Outcome([&] { return TryReadLeadingLines(path); }, LeadingLinesOf(content)), tryReadLeadingLines);
+}
+
+void TestFileReads::failedCallsAreErrors_data()
+{
+    QTest::addColumn<kalivo::TFileCall>("call");
+    QTest::addColumn<int>("occurrence"); // which of the read's calls of that kind fails
+    QTest::addColumn<QString>("verb");   // how the error begins
+    QTest::addColumn<bool>("triesGiveNothing"); // the Try reads give nothing rather than an error
+
+    // The look before the open, and the status of the file opened: neither is a missing file.
+    QTest::newRow("the look at the path") << kalivo::TFileCall::Status << 1 << QStringLiteral("Unable to open") << true;
+    QTest::newRow("the open") << kalivo::TFileCall::Open << 1 << QStringLiteral("Unable to open") << true;
+    QTest::newRow("the status of the file opened") << kalivo::TFileCall::Status << 2 << QStringLiteral("Unable to open") << true;
+    QTest::newRow("the read") << kalivo::TFileCall::Read << 1 << QStringLiteral("Unable to read") << false;
+}
+
+void TestFileReads::failedCallsAreErrors()
+{
+    QFETCH(kalivo::TFileCall, call);
+    QFETCH(int, occurrence);
+    QFETCH(QString, verb);
+    QFETCH(bool, triesGiveNothing);
+    QTemporaryDir dir;
+    const QString pathText = dir.filePath(QStringLiteral("kalivo_code_018.bin"));
+    const std::filesystem::path path(pathText.toStdU16String());
+    const Bytes content = Content(1792);
+    QFile file(pathText);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(reinterpret_cast<const char*>(content.data()), 1792), 1792);
+    file.close();
+    int seen = 0;
+    kalivo::SetFileCallHookForTests([&](kalivo::TFileCall made, std::size_t&) {
+        return made == call && ++seen == occurrence ? EIO : 0;
+    });
+    const auto failing = [&](const std::function<std::optional<Bytes>()>& read) {
+        seen = 0;
+        return Outcome(read, content);
+    };
+    const QString error = verb + QStringLiteral(" \"%1\": %2").arg(pathText, QString::fromLocal8Bit(std::strerror(EIO)));
+    const QString readFileBytes = failing([&] { return kalivo::ReadFileBytes(path); });
+    const QString readWristappFile = failing([&] { return kalivo::ReadWristappFile(path); });
+    const QString tryReadFileBytes = failing([&] { return kalivo::TryReadFileBytes(path); });
+    const QString tryReadLeadingLines = failing([&] { return TryReadLeadingLines(path); });
+    kalivo::SetFileCallHookForTests({});
+    QCOMPARE(readFileBytes, error);
+    QCOMPARE(readWristappFile, error);
+    QCOMPARE(tryReadFileBytes, triesGiveNothing ? kNothing : error);
+    QCOMPARE(tryReadLeadingLines, triesGiveNothing ? kNothing : error);
 }
 
 QTEST_GUILESS_MAIN(TestFileReads)

@@ -136,6 +136,8 @@ private slots:
     void letterRoundTrip();
     void letterFieldCode_data();
     void letterFieldCode();
+    void typedLetterCode_data();
+    void typedLetterCode();
 };
 
 void TestWristappFile::readsEveryBlock()
@@ -389,6 +391,33 @@ void TestWristappFile::letterFieldCode()
     QFETCH(int, expected);
 
     QCOMPARE(int(kalivo::LetterFieldCode(FirstChar(firstChar), static_cast<std::uint8_t>(defaultChar),
+                                         static_cast<std::uint8_t>(codeRead))),
+             expected);
+}
+
+// A letter the user gave takes the table's code, even where the field showed it for another code.
+void TestWristappFile::typedLetterCode_data()
+{
+    QTest::addColumn<int>("firstChar"); // -1: an empty field
+    QTest::addColumn<int>("defaultChar");
+    QTest::addColumn<int>("codeRead");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("blank over a code past the table") << int(' ') << int('D') << 90 << 10;
+    QTest::newRow("dollar over its second code") << int('$') << int('D') << 69 << 40;
+    QTest::newRow("A over A") << int('A') << int('W') << 11 << 11;
+    QTest::newRow("empty field over a code past the table") << -1 << int('W') << 200 << 33;
+    QTest::newRow("shown filler keeps the code read") << int(kalivo::kFillerChar) << int('D') << 72 << 72;
+}
+
+void TestWristappFile::typedLetterCode()
+{
+    QFETCH(int, firstChar);
+    QFETCH(int, defaultChar);
+    QFETCH(int, codeRead);
+    QFETCH(int, expected);
+
+    QCOMPARE(int(kalivo::TypedLetterCode(FirstChar(firstChar), static_cast<std::uint8_t>(defaultChar),
                                          static_cast<std::uint8_t>(codeRead))),
              expected);
 }

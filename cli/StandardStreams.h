@@ -1,0 +1,34 @@
+#pragma once
+
+#include "patterns/TextLines.h"
+#include "wristapp/FileIo.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kalivo::cli {
+
+// "-" in place of a file: standard input where a file is read, standard output where one is
+// written. Standard input is read whole at the edge, as a file is, and only once.
+[[nodiscard]] bool IsStandardStream(const std::filesystem::path& path);
+
+// ReadFileBytes, or all of standard input for "-", bounded alike. Throws IoError, or TUsageError
+// when standard input was read before.
+[[nodiscard]] std::vector<std::uint8_t> ReadInputBytes(const std::filesystem::path& path,
+                                                       std::size_t limit = kCodeFileReadLimit);
+
+// TryReadLeadingLines, or the leading lines of standard input for "-".
+[[nodiscard]] std::optional<std::string> TryReadInputLeadingLines(const std::filesystem::path& path,
+                                                                  TLinesNeeded needed);
+
+// ReplaceFile, or the bytes written to out for "-". Throws IoError.
+void WriteOutput(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::ostream& out);
+void WriteOutput(const std::filesystem::path& path, const std::string& text, std::ostream& out);
+
+} // namespace kalivo::cli

@@ -1,0 +1,205 @@
+// write and patch killed at every file call they make, one run for each, and failed at each with
+// an error of the system: every file is then whole, its old or its new bytes, and the regenerated
+// pair is never new code with old parameters. A killed run leaves nothing else but temporaries
+// named after their target, and the next run that goes through leaves exactly what an undisturbed
+// run leaves; a failed run leaves nothing else at all, and says which file and why.
+#include "CliFixture.h"
+#include "../faults/FolderSnapshot.h"
+#include "wristapp/FileIo.h"
+
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+const QString kElsewhere = QStringLiteral("watch/") + kCodeName;
+
+// The crash tests' build of the tool, or the command line KALIVO_CLI_CRASH_COMMAND gives.
+[[nodiscard]] QStringList CrashCommand()
+{
+    const QString command = qEnvironmentVariable("KALIVO_CLI_CRASH_COMMAND");
+    return command.isEmpty() ? QStringList{QStringLiteral(KALIVO_CLI_CRASH)} : QProcess::splitCommand(command);
+}
+
+enum class TEnd { Killed, Finished };
+
+struct TFaultyRun {
+    TEnd End = TEnd::Finished;
+    int ExitCode = 0;
+    QString Err;
+};
+
+// Runs the tool in `folder` with these settings of the fault build.
+[[nodiscard]] TFaultyRun RunWith(const QStringList& arguments, const QString& folder,
+                                 const QMap<QString, int>& settings)
+{
+    const QStringList command = CrashCommand();
+    QProcess process;
+    process.setProgram(command.first());
+    process.setArguments(command.mid(1) + arguments);
+    process.setWorkingDirectory(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (auto setting = settings.begin(); setting != settings.end(); ++setting)
+        environment.insert(setting.key(), QString::number(setting.value()));
+    process.setProcessEnvironment(environment);
+    process.start();
+    if (!process.waitForFinished(30000))
+        qFatal("the crash build of kalivo-cli did not finish: %s", qPrintable(arguments.join(u' ')));
+    // Killed by its signal, or on Windows by its own hand with the status it gives then.
+    TFaultyRun run;
+    run.End = process.exitStatus() == QProcess::CrashExit || process.exitCode() == 137 ? TEnd::Killed : TEnd::Finished;
+    run.ExitCode = process.exitCode();
+    run.Err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+// Runs the tool in `folder`, killed at its `killAt`-th file call (0: never); a run that goes
+// through must succeed.
+[[nodiscard]] TEnd RunKilledAt(const QStringList& arguments, const QString& folder, int killAt)
+{
+    const TFaultyRun run = RunWith(arguments, folder,
+                                   killAt > 0 ? QMap<QString, int>{{QStringLiteral("KALIVO_KILL_AT_CALL"), killAt}}
+                                              : QMap<QString, int>{});
+    if (run.End == TEnd::Finished && run.ExitCode != 0)
+        qFatal("kalivo-cli failed: %s", qPrintable(run.Err));
+    return run.End;
+}
+
+// An app folder whose wristapp holds patterns unlike the templates', so that every replaced file
+// differs from what it replaces, with a copy of that wristapp in a folder of its own.
+struct TCrashFolder {
+    TSampleApp App;
+
+    TCrashFolder()
+    {
+        kalivo::TWristappPatch marked;
+        marked.Days = MarkedDays();
+        marked.Digits = MarkedDigits();
+        kalivo::PatchWristapp(PathOf(App.Code()), marked, [](const std::string&) {});
+        QDir(App.Dir.path()).mkdir(QStringLiteral("watch"));
+        QFile::copy(App.Code(), App.File(kElsewhere));
+    }
+};
+
+// A temporary a killed replacement of one of these files may leave.
+[[nodiscard]] bool IsTemporaryOf(const QString& entry, const QStringList& files)
+{
+    for (const QString& file : files)
+        if (QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(u'/' + file) +
+                                                                    QStringLiteral("\\.kalivo-[A-Za-z0-9]{6}\\.tmp")))
+                .match(entry)
+                .hasMatch())
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestCliCrashes : public QObject {
+    Q_OBJECT
+private slots:
+    void everyFileStaysWhole_data();
+    void everyFileStaysWhole();
+
+private:
+    // Each file of `left` is its bytes of `before` or of `after`, and the parameter file is never
+    // older than the code file.
+    static void CheckWhole(const TFolderSnapshot& left, const TFolderSnapshot& before, const TFolderSnapshot& after,
+                           const QStringList& replaced, const QString& at);
+};
+
+void TestCliCrashes::CheckWhole(const TFolderSnapshot& left, const TFolderSnapshot& before,
+                                const TFolderSnapshot& after, const QStringList& replaced, const QString& at)
+{
+    for (auto entry = left.begin(); entry != left.end(); ++entry) {
+        QVERIFY2(before.contains(entry.key()), qPrintable(at + QStringLiteral(": ") + entry.key() + " appeared"));
+        QVERIFY2(entry.value() == before.value(entry.key()) || entry.value() == after.value(entry.key()),
+                 qPrintable(at + QStringLiteral(": ") + entry.key() + " is torn"));
+    }
+    for (auto entry = before.begin(); entry != before.end(); ++entry)
+        QVERIFY2(left.contains(entry.key()), qPrintable(at + QStringLiteral(": ") + entry.key() + " is gone"));
+    // The parameter file is renamed into place first.
+    const QString parameters = u'/' + kParameterName;
+    const QString code = u'/' + kCodeName;
+    if (replaced.contains(kParameterName) && left.value(code) == after.value(code))
+        QVERIFY2(left.value(parameters) == after.value(parameters), qPrintable(at));
+}
+
+void TestCliCrashes::everyFileStaysWhole_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("replaced"); // the files the run replaces, in the app folder
+
+    QTest::newRow("write, the wristapp in the app folder")
+        << QStringList{"write", "1", "3"} << QStringList{kParameterName, kCodeName};
+    QTest::newRow("write, the wristapp elsewhere")
+        << QStringList{"write", "--wristapp", kElsewhere, "2", "5", "7"}
+        << QStringList{kParameterName, kCodeName, kElsewhere};
+    QTest::newRow("patch") << QStringList{"patch", kElsewhere, "--count", "3", "--jd", "X"} << QStringList{kElsewhere};
+}
+
+void TestCliCrashes::everyFileStaysWhole()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, replaced);
+    TFolderSnapshot after;
+    TFolderSnapshot before;
+    {
+        const TCrashFolder undisturbed;
+        before = SnapshotOf(undisturbed.App.Dir.path());
+        QCOMPARE(RunKilledAt(arguments, undisturbed.App.Dir.path(), 0), TEnd::Finished);
+        after = SnapshotOf(undisturbed.App.Dir.path());
+    }
+    for (const QString& file : replaced)
+        QVERIFY2(before.value(u'/' + file) != after.value(u'/' + file), qPrintable(file));
+
+    int killed = 0;
+    for (int killAt = 1;; ++killAt) {
+        const TCrashFolder folder;
+        const QString dir = folder.App.Dir.path();
+        if (RunKilledAt(arguments, dir, killAt) == TEnd::Finished)
+            break;
+        ++killed;
+        const QString at = QStringLiteral("killed at call %1").arg(killAt);
+        TFolderSnapshot left = SnapshotOf(dir);
+        left.removeIf([&](const auto& entry) { return IsTemporaryOf(entry.key(), replaced); });
+        CheckWhole(left, before, after, replaced, at);
+        if (QTest::currentTestFailed())
+            return;
+        // The next run goes through as if nothing had happened, and takes the temporaries away.
+        QCOMPARE(RunKilledAt(arguments, dir, 0), TEnd::Finished);
+        QVERIFY2(SnapshotOf(dir) == after, qPrintable(at + QStringLiteral(", then run again")));
+
+        // The same call failing instead: a full disk or a failing one, by turns.
+        const TCrashFolder failing;
+        const int error = killAt % 2 == 0 ? ENOSPC : EIO;
+        const QString failedAt = QStringLiteral("call %1 failed with %2").arg(killAt).arg(error);
+        const TFaultyRun run = RunWith(arguments, failing.App.Dir.path(),
+                                       {{QStringLiteral("KALIVO_FAIL_AT_CALL"), killAt},
+                                        {QStringLiteral("KALIVO_FAIL_ERROR"), error}});
+        const TFolderSnapshot failed = SnapshotOf(failing.App.Dir.path());
+        CheckWhole(failed, before, after, replaced, failedAt);
+        // Only a failure in what a replacement does after it is complete may pass unsaid.
+        QVERIFY2(run.End == TEnd::Finished && (run.ExitCode == 0 || run.ExitCode == 2), qPrintable(failedAt));
+        if (run.ExitCode == 0) {
+            QVERIFY2(failed == after, qPrintable(failedAt + QStringLiteral(" passed unsaid")));
+            continue;
+        }
+        QVERIFY2(run.Err.count(u'\n') == 1 && run.Err.contains(QString::fromLocal8Bit(std::strerror(error))) &&
+                     std::any_of(replaced.begin(), replaced.end(),
+                                 [&](const QString& file) {
+                                     // As given, or as the tool composes it.
+                                     return run.Err.contains(file) || run.Err.contains(ToolPath(file));
+                                 }),
+                 qPrintable(failedAt + QStringLiteral(": ") + run.Err));
+    }
+    QVERIFY(killed > 0);
+}
+
+QTEST_GUILESS_MAIN(TestCliCrashes)
+#include "tst_CliCrashes.moc"

@@ -1,0 +1,52 @@
+// Linked into the crash and fault tests' build of kalivo-cli only. With KALIVO_KILL_AT_CALL=K the
+// tool kills itself, as hard as the system allows, just before its K-th file call; with
+// KALIVO_FAIL_AT_CALL=K and KALIVO_FAIL_ERROR=N that call fails with the error number N instead.
+// So a test can stop or fail a run at every point of it and look at what is left.
+#include "wristapp/FileHandle.h"
+
+#include <cstdlib>
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <csignal>
+#endif
+
+namespace {
+
+// The exit status a test reads as killed on Windows, where no signal says so.
+constexpr unsigned kKilledStatus = 137;
+
+[[noreturn]] void KillNow()
+{
+#ifdef _WIN32
+    TerminateProcess(GetCurrentProcess(), kKilledStatus);
+#else
+    std::raise(SIGKILL);
+#endif
+    std::abort();
+}
+
+[[nodiscard]] unsigned long Number(const char* name)
+{
+    const char* text = std::getenv(name);
+    return text == nullptr ? 0 : std::stoul(text);
+}
+
+[[maybe_unused]] const bool installed = [] {
+    const unsigned long killAt = Number("KALIVO_KILL_AT_CALL");
+    const unsigned long failAt = Number("KALIVO_FAIL_AT_CALL");
+    const int error = static_cast<int>(Number("KALIVO_FAIL_ERROR"));
+    if (killAt == 0 && failAt == 0)
+        return false;
+    kalivo::SetFileCallHookForTests([=, calls = 0ul](kalivo::TFileCall, std::size_t&) mutable {
+        ++calls;
+        if (calls == killAt)
+            KillNow();
+        return calls == failAt ? error : 0;
+    });
+    return true;
+}();
+
+} // namespace
