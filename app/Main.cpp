@@ -3,6 +3,7 @@
 #include "app/PathText.h"
 #include "app/TCheckListStyle.h"
 #include "app/TPanel.h"
+#include "app/TPreviewClock.h"
 #include "app/TQtDialogs.h"
 #include "app/Texts.h"
 #include "app/WatchPreviews.h"
@@ -209,12 +210,28 @@ kalivo::DigitPatterns TFrmMain::DigitPatterns() const
     return digits;
 }
 
+// Nine of the ten previews are hidden at any time: each is drawn only once it is shown.
 void TFrmMain::DrawWatchPreviews()
 {
-    const kalivo::DayPatterns days = DayPatterns();
-    const kalivo::DigitPatterns digits = DigitPatterns();
-    for (int w = 0; w < kalivo::kWatchCount; ++w)
-        ImWatch[w]->SetImage(kalivo::WatchPreview(w + 1, days, digits));
+    const auto days = std::make_shared<const kalivo::DayPatterns>(DayPatterns());
+    const auto digits = std::make_shared<const kalivo::DigitPatterns>(DigitPatterns());
+    for (int w = 1; w <= kalivo::kWatchCount; ++w)
+        DrawWatchPreview(w, days, digits);
+}
+
+void TFrmMain::DrawBigTimePreview()
+{
+    DrawWatchPreview(kalivo::WatchNumber("Big time watch"), std::make_shared<const kalivo::DayPatterns>(DayPatterns()),
+                     std::make_shared<const kalivo::DigitPatterns>(DigitPatterns()));
+}
+
+void TFrmMain::DrawWatchPreview(int watch, const std::shared_ptr<const kalivo::DayPatterns>& days,
+                                const std::shared_ptr<const kalivo::DigitPatterns>& digits)
+{
+    ImWatch[watch - 1]->SetImageSource({kalivo::kWatchPreviewWidth, kalivo::kWatchPreviewHeight},
+                                       [watch, days, digits, moment = PreviewClock->Moment()] {
+                                           return kalivo::WatchPreview(watch, *days, *digits, moment);
+                                       });
 }
 
 void TFrmMain::ShowDays(const kalivo::DayPatterns& days, const QString& stepText)

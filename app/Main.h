@@ -27,6 +27,8 @@ class QToolButton;
 class TDayLabelDialog;
 class TDigitStyleDialog;
 class TFrmShowDOW;
+class TOnTheWatchWindow;
+class TPreviewClock;
 class TFontPatternDialog;
 class TFrmShowDigit;
 class TPanel;
@@ -124,6 +126,13 @@ public:
     TFrmShowDigit* FrmShowDigit = nullptr;
     TFrmShowDOW* FrmShowDOW = nullptr;
 
+    // The moment the watch previews show, and the editors' patterns as the watch shows them: the
+    // day-of-week editor's on its tab, the big-digit editor's in a window made at its first use.
+    TPreviewClock* PreviewClock = nullptr;
+    TPicture* ImDowOnWatch = nullptr;
+    QPushButton* BtBigOnWatch = nullptr;
+    TOnTheWatchWindow* FrmBigOnWatch = nullptr;
+
     // Start-up and closing.
     void FormShow();
     [[nodiscard]] bool FormCloseQuery();
@@ -193,6 +202,7 @@ public:
     void BtBigFromFontClick();
     void BtBigPictureClick();
     void BtBigStylesClick();
+    void BtBigOnWatchClick();
 
     [[nodiscard]] TDialogs& Dialogs() { return *dialogs_; }
     [[nodiscard]] TPatternEditor& DowEditor() { return *dowEditor_; }
@@ -215,12 +225,17 @@ private:
     void WireEditing(TPatternEditor& editor, const TEditingButtons& buttons, QToolButton* copy, QToolButton* paste,
                      TPicture* picture, QWidget* page);
     void WireWatchMoves();
+    void WireWatchViews();
     void FormCreate();
 
     [[nodiscard]] kalivo::DayPatterns DayPatterns() const;
     [[nodiscard]] kalivo::DigitPatterns DigitPatterns() const;
     // The watch previews drawn anew with the patterns the editors hold.
     void DrawWatchPreviews();
+    // The big time watch's alone, the one preview that shows the seconds.
+    void DrawBigTimePreview();
+    void DrawWatchPreview(int watch, const std::shared_ptr<const kalivo::DayPatterns>& days,
+                          const std::shared_ptr<const kalivo::DigitPatterns>& digits);
     // Patterns loaded from a pattern file: one undo step, after which they count as saved.
     void ShowDays(const kalivo::DayPatterns& days, const QString& stepText);
     void ShowDigits(const kalivo::DigitPatterns& digits, const QString& stepText);

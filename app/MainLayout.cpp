@@ -5,6 +5,7 @@
 #include "app/TCheckListStyle.h"
 #include "app/TGroupFrame.h"
 #include "app/TPanel.h"
+#include "app/TPreviewClock.h"
 #include "app/Texts.h"
 #include "lcd/TPicture.h"
 
@@ -226,6 +227,7 @@ void TFrmMain::BuildMainTab(QWidget* page)
                              QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + QStringLiteral(" preview"));
         ImWatch[w]->hide();
     }
+    PreviewClock = new TPreviewClock(preview, {244, 58});
 
     auto* messages = Group(page, QStringLiteral(" Messages "), {0, 272, 497, 201});
     Debug = new QPlainTextEdit(messages);
@@ -265,6 +267,11 @@ void TFrmMain::BuildCommonTab(QWidget* page)
     BtLoad = Button(panel, QStringLiteral("Load patterns"), {209, 7, 129, 20});
     BtSave = Button(panel, QStringLiteral("Save patterns"), {208, 31, 130, 20});
     BtShowDOWPattern = Button(panel, QStringLiteral("Show patterns"), {207, 54, 130, 20});
+
+    auto* onWatch = new QLabel(QStringLiteral("On the watch:"), page);
+    onWatch->setGeometry(0, 364, 200, 13);
+    ImDowOnWatch = Picture(page, 0, 380, QStringLiteral("Day on the watch"));
+    ImDowOnWatch->setToolTip(QStringLiteral("The selected day's pattern on the watch's day-and-date line"));
 
     EdLetterJD = LetterField(page, QStringLiteral("Letter for the julian date"), LetterJD, 6);
     EdLetterWN = LetterField(page, QStringLiteral("Letter for the week number"), LetterWN, 70);
@@ -311,4 +318,9 @@ void TFrmMain::BuildBigTimeTab(QWidget* page)
     BtBigPicture = ImportPictureButton(panel, QStringLiteral("ten digits"), {380, 54, 110, 20});
     BtBigStyles = StartButton(panel, texts::kDigitStyles, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
                               QStringLiteral("Draw the ten digits in one of the built-in styles (%1)"), {380, 78, 110, 20});
+    BtBigOnWatch = Button(panel, QStringLiteral("On the watch..."), {380, 102, 110, 20});
+    BtBigOnWatch->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    BtBigOnWatch->setAccessibleName(BtBigOnWatch->text());
+    BtBigOnWatch->setToolTip(QStringLiteral("Show the selected digit on the big time watch (%1)")
+                                 .arg(BtBigOnWatch->shortcut().toString(QKeySequence::NativeText)));
 }

@@ -70,6 +70,7 @@ void TFrmMain::WireHandlers()
     // The previews show the patterns as they are drawn, loaded or read, without a step of their own.
     for (TPatternEditor* editor : {dowEditor_.get(), bigEditor_.get()})
         connect(editor, &TPatternEditor::PatternsChanged, this, [this] { Guarded([this] { DrawWatchPreviews(); }); });
+    WireWatchViews();
     DrawWatchPreviews();
 }
 

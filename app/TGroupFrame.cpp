@@ -17,6 +17,12 @@ int TGroupFrame::FrameTop() const
     return fontMetrics().height() / 2;
 }
 
+void TGroupFrame::InterruptTopLine(const QRect& area)
+{
+    interrupted_ += area;
+    update();
+}
+
 void TGroupFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -25,7 +31,7 @@ void TGroupFrame::paintEvent(QPaintEvent*)
 
     // The caption interrupts the line; its own spaces leave the gap on either side.
     painter.save();
-    painter.setClipRegion(QRegion(rect()) - caption);
+    painter.setClipRegion(QRegion(rect()) - caption - interrupted_);
     const QRect frame = rect().adjusted(0, FrameTop(), -2, -2);
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(frame.translated(1, 1));

@@ -11,7 +11,12 @@ public:
 
     // The frame's top line, in the group's own pixels.
     [[nodiscard]] int FrameTop() const;
+    // Controls that stand on the top line interrupt it as the caption does; area in the group's pixels.
+    void InterruptTopLine(const QRect& area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRegion interrupted_;
 };

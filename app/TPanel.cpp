@@ -1,5 +1,7 @@
 #include "app/TPanel.h"
 
+#include <QPainter>
+
 TPanel::TPanel(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
     setAccessibleName(caption);
@@ -15,5 +17,15 @@ TPanel::TPanel(const QString& caption, QWidget* parent) : QPushButton(caption, p
 void TPanel::SetColor(const QColor& color)
 {
     color_ = color;
-    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: white; border: none; }").arg(color.name()));
+    update();
+}
+
+// Painted here rather than by a style sheet: seventeen style sheets, set again at every selection,
+// took a good part of the window's start.
+void TPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), color_);
+    painter.setPen(Qt::white);
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextShowMnemonic, text());
 }

@@ -30,10 +30,10 @@ constexpr int kLowerHeight = kRows - kLowerTop;
 constexpr int kFirstColumn = 1;
 constexpr int kLastColumn = kColumns - 2;
 
-// Every preview shows the same moment, so that the pictures never change between runs.
+// What does not follow the moment shows the fixed one, so that it never changes between runs.
 constexpr int kHour = kPreviewHour;
 constexpr int kMinute = kPreviewMinute;
-constexpr int kSecond = 42;
+constexpr int kSecond = kPreviewSecond;
 constexpr int kSecondZoneHourOffset = 6;
 constexpr std::string_view kDateText = "12.21";
 constexpr std::string_view kSecondTimeLabel = "STD";
@@ -305,14 +305,14 @@ constexpr int kBinaryBits = 6;
 
 // The watches, one function each.
 
-void AnalogWatch(TDotCanvas& canvas, const DigitPatterns&)
+void AnalogWatch(TDotCanvas& canvas, const DigitPatterns&, const TWatchMoment&)
 {
     constexpr int kRadius = 13;
     ClockFace(canvas, kFirstColumn + kRadius, kLowerTop + kLowerHeight / 2, kRadius, false);
     TimeWithSecondsAtRight(canvas, kReadoutY);
 }
 
-void VerticalBinaryWatch(TDotCanvas& canvas, const DigitPatterns&)
+void VerticalBinaryWatch(TDotCanvas& canvas, const DigitPatterns&, const TWatchMoment&)
 {
     constexpr int kBcdBits = 4;
     constexpr int kBlock = 4;
@@ -330,9 +330,9 @@ void VerticalBinaryWatch(TDotCanvas& canvas, const DigitPatterns&)
 
 static_assert(kBigTimeDigitDots[0].Row >= kLowerTop && kBigTimeDigitDots[0].Row + kDigitRows <= kRows);
 
-void BigTimeWatch(TDotCanvas& canvas, const DigitPatterns& digits)
+void BigTimeWatch(TDotCanvas& canvas, const DigitPatterns& digits, const TWatchMoment& moment)
 {
-    constexpr std::array shown{kHour / 10, kHour % 10, kMinute / 10, kMinute % 10};
+    const std::array shown{moment.Hour / 10, moment.Hour % 10, moment.Minute / 10, moment.Minute % 10};
     for (std::size_t place = 0; place < shown.size(); ++place)
         canvas.Pattern(kBigTimeDigitDots[place], digits[static_cast<std::size_t>(shown[place])]);
     // The colon: two squares, centred in the gap between the hours and the minutes.
@@ -343,11 +343,11 @@ void BigTimeWatch(TDotCanvas& canvas, const DigitPatterns& digits)
     canvas.FillRect(kColonX, kHoursEnd.Row + kColonInset, kColonSide, kColonSide);
     canvas.FillRect(kColonX, kHoursEnd.Row + kDigitRows - kColonInset - kColonSide, kColonSide, kColonSide);
     // The small seconds at the right edge stand on the same line as the digits.
-    const std::string seconds = TwoDigits(kSecond);
+    const std::string seconds = TwoDigits(moment.Second);
     SmallTextLevelWith(canvas, RightAligned(TextWidth(kSmallFont, seconds)), kHoursEnd.Row, kDigitRows, seconds);
 }
 
-void HorizontalBinaryWatch(TDotCanvas& canvas, const DigitPatterns&)
+void HorizontalBinaryWatch(TDotCanvas& canvas, const DigitPatterns&, const TWatchMoment&)
 {
     constexpr int kBlockWidth = 4;
     constexpr int kBlockHeight = 3;
@@ -361,7 +361,7 @@ void HorizontalBinaryWatch(TDotCanvas& canvas, const DigitPatterns&)
     TimeWithSecondsAtRight(canvas, kReadoutY);
 }
 
-void SnakeWatch(TDotCanvas& canvas, const DigitPatterns&)
+void SnakeWatch(TDotCanvas& canvas, const DigitPatterns&, const TWatchMoment&)
 {
     constexpr int kThickness = 2;
     constexpr int kFieldWidth = 32;
@@ -385,7 +385,7 @@ void SnakeWatch(TDotCanvas& canvas, const DigitPatterns&)
     TimeWithSecondsAtRight(canvas, kReadoutY);
 }
 
-void BigBinaryWatch(TDotCanvas& canvas, const DigitPatterns&)
+void BigBinaryWatch(TDotCanvas& canvas, const DigitPatterns&, const TWatchMoment&)
 {
     constexpr int kGap = 2;
     constexpr int kBlockWidth = (kLastColumn - kFirstColumn + 1 - (kBinaryBits - 1) * kGap) / kBinaryBits;
@@ -400,13 +400,13 @@ void BigBinaryWatch(TDotCanvas& canvas, const DigitPatterns&)
     canvas.Text(RightAligned(TextWidth(kMediumFont, time)), kTopLineY, kMediumFont, time);
 }
 
-void BigAnalogWatch(TDotCanvas& canvas, const DigitPatterns&)
+void BigAnalogWatch(TDotCanvas& canvas, const DigitPatterns&, const TWatchMoment&)
 {
     const int radius = (kLowerHeight - 1) / 2;
     ClockFace(canvas, kColumns / 2, kLowerTop + radius, radius, true);
 }
 
-void DualTimeZoneWatch(TDotCanvas& canvas, const DigitPatterns&)
+void DualTimeZoneWatch(TDotCanvas& canvas, const DigitPatterns&, const TWatchMoment&)
 {
     constexpr TScale kLarge{2, 2};
     constexpr int kLineHeight = kMediumFont.height * kLarge.y;
@@ -437,7 +437,7 @@ void Die(TDotCanvas& canvas, int x, int y, int value)
             canvas.FillRect(x + 2 + cell % 3 * 3, y + 2 + cell / 3 * 3, 2, 2);
 }
 
-void DiceWatch(TDotCanvas& canvas, const DigitPatterns&)
+void DiceWatch(TDotCanvas& canvas, const DigitPatterns&, const TWatchMoment&)
 {
     // Two side by side and the third below between them, so that the time still fits at the right.
     constexpr int kSpacing = kDieSide + 2;
@@ -448,7 +448,7 @@ void DiceWatch(TDotCanvas& canvas, const DigitPatterns&)
     TimeWithSecondsAtRight(canvas, kReadoutY);
 }
 
-void HundredthMinuteWatch(TDotCanvas& canvas, const DigitPatterns&)
+void HundredthMinuteWatch(TDotCanvas& canvas, const DigitPatterns&, const TWatchMoment&)
 {
     constexpr TScale kTall{1, 2};
     const std::string hundredths = TimeText(kHour, kMinute) + "." + TwoDigits(kSecond * 100 / 60);
@@ -459,8 +459,8 @@ void HundredthMinuteWatch(TDotCanvas& canvas, const DigitPatterns&)
     TimeWithSecondsAtRight(canvas, kBottomLineY);
 }
 
-// Only the big time watch shows the user's digits.
-using TWatchPainter = void (*)(TDotCanvas&, const DigitPatterns& digits);
+// Only the big time watch shows the user's digits and follows the moment.
+using TWatchPainter = void (*)(TDotCanvas&, const DigitPatterns& digits, const TWatchMoment& moment);
 
 // In the order of WatchNames.
 constexpr std::array<TWatchPainter, kWatchCount> kWatchPainters{
@@ -468,16 +468,53 @@ constexpr std::array<TWatchPainter, kWatchCount> kWatchPainters{
     BigBinaryWatch, BigAnalogWatch,      DualTimeZoneWatch, DiceWatch,             HundredthMinuteWatch,
 };
 
+void PaintDots(TPixels& picture, const TLcdMatrix& dots, int columns, int rows)
+{
+    for (int column = 0; column < columns; ++column)
+        for (int row = 0; row < rows; ++row)
+            picture.FillRect(kWatchGridLeft + column * kWatchDotPitch, kWatchGridTop + row * kWatchDotPitch,
+                             kWatchDotSize, kWatchDotSize, dots.GetDot(column, row) ? kLitColour : kUnlitColour);
+}
+
 } // namespace
 
-std::optional<TLcdMatrix> WatchDisplayDots(int watchNumber, const DayPatterns& days, const DigitPatterns& digits)
+bool IsValidMoment(const TWatchMoment& moment)
 {
-    if (watchNumber < 1 || watchNumber > kWatchCount)
+    const auto within = [](int value, int last) { return value >= 0 && value <= last; };
+    return within(moment.Day, kDayCount - 1) && within(moment.Hour, 23) && within(moment.Minute, 59) &&
+           within(moment.Second, 59);
+}
+
+TWatchMoment MomentShowingDigit(int digit, int day)
+{
+    assert(digit >= 0 && digit < kDigitCount);
+    // A digit stands twice in the hours up to 2 and in the minutes up to 5; beyond, after a zero.
+    const auto twice = [digit](int last) { return digit <= last ? digit * 11 : digit; };
+    return {day, twice(2), twice(5), kPreviewSecond};
+}
+
+std::optional<TLcdMatrix> WatchDisplayDots(int watchNumber, const DayPatterns& days, const DigitPatterns& digits,
+                                           const TWatchMoment& moment)
+{
+    if (watchNumber < 1 || watchNumber > kWatchCount || !IsValidMoment(moment))
         return std::nullopt;
     TDotCanvas canvas;
-    DayAndDate(canvas, days[kPreviewDay]);
-    kWatchPainters[static_cast<std::size_t>(watchNumber - 1)](canvas, digits);
+    DayAndDate(canvas, days[static_cast<std::size_t>(moment.Day)]);
+    kWatchPainters[static_cast<std::size_t>(watchNumber - 1)](canvas, digits, moment);
     return canvas.Dots();
+}
+
+static_assert(kDayAndDateRows == kLowerTop);
+
+TLcdMatrix DayAndDateDots(const TLcdMatrix& dayLabel)
+{
+    TDotCanvas canvas;
+    DayAndDate(canvas, dayLabel);
+    TLcdMatrix line(kColumns, kDayAndDateRows);
+    for (int column = 0; column < kColumns; ++column)
+        for (int row = 0; row < kDayAndDateRows; ++row)
+            line.SetDot(column, row, canvas.Dots().GetDot(column, row));
+    return line;
 }
 
 bool ShowsBigDigits(int watchNumber)
@@ -489,16 +526,22 @@ bool ShowsBigDigits(int watchNumber)
 TPixels PaintWatchDisplay(const TLcdMatrix& display)
 {
     TPixels picture(kWatchPreviewWidth, kWatchPreviewHeight, kGlassColour);
-    for (int column = 0; column < kColumns; ++column)
-        for (int row = 0; row < kRows; ++row)
-            picture.FillRect(kWatchGridLeft + column * kWatchDotPitch, kWatchGridTop + row * kWatchDotPitch,
-                             kWatchDotSize, kWatchDotSize, display.GetDot(column, row) ? kLitColour : kUnlitColour);
+    PaintDots(picture, display, kColumns, kRows);
     return picture;
 }
 
-TPixels DrawWatchPreview(int watchNumber, const DayPatterns& days, const DigitPatterns& digits)
+TPixels PaintDisplayDots(const TLcdMatrix& dots)
 {
-    const std::optional<TLcdMatrix> display = WatchDisplayDots(watchNumber, days, digits);
+    const auto extent = [](int count, int margin) { return count * kWatchDotPitch - (kWatchDotPitch - kWatchDotSize) + 2 * margin; };
+    TPixels picture(extent(dots.Columns(), kWatchGridLeft), extent(dots.Rows(), kWatchGridTop), kGlassColour);
+    PaintDots(picture, dots, dots.Columns(), dots.Rows());
+    return picture;
+}
+
+TPixels DrawWatchPreview(int watchNumber, const DayPatterns& days, const DigitPatterns& digits,
+                         const TWatchMoment& moment)
+{
+    const std::optional<TLcdMatrix> display = WatchDisplayDots(watchNumber, days, digits, moment);
     return display ? PaintWatchDisplay(*display) : TPixels();
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace kalivo {
 
@@ -22,10 +23,33 @@ inline constexpr int kWatchGridLeft =
 inline constexpr int kWatchGridTop =
     (kWatchPreviewHeight - (kWatchDisplayRows * kWatchDotPitch - (kWatchDotPitch - kWatchDotSize))) / 2;
 
-// Every preview shows this day (Tuesday, an index into DayPatterns) and this time.
+// Unless told otherwise every preview shows this day (Tuesday, an index into DayPatterns) and
+// this time.
 inline constexpr int kPreviewDay = 2;
 inline constexpr int kPreviewHour = 10;
 inline constexpr int kPreviewMinute = 8;
+inline constexpr int kPreviewSecond = 42;
+
+// Sunday first, as DayPatterns.
+inline constexpr std::array<std::string_view, kDayCount> kDayNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                                   "Thursday", "Friday", "Saturday"};
+
+// The moment a preview shows. Only what the watch certainly shows at that moment follows it: the
+// day label of every watch, and the big time watch's digits and small seconds. The rest of every
+// picture stays at the fixed moment, so that it never changes between runs.
+struct TWatchMoment {
+    int Day = kPreviewDay; // 0 (Sunday) to 6
+    int Hour = kPreviewHour;
+    int Minute = kPreviewMinute;
+    int Second = kPreviewSecond;
+
+    friend bool operator==(const TWatchMoment&, const TWatchMoment&) = default;
+};
+
+[[nodiscard]] bool IsValidMoment(const TWatchMoment& moment);
+
+// A moment whose hours and minutes show the digit (0 to 9) in as many places as a time can.
+[[nodiscard]] TWatchMoment MomentShowingDigit(int digit, int day);
 
 // A dot of the display, counted from its top-left.
 struct TDisplayDot {
@@ -39,10 +63,16 @@ struct TDisplayDot {
 inline constexpr TDisplayDot kDayLabelDot{1, 1};
 inline constexpr std::array<TDisplayDot, 4> kBigTimeDigitDots{{{2, 25}, {11, 25}, {25, 25}, {34, 25}}};
 
-// The display of watch 1..10 (its place in WatchNames) at a fixed moment, kWatchDisplayColumns by
-// kWatchDisplayRows dots, with the user's day label and big digits; nullopt for any other number.
+// The display of watch 1..10 (its place in WatchNames) at the moment, kWatchDisplayColumns by
+// kWatchDisplayRows dots, with the user's day label and big digits; nullopt for any other number
+// or a moment that is no valid one.
 [[nodiscard]] std::optional<TLcdMatrix> WatchDisplayDots(int watchNumber, const DayPatterns& days,
-                                                         const DigitPatterns& digits);
+                                                         const DigitPatterns& digits, const TWatchMoment& moment = {});
+
+// The day-and-date line that tops every watch's display: kWatchDisplayColumns by kDayAndDateRows
+// dots with the day label given.
+inline constexpr int kDayAndDateRows = 10;
+[[nodiscard]] TLcdMatrix DayAndDateDots(const TLcdMatrix& dayLabel);
 
 // True for the watch 1..10 whose display shows the user's big digits, false for every other.
 [[nodiscard]] bool ShowsBigDigits(int watchNumber);
@@ -51,7 +81,12 @@ inline constexpr std::array<TDisplayDot, 4> kBigTimeDigitDots{{{2, 25}, {11, 25}
 // glass with a square for every dot, lit or unlit. Dots beyond the display's size are not shown.
 [[nodiscard]] TPixels PaintWatchDisplay(const TLcdMatrix& display);
 
-// Both in one: the preview picture of watch 1..10; the null picture for any other number.
-[[nodiscard]] TPixels DrawWatchPreview(int watchNumber, const DayPatterns& days, const DigitPatterns& digits);
+// Dots of any size as the previews draw them, with the same glass around them.
+[[nodiscard]] TPixels PaintDisplayDots(const TLcdMatrix& dots);
+
+// Both in one: the preview picture of watch 1..10 at the moment; the null picture for any other
+// number or moment.
+[[nodiscard]] TPixels DrawWatchPreview(int watchNumber, const DayPatterns& days, const DigitPatterns& digits,
+                                       const TWatchMoment& moment = {});
 
 } // namespace kalivo

@@ -4,9 +4,9 @@
 
 namespace kalivo {
 
-QImage WatchPreview(int watchNumber, const DayPatterns& days, const DigitPatterns& digits)
+QImage WatchPreview(int watchNumber, const DayPatterns& days, const DigitPatterns& digits, const TWatchMoment& moment)
 {
-    return ToQImage(DrawWatchPreview(watchNumber, days, digits));
+    return ToQImage(DrawWatchPreview(watchNumber, days, digits, moment));
 }
 
 } // namespace kalivo

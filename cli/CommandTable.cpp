@@ -17,7 +17,8 @@ constexpr std::array<std::string_view, 6> kWriteOptions{kAppDirOption, kWristapp
                                                          kDigitsOption, kLetterJDOption, kLetterWNOption};
 constexpr std::array<std::string_view, 5> kPatchOptions{kDaysOption, kDigitsOption, kLetterJDOption,
                                                          kLetterWNOption, kCountOption};
-constexpr std::array<std::string_view, 3> kPreviewOptions{kDaysOption, kDigitsOption, kFormatOption};
+constexpr std::array<std::string_view, 5> kPreviewOptions{kDaysOption, kDigitsOption, kDayOption, kTimeOption,
+                                                           kFormatOption};
 constexpr std::array<std::string_view, 4> kMakeOptions{kLanguageOption, kLabelsOption, kFontOption, kStyleOption};
 constexpr std::array<std::string_view, 1> kMakeFlags{kListFlag};
 

@@ -136,7 +136,8 @@ output.
 
 inline constexpr std::string_view kPreview =
     R"(Usage: kalivo-cli preview days|digits SOURCE OUT
-       kalivo-cli preview watch N [SOURCE] [--days FILE] [--digits FILE] OUT
+       kalivo-cli preview watch N [SOURCE] [--days FILE] [--digits FILE] [--day DAY]
+                                [--time HH:MM[:SS]] OUT
        kalivo-cli preview ... --format png|bmp OUT
 
 Draws all day patterns (409 x 36 pixels) or all big digits (357 x 78 pixels) side by side, as
@@ -145,13 +146,18 @@ is a .gdw file (days), a .gbd file (digits) or a code file (either); a SOURCE of
 file read from standard input.
 
 "preview watch" draws instead the preview of watch N (297 x 173 pixels) as the main window shows
-it: the Tuesday pattern is the day label of every watch, and the big time watch shows its hours
-and minutes in the big digits. N is a number from 1 to 10 or a watch's name or its start, as
-for write. SOURCE is a code file (days and digits), a .gdw file (days) or a .gbd file (digits);
-it may be left out when an option is given.
+it: the day's pattern (Tuesday unless --day says otherwise) is the day label of every watch, and
+the big time watch shows its hours and minutes (10:08 unless --time says otherwise) in the big
+digits, with its small seconds. N is a number from 1 to 10 or a watch's name or its start, as for
+write. SOURCE is a code file (days and digits), a .gdw file (days) or a .gbd file (digits); it may
+be left out when an option is given.
 
   --days FILE    the day patterns from a .gdw file instead of those of SOURCE
   --digits FILE  the big digits from a .gbd file instead of those of SOURCE
+  --day DAY      the day shown: a day's name (Sunday to Saturday, any case) or 0 to 6, Sunday 0
+  --time HH:MM[:SS]
+                 the time the big time watch shows, 00:00 to 23:59:59; without seconds they
+                 stay those of the window's picture, 42
   --format F     png or bmp: the picture's format, whatever OUT ends in; needed when OUT is "-",
                  which writes the picture to standard output
 

@@ -1,5 +1,6 @@
 // kalivo-cli-docs MANPAGE COMPLETION: writes the tool's manual page (roff) and its bash completion,
 // both made from the help texts and the command table that the tool itself parses and prints.
+#include "app/WatchDisplay.h"
 #include "cli/CommandTable.h"
 #include "cli/HelpTexts.h"
 #include "cli/OptionNames.h"
@@ -90,7 +91,9 @@ template <typename TEntries, typename TName>
         return ChoiceOf(Words(DigitStyles(), [](const TDigitStyle& style) { return style.Name; }));
     if (option == kFontOption)
         return ChoiceOf("2 3");
-    if (option == kLetterJDOption || option == kLetterWNOption || option == kLabelsOption)
+    if (option == kDayOption)
+        return ChoiceOf(Words(kDayNames, [](std::string_view name) { return name; }) + " 0 1 2 3 4 5 6");
+    if (option == kLetterJDOption || option == kLetterWNOption || option == kLabelsOption || option == kTimeOption)
         return "COMPREPLY=()";
     return "mapfile -t COMPREPLY < <(compgen -f -- \"$cur\"); compopt -o filenames 2>/dev/null";
 }

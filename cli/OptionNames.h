@@ -18,5 +18,7 @@ inline constexpr std::string_view kStyleOption = "--style";
 inline constexpr std::string_view kListFlag = "--list";
 inline constexpr std::string_view kFormatOption = "--format";
 inline constexpr std::string_view kJsonFlag = "--json";
+inline constexpr std::string_view kDayOption = "--day";
+inline constexpr std::string_view kTimeOption = "--time";
 
 } // namespace kalivo::cli

@@ -3,6 +3,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Failures.h"
+#include "cli/MomentArguments.h"
 #include "cli/OptionNames.h"
 #include "cli/PatternSources.h"
 #include "cli/StandardStreams.h"
@@ -57,6 +58,8 @@ using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
 {
     if (line.Value(kDaysOption) || line.Value(kDigitsOption))
         throw TUsageError("the options --days and --digits are for preview watch");
+    if (line.Value(kDayOption) || line.Value(kTimeOption))
+        throw TUsageError("the options --day and --time are for preview watch");
     return DrawPreviewLcd(PreviewOf(line.Positionals[0], PathFromUtf8(line.Positionals[1])));
 }
 
@@ -75,7 +78,7 @@ void RequireWatchArguments(const TCommandLine& line)
         throw TUsageError("missing SOURCE: give a code file, --days or --digits");
 }
 
-// watch N [SOURCE] OUT: the options take the place of what SOURCE holds, and a kind that neither
+// watch N [SOURCE] OUT: the pattern options take the place of what SOURCE holds, and a kind that neither
 // gives is drawn blank, as the window shows it before any pattern is drawn or read. The digits of
 // a watch that shows none are not asked of SOURCE, so a code file without them serves.
 [[nodiscard]] TPixels WatchPicture(const TCommandLine& line)
@@ -84,6 +87,7 @@ void RequireWatchArguments(const TCommandLine& line)
     const std::optional<std::string> digitsFile = line.Value(kDigitsOption);
     const bool hasSource = line.Positionals.size() == 4;
     const int watch = WatchArgument(line.Positionals[1]);
+    const TWatchMoment moment = MomentArguments(line.Value(kDayOption), line.Value(kTimeOption));
 
     TSourcePatterns patterns;
     if (hasSource)
@@ -93,7 +97,8 @@ void RequireWatchArguments(const TCommandLine& line)
         patterns.Days = ReadDayPatternFile(PathFromUtf8(*daysFile));
     if (digitsFile)
         patterns.Digits = ReadBigPatternFile(PathFromUtf8(*digitsFile));
-    return DrawWatchPreview(watch, patterns.Days.value_or(BlankDays()), patterns.Digits.value_or(BlankDigits()));
+    return DrawWatchPreview(watch, patterns.Days.value_or(BlankDays()), patterns.Digits.value_or(BlankDigits()),
+                            moment);
 }
 
 } // namespace

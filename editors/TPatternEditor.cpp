@@ -48,6 +48,7 @@ void TPatternEditor::Select(int index)
     TLcd* pattern = patterns_[static_cast<std::size_t>(index)];
     pattern->CopyTo(&edit_);
     edit_.SetLinked(pattern);
+    emit SelectionChanged();
 }
 
 int TPatternEditor::IndexOf(const TPanel* label) const

@@ -60,6 +60,8 @@ public:
 signals:
     // Any pattern may have changed: by an edit, a load, an undo or a redo.
     void PatternsChanged();
+    // Another pattern is selected, or the same one again.
+    void SelectionChanged();
 
 private:
     friend class TPatternStep;

@@ -4,7 +4,8 @@ namespace kalivo {
 
 TPixels DrawLcd(const TLcdMatrix& dots, int cellWidth, int cellHeight)
 {
-    TPixels picture(cellWidth * dots.Columns() + 1, cellHeight * dots.Rows() + 1, kLcdBackground);
+    TPixels picture(LcdPictureExtent(dots.Columns(), cellWidth), LcdPictureExtent(dots.Rows(), cellHeight),
+                    kLcdBackground);
     for (int c = 0; c < dots.Columns(); ++c)
         for (int r = 0; r < dots.Rows(); ++r)
             picture.FillRect(c * cellWidth + 1, r * cellHeight + 1, cellWidth - 1, cellHeight - 1,

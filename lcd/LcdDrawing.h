@@ -12,6 +12,12 @@ inline constexpr TRgb kLcdDotOn{0x00, 0x00, 0x00};
 
 // The matrix as an enlarged grid: (cellWidth x columns + 1) by (cellHeight x rows + 1) pixels,
 // one-pixel grid lines at the left and top of every cell and along the right and bottom edges.
+// Across or down, DrawLcd's picture: the cells and a grid line around each.
+[[nodiscard]] constexpr int LcdPictureExtent(int cells, int cellSize)
+{
+    return cellSize * cells + 1;
+}
+
 [[nodiscard]] TPixels DrawLcd(const TLcdMatrix& dots, int cellWidth, int cellHeight);
 
 } // namespace kalivo

@@ -1,5 +1,6 @@
 #include "lcd/TLcd.h"
 
+#include "lcd/LcdDrawing.h"
 #include "lcd/LcdPainter.h"
 #include "lcd/TPicture.h"
 
@@ -19,8 +20,11 @@ void TLcd::Setup(TPicture* image, int cellWidth, int cellHeight, int columns, in
 
 void TLcd::Redraw()
 {
+    // Drawn once it is shown or asked for: most of the matrices lie on tabs that are not shown.
     if (Image)
-        Image->SetImage(PaintLcd(Dots, CellWidth, CellHeight));
+        Image->SetImageSource({kalivo::LcdPictureExtent(Dots.Columns(), CellWidth),
+                               kalivo::LcdPictureExtent(Dots.Rows(), CellHeight)},
+                              [dots = Dots, width = CellWidth, height = CellHeight] { return PaintLcd(dots, width, height); });
 }
 
 int TLcd::ColumnAt(int x) const

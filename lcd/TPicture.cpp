@@ -16,9 +16,27 @@ TPicture::TPicture(QWidget* parent) : QWidget(parent)
 
 void TPicture::SetImage(const QImage& image)
 {
+    draw_ = nullptr;
     image_ = image;
     setFixedSize(image_.size());
     update();
+}
+
+void TPicture::SetImageSource(QSize size, std::function<QImage()> draw)
+{
+    draw_ = std::move(draw);
+    image_ = QImage();
+    setFixedSize(size);
+    update();
+}
+
+const QImage& TPicture::Image() const
+{
+    if (draw_) {
+        image_ = draw_();
+        draw_ = nullptr;
+    }
+    return image_;
 }
 
 void TPicture::SetCursor(const QRect& cell)
@@ -30,7 +48,7 @@ void TPicture::SetCursor(const QRect& cell)
 void TPicture::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, image_);
+    painter.drawImage(0, 0, Image());
     if (hasFocus() && cursor_.isValid()) {
         // Two pixels wide: the cell's grid lines and the dot's outer ring.
         painter.setPen(QPen(kCursorColor, 1));

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 // A widget that shows an image, keeps it, and reports presses and moves in image pixels. One that
 // takes the keyboard focus marks a cursor cell while it has it and reports the keys that move and
 // use that cursor.
@@ -13,7 +15,10 @@ public:
 
     // Takes the image's size.
     void SetImage(const QImage& image);
-    [[nodiscard]] const QImage& Image() const { return image_; }
+    // An image of that size that is drawn only when it is first needed, shown or asked for; until
+    // then a picture that is never shown costs nothing to draw anew.
+    void SetImageSource(QSize size, std::function<QImage()> draw);
+    [[nodiscard]] const QImage& Image() const;
     // The cursor's cell in image pixels, grid lines included.
     void SetCursor(const QRect& cell);
     [[nodiscard]] QRect Cursor() const { return cursor_; }
@@ -33,6 +38,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    QImage image_;
+    mutable QImage image_;
+    mutable std::function<QImage()> draw_;
     QRect cursor_;
 };

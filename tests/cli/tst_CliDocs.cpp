@@ -86,6 +86,12 @@ void TestCliDocs::completionOffersWhatTheToolTakes_data()
                                       << QStringList{"--count", "--days", "--digits", "--help", "--jd", "--wn"};
     QTest::newRow("flag of info") << QStringList{"kalivo-cli", "info", "--j"} << QStringList{"--json"};
     QTest::newRow("kinds of preview") << QStringList{"kalivo-cli", "preview", ""} << QStringList{"days", "digits", "watch"};
+    QTest::newRow("options of preview") << QStringList{"kalivo-cli", "preview", "watch", "5", "code.bin", "--d"}
+                                        << QStringList{"--day", "--days", "--digits"};
+    QTest::newRow("days") << QStringList{"kalivo-cli", "preview", "watch", "5", "code.bin", "--day", "S"}
+                          << QStringList{"Saturday", "Sunday"};
+    QTest::newRow("day numbers") << QStringList{"kalivo-cli", "preview", "watch", "5", "--day", "3"} << QStringList{"3"};
+    QTest::newRow("no file for a time") << QStringList{"kalivo-cli", "preview", "watch", "5", "--time", ""} << QStringList{};
     QTest::newRow("formats") << QStringList{"kalivo-cli", "preview", "days", "code.bin", "--format", ""} << QStringList{"bmp", "png"};
     QTest::newRow("options of make") << QStringList{"kalivo-cli", "make", "days", "--"}
                                      << QStringList{"--font", "--help", "--labels", "--lang", "--list", "--style"};

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QTest>
 
+Q_DECLARE_METATYPE(kalivo::TWatchMoment)
+
 class TestCliFiles : public QObject {
     Q_OBJECT
 private slots:
@@ -18,6 +20,8 @@ private slots:
     void previewIsThePreviewLcdsPicture();
     void watchPreviewTakesThePatternsGiven_data();
     void watchPreviewTakesThePatternsGiven();
+    void watchPreviewShowsTheMomentGiven_data();
+    void watchPreviewShowsTheMomentGiven();
     void failuresWriteNoFile_data();
     void failuresWriteNoFile();
 };
@@ -115,6 +119,36 @@ void TestCliFiles::watchPreviewTakesThePatternsGiven()
     }
 }
 
+void TestCliFiles::watchPreviewShowsTheMomentGiven_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("watch");
+    QTest::addColumn<kalivo::TWatchMoment>("moment");
+    QTest::newRow("a day by its name") << QStringList{"--day", "Friday"} << 3 << kalivo::TWatchMoment{.Day = 5};
+    QTest::newRow("a day's name in capitals") << QStringList{"--day=SATURDAY"} << 1 << kalivo::TWatchMoment{.Day = 6};
+    QTest::newRow("Sunday as 0") << QStringList{"--day", "0"} << 7 << kalivo::TWatchMoment{.Day = 0};
+    QTest::newRow("a time without seconds") << QStringList{"--time", "09:05"} << 3
+                                            << kalivo::TWatchMoment{.Hour = 9, .Minute = 5};
+    QTest::newRow("a time with seconds") << QStringList{"--time=23:59:07"} << 3
+                                         << kalivo::TWatchMoment{.Hour = 23, .Minute = 59, .Second = 7};
+    QTest::newRow("both on another watch") << QStringList{"--time", "00:00:00", "--day", "4"} << 10
+                                           << kalivo::TWatchMoment{.Day = 4, .Hour = 0, .Minute = 0, .Second = 0};
+}
+
+void TestCliFiles::watchPreviewShowsTheMomentGiven()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, watch);
+    QFETCH(kalivo::TWatchMoment, moment);
+    const TSources sources;
+    const TCliRun run = sources.Run(QStringList{"preview", "watch", QString::number(watch), "code.bin"} + arguments +
+                                    QStringList{"watch.png"});
+    QCOMPARE(run.ExitCode, 0);
+    QVERIFY2(run.Out.isEmpty() && run.Err.isEmpty(), qPrintable(run.Err));
+    const QImage expected = ToQImage(kalivo::DrawWatchPreview(watch, MarkedDays(), MarkedDigits(), moment));
+    QCOMPARE(QImage(sources.File("watch.png")).convertToFormat(QImage::Format_RGB32), expected);
+}
+
 void TestCliFiles::failuresWriteNoFile_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -163,6 +197,18 @@ void TestCliFiles::failuresWriteNoFile_data()
                                                                     << "kalivo-cli preview: \"days.GDW\" is a day-of-week pattern file and holds no big digits";
     QTest::newRow("preview of days with an option") << QStringList{"preview", "days", "code.bin", "existing.out.bmp", "--days", "days.GDW"}
                                                      << "kalivo-cli preview: the options --days and --digits are for preview watch; see kalivo-cli preview --help";
+    QTest::newRow("preview of digits at a time") << QStringList{"preview", "digits", "code.bin", "existing.out.bmp", "--time", "10:08"}
+                                                 << "kalivo-cli preview: the options --day and --time are for preview watch; see kalivo-cli preview --help";
+    const auto watchAt = [](const QString& option, const QString& value) {
+        return QStringList{"preview", "watch", "3", "code.bin", option, value, "existing.out.bmp"};
+    };
+    const QString noDay = QStringLiteral("kalivo-cli preview: \"%1\" is no day: give a day's name or a number from 0 (Sunday) to 6; see kalivo-cli preview --help");
+    QTest::newRow("day 7") << watchAt("--day", "7") << noDay.arg("7");
+    QTest::newRow("a day's short name") << watchAt("--day", "Tue") << noDay.arg("Tue");
+    QTest::newRow("day -1") << watchAt("--day", "-1") << noDay.arg("-1");
+    const QString noTime = QStringLiteral("kalivo-cli preview: \"%1\" is no time: give HH:MM or HH:MM:SS, from 00:00 to 23:59:59; see kalivo-cli preview --help");
+    for (const char* time : {"24:00", "12:60", "12:30:60", "9:05", "12-30", "12:30:", "12:3a", ""})
+        QTest::newRow(qPrintable(QStringLiteral("time \"%1\"").arg(time))) << watchAt("--time", time) << noTime.arg(time);
 }
 
 void TestCliFiles::failuresWriteNoFile()

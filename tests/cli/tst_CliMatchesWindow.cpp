@@ -3,16 +3,20 @@
 #include "CliFixture.h"
 #include "MainWindowFixture.h"
 #include "app/TPanel.h"
+#include "app/TPreviewClock.h"
 #include "app/WatchDisplay.h"
 #include "lcd/TPicture.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/WristappFile.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QLineEdit>
 
 namespace {
 
@@ -36,6 +40,8 @@ class TestCliMatchesWindow : public QObject {
 private slots:
     void writeOfAllWatchesMatchesTheWindow();
     void watchPreviewsMatchTheWindow();
+    void watchPreviewsAtAMomentMatchTheWindow_data();
+    void watchPreviewsAtAMomentMatchTheWindow();
 };
 
 void TestCliMatchesWindow::writeOfAllWatchesMatchesTheWindow()
@@ -102,6 +108,54 @@ void TestCliMatchesWindow::watchPreviewsMatchTheWindow()
     QTest::mouseClick(window.BtSave, Qt::LeftButton);
     QTest::mouseClick(window.BtSaveBig, Qt::LeftButton);
     verifySame({"--days", days, "--digits", digits});
+    window.close();
+}
+
+void TestCliMatchesWindow::watchPreviewsAtAMomentMatchTheWindow_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<bool>("now");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("Saturday by name, an hour below ten") << 6 << QTime(9, 5) << false
+                                                          << QStringList{"--day", "Saturday", "--time", "09:05"};
+    QTest::newRow("Sunday as 0, the last minute") << 0 << QTime(23, 59) << false
+                                                  << QStringList{"--day=0", "--time=23:59"};
+    QTest::newRow("the time alone") << kalivo::kPreviewDay << QTime(0, 0) << false << QStringList{"--time", "00:00"};
+    QTest::newRow("now, to the second") << 4 << QTime(14, 7, 33) << true
+                                        << QStringList{"--day", "thursday", "--time", "14:07:33"};
+}
+
+void TestCliMatchesWindow::watchPreviewsAtAMomentMatchTheWindow()
+{
+    QFETCH(int, day);
+    QFETCH(QTime, time);
+    QFETCH(bool, now);
+    QFETCH(QStringList, options);
+    TMainWindowFixture app;
+    kalivo::InstallSampleSet(PathOf(app.AppDir.path()));
+    kalivo::TWristappPatch custom;
+    custom.Days = MarkedDays();
+    custom.Digits = MarkedDigits();
+    kalivo::PatchWristapp(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
+    app.Start();
+    TFrmMain& window = *app.Window;
+    TPreviewClock& clock = *window.PreviewClock;
+    if (now) {
+        // 2026-12-24 is a Thursday.
+        clock.SetClock([time] { return QDateTime(QDate(2026, 12, 24), time); });
+        clock.CkNow->setChecked(true);
+    } else {
+        clock.CbDay->setCurrentIndex(day);
+        clock.EdTime->setText(time.toString(QStringLiteral("HH:mm")));
+    }
+    for (int watch = 1; watch <= kalivo::kWatchCount; ++watch) {
+        const QString out = app.File(QStringLiteral("watch%1.png").arg(watch));
+        const TCliRun run =
+            RunCli(QStringList{"preview", "watch", QString::number(watch), app.File(kCodeName)} + options + QStringList{out});
+        QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
+        QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32), window.ImWatch[watch - 1]->Image());
+    }
     window.close();
 }
 

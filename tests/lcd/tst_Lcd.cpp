@@ -62,6 +62,7 @@ private slots:
     void shiftRunsOnTheLinkedPatternItself();
     void copyTo();
     void clearLeavesTheLinkedLcd();
+    void pictureDrawsItsSourceOnlyWhenNeeded();
 };
 
 void TestLcd::setupSizesAndPaintsTheGrid_data()
@@ -415,6 +416,33 @@ void TestLcd::clearLeavesTheLinkedLcd()
     QCOMPARE(edit.Lcd.Matrix(), kalivo::TLcdMatrix(12, 5));
     QCOMPARE(ShownDots(edit.Lcd), kalivo::TLcdMatrix(12, 5));
     QCOMPARE(day.Lcd.Matrix(), pattern);
+}
+
+void TestLcd::pictureDrawsItsSourceOnlyWhenNeeded()
+{
+    const auto filled = [](QColor colour) {
+        QImage image(5, 3, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    };
+    TPicture picture;
+    bool drawn = false;
+    picture.SetImageSource({5, 3}, [&] {
+        drawn = true;
+        return filled(Qt::red);
+    });
+    QCOMPARE(picture.size(), QSize(5, 3));
+    QVERIFY(!drawn);
+    QCOMPARE(picture.Image(), filled(Qt::red));
+    QVERIFY(drawn);
+
+    // The latest of sources and images is the one shown.
+    picture.SetImageSource({5, 3}, [&] { return filled(Qt::green); });
+    picture.SetImageSource({5, 3}, [&] { return filled(Qt::blue); });
+    QCOMPARE(picture.Image(), filled(Qt::blue));
+    picture.SetImageSource({5, 3}, [&] { return filled(Qt::green); });
+    picture.SetImage(filled(Qt::yellow));
+    QCOMPARE(picture.Image(), filled(Qt::yellow));
 }
 
 QTEST_MAIN(TestLcd)

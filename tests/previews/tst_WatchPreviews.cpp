@@ -1,17 +1,21 @@
 #include "WatchDots.h"
 #include "app/WatchNames.h"
 #include "app/WatchPreviews.h"
+#include "lcd/LcdPainter.h"
 
 #include <QColor>
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 using namespace kalivo;
 
 Q_DECLARE_METATYPE(kalivo::TLcdMatrix)
+Q_DECLARE_METATYPE(kalivo::TWatchMoment)
 
 namespace {
 
@@ -107,6 +111,26 @@ constexpr std::array kShownDigits{1, 0, 0, 8};
     return false;
 }
 
+// The dots of a display outside the given area, the area's own dots cleared.
+[[nodiscard]] TLcdMatrix WithoutArea(TLcdMatrix display, TDisplayDot at, int columns, int rows)
+{
+    for (int column = 0; column < columns; ++column)
+        for (int row = 0; row < rows; ++row)
+            display.SetDot(at.Column + column, at.Row + row, false);
+    return display;
+}
+
+[[nodiscard]] TLcdMatrix DisplayDots(int watch, const TWatchMoment& moment)
+{
+    return ShownWatchDots(WatchPreview(watch, MarkedDays(), MarkedDigits(), moment));
+}
+
+// Every place of the time, hours first.
+[[nodiscard]] std::array<int, 4> TimeDigits(const TWatchMoment& moment)
+{
+    return {moment.Hour / 10, moment.Hour % 10, moment.Minute / 10, moment.Minute % 10};
+}
+
 } // namespace
 
 class TestWatchPreviews : public QObject {
@@ -123,6 +147,17 @@ private slots:
     void TuesdayAndTheTimesDigitsAreShown();
     void NothingElseFollowsThePatterns_data();
     void NothingElseFollowsThePatterns();
+    void EveryWatchShowsTheChosenDay_data();
+    void EveryWatchShowsTheChosenDay();
+    void TheBigTimeWatchShowsTheChosenTime_data();
+    void TheBigTimeWatchShowsTheChosenTime();
+    void TheSmallSecondsFollowTheSecondsAlone();
+    void MomentsOutsideTheClockGiveNoPicture_data();
+    void MomentsOutsideTheClockGiveNoPicture();
+    void AMomentShowsEachDigit_data();
+    void AMomentShowsEachDigit();
+    void TheDayAndDateLineIsTheDisplaysTopLine();
+    void DotsOfAnySizeArePaintedAsTheDisplay();
     void OnlyAWatchThatShowsDigitsChangesWithThem_data();
     void OnlyAWatchThatShowsDigitsChangesWithThem();
 };
@@ -234,6 +269,125 @@ void TestWatchPreviews::NothingElseFollowsThePatterns()
             if (!InPatternArea(watchNumber, column, row))
                 QVERIFY2(full.GetDot(column, row) == blank.GetDot(column, row),
                          qPrintable(QStringLiteral("dot %1, %2").arg(column).arg(row)));
+}
+
+void TestWatchPreviews::EveryWatchShowsTheChosenDay_data()
+{
+    QTest::addColumn<int>("day");
+    for (int day = 0; day < kDayCount; ++day)
+        QTest::newRow(std::string(kDayNames[static_cast<std::size_t>(day)]).c_str()) << day;
+}
+
+void TestWatchPreviews::EveryWatchShowsTheChosenDay()
+{
+    QFETCH(int, day);
+    for (int watch = 1; watch <= kWatchCount; ++watch) {
+        const TLcdMatrix shown = DisplayDots(watch, {.Day = day});
+        QVERIFY2(DotsAt(shown, kDayLabelDot, kDayColumns, kDayRows) == MarkedDays()[static_cast<std::size_t>(day)],
+                 WatchNames[watch - 1].data());
+        // The label alone follows the day.
+        QVERIFY2(WithoutArea(shown, kDayLabelDot, kDayColumns, kDayRows) ==
+                     WithoutArea(DisplayDots(watch, {}), kDayLabelDot, kDayColumns, kDayRows),
+                 WatchNames[watch - 1].data());
+    }
+}
+
+void TestWatchPreviews::TheBigTimeWatchShowsTheChosenTime_data()
+{
+    QTest::addColumn<TWatchMoment>("moment");
+    QTest::newRow("midnight") << TWatchMoment{.Hour = 0, .Minute = 0, .Second = 0};
+    QTest::newRow("an hour below ten") << TWatchMoment{.Hour = 9, .Minute = 5, .Second = 7};
+    QTest::newRow("the last second of the day") << TWatchMoment{.Day = 6, .Hour = 23, .Minute = 59, .Second = 59};
+    QTest::newRow("noon on Sunday") << TWatchMoment{.Day = 0, .Hour = 12, .Minute = 34, .Second = 56};
+}
+
+void TestWatchPreviews::TheBigTimeWatchShowsTheChosenTime()
+{
+    QFETCH(TWatchMoment, moment);
+    const TLcdMatrix shown = DisplayDots(kBigTime, moment);
+    const std::array<int, 4> digits = TimeDigits(moment);
+    for (std::size_t place = 0; place < digits.size(); ++place)
+        QCOMPARE(DotsAt(shown, kBigTimeDigitDots[place], kDigitColumns, kDigitRows),
+                 MarkedDigits()[static_cast<std::size_t>(digits[place])]);
+    // Every other watch shows the fixed time, whatever the moment's.
+    for (int watch = 1; watch <= kWatchCount; ++watch)
+        if (watch != kBigTime)
+            QVERIFY2(DisplayDots(watch, moment) == DisplayDots(watch, {.Day = moment.Day}), WatchNames[watch - 1].data());
+}
+
+void TestWatchPreviews::TheSmallSecondsFollowTheSecondsAlone()
+{
+    // The small seconds stand right of the last digit; nothing left of it changes with them.
+    constexpr int kSecondsColumn = kBigTimeDigitDots[3].Column + kDigitColumns;
+    const auto left = [](const TLcdMatrix& display) { return DotsAt(display, {0, 0}, kSecondsColumn, kWatchDisplayRows); };
+    const auto right = [](const TLcdMatrix& display) {
+        return DotsAt(display, {kSecondsColumn, 0}, kWatchDisplayColumns - kSecondsColumn, kWatchDisplayRows);
+    };
+    std::vector<TLcdMatrix> seen;
+    for (int second = 0; second < 60; ++second) {
+        const TLcdMatrix shown = DisplayDots(kBigTime, {.Second = second});
+        QCOMPARE(left(shown), left(DisplayDots(kBigTime, {})));
+        QVERIFY2(std::ranges::find(seen, right(shown)) == seen.end(), qPrintable(QString::number(second)));
+        seen.push_back(right(shown));
+    }
+}
+
+void TestWatchPreviews::MomentsOutsideTheClockGiveNoPicture_data()
+{
+    QTest::addColumn<TWatchMoment>("moment");
+    QTest::newRow("day before Sunday") << TWatchMoment{.Day = -1};
+    QTest::newRow("day after Saturday") << TWatchMoment{.Day = 7};
+    QTest::newRow("hour 24") << TWatchMoment{.Hour = 24};
+    QTest::newRow("negative hour") << TWatchMoment{.Hour = -1};
+    QTest::newRow("minute 60") << TWatchMoment{.Minute = 60};
+    QTest::newRow("second 60") << TWatchMoment{.Second = 60};
+}
+
+void TestWatchPreviews::MomentsOutsideTheClockGiveNoPicture()
+{
+    QFETCH(TWatchMoment, moment);
+    QVERIFY(!IsValidMoment(moment));
+    for (int watch = 1; watch <= kWatchCount; ++watch)
+        QVERIFY(WatchPreview(watch, MarkedDays(), MarkedDigits(), moment).isNull());
+}
+
+void TestWatchPreviews::AMomentShowsEachDigit_data()
+{
+    QTest::addColumn<int>("digit");
+    for (int digit = 0; digit < kDigitCount; ++digit)
+        QTest::newRow(std::to_string(digit).c_str()) << digit;
+}
+
+void TestWatchPreviews::AMomentShowsEachDigit()
+{
+    QFETCH(int, digit);
+    const TWatchMoment moment = MomentShowingDigit(digit, 5);
+    QVERIFY(IsValidMoment(moment));
+    QCOMPARE(moment.Day, 5);
+    const std::array<int, 4> digits = TimeDigits(moment);
+    QVERIFY(std::ranges::count(digits, digit) >= 2);
+}
+
+void TestWatchPreviews::TheDayAndDateLineIsTheDisplaysTopLine()
+{
+    const TLcdMatrix line = DayAndDateDots(MarkedDays()[4]);
+    QCOMPARE(line.Columns(), kWatchDisplayColumns);
+    QCOMPARE(line.Rows(), kDayAndDateRows);
+    const TLcdMatrix analog = DisplayDots(WatchNumber("Analog watch"), {.Day = 4});
+    QCOMPARE(line, DotsAt(analog, {0, 0}, kWatchDisplayColumns, kDayAndDateRows));
+}
+
+void TestWatchPreviews::DotsOfAnySizeArePaintedAsTheDisplay()
+{
+    const std::optional<TLcdMatrix> display = WatchDisplayDots(kBigTime, MarkedDays(), MarkedDigits());
+    QVERIFY(display);
+    QCOMPARE(PaintDisplayDots(*display), PaintWatchDisplay(*display));
+    // The line's picture is the top of the preview, down to its last dot.
+    const QImage line = ToQImage(PaintDisplayDots(DayAndDateDots(MarkedDays()[0])));
+    QCOMPARE(line.width(), kWatchPreviewWidth);
+    const QRect top(0, 0, kWatchPreviewWidth, kWatchGridTop + kDayAndDateRows * kWatchDotPitch - 1);
+    QCOMPARE(line.copy(top), WatchPreview(WatchNumber("Analog watch"), MarkedDays(), MarkedDigits(), {.Day = 0}).copy(top));
+    QCOMPARE(line.height(), top.height() + kWatchGridTop);
 }
 
 void TestWatchPreviews::OnlyAWatchThatShowsDigitsChangesWithThem_data()
