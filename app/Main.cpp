@@ -1,16 +1,16 @@
 #include "app/Main.h"
 
-#include "app/PathText.h"
 #include "app/TCheckListStyle.h"
-#include "app/TPanel.h"
 #include "app/TPreviewClock.h"
 #include "app/TQtDialogs.h"
 #include "app/Texts.h"
 #include "app/WatchPreviews.h"
 #include "editors/TPatternEditor.h"
-#include "lcd/TPicture.h"
-#include "patterns/ShowDOW.h"
-#include "patterns/ShowDigit.h"
+#include "lcd/window/TPicture.h"
+#include "patterns/window/ShowDOW.h"
+#include "patterns/window/ShowDigit.h"
+#include "window/PathText.h"
+#include "window/TPanel.h"
 #include "wristapp/Generation.h"
 
 #include <QAbstractButton>

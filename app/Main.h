@@ -7,11 +7,11 @@
 #include <QString>
 #include <QWidget>
 
-#include "app/Guarded.h"
-#include "app/TDialogs.h"
-#include "app/WatchNames.h"
 #include "editors/EditingTools.h"
-#include "lcd/TLcd.h"
+#include "lcd/window/TLcd.h"
+#include "watches/WatchNames.h"
+#include "window/Guarded.h"
+#include "window/TDialogs.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/WristappFile.h"
 

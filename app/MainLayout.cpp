@@ -4,10 +4,10 @@
 #include "app/ReadOnlyText.h"
 #include "app/TCheckListStyle.h"
 #include "app/TGroupFrame.h"
-#include "app/TPanel.h"
 #include "app/TPreviewClock.h"
 #include "app/Texts.h"
-#include "lcd/TPicture.h"
+#include "lcd/window/TPicture.h"
+#include "window/TPanel.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // Which handler each event of the main window runs.
 #include "app/Main.h"
-#include "app/TPanel.h"
 #include "editors/TPatternEditor.h"
-#include "lcd/TPicture.h"
+#include "lcd/window/TPicture.h"
+#include "window/TPanel.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include <QPoint>
 #include <QTimer>
 
-#include "app/WatchDisplay.h"
+#include "watches/WatchDisplay.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,6 +1,6 @@
 // The watch list: which watches the wristapp offers, in which order, and the selected one's preview.
 #include "app/Main.h"
-#include "lcd/TPicture.h"
+#include "lcd/window/TPicture.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #include "app/WatchPreviews.h"
 
-#include "lcd/LcdPainter.h"
+#include "lcd/window/LcdPainter.h"
 
 namespace kalivo {
 

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "app/WatchDisplay.h"
+#include "watches/WatchDisplay.h"
 
 namespace kalivo {
 

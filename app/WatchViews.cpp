@@ -5,8 +5,8 @@
 #include "editors/TEditorWatchView.h"
 #include "editors/TOnTheWatchWindow.h"
 #include "editors/TPatternEditor.h"
-#include "lcd/LcdPainter.h"
-#include "lcd/TPicture.h"
+#include "lcd/window/LcdPainter.h"
+#include "lcd/window/TPicture.h"
 
 #include <QPushButton>
 #include <QScreen>

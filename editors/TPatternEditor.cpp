@@ -1,8 +1,8 @@
 #include "editors/TPatternEditor.h"
 
-#include "app/TPanel.h"
 #include "editors/TPatternStep.h"
-#include "lcd/TLcd.h"
+#include "lcd/window/TLcd.h"
+#include "window/TPanel.h"
 
 #include <QLabel>
 

@@ -1,10 +1,10 @@
 // Start-up, the message list, detection through the location button and closing, in the real window.
 #include "CodeFileFixture.h"
 #include "MainWindowFixture.h"
-#include "app/TPanel.h"
-#include "lcd/TPicture.h"
-#include "patterns/ShowDOW.h"
-#include "patterns/ShowDigit.h"
+#include "lcd/window/TPicture.h"
+#include "patterns/window/ShowDOW.h"
+#include "patterns/window/ShowDigit.h"
+#include "window/TPanel.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 // Choosing and ordering the watches, and the preview of the selected one.
 #include "MainWindowFixture.h"
-#include "lcd/TPicture.h"
+#include "lcd/window/TPicture.h"
 
 #include <QListWidget>
 #include <QTest>

@@ -1,7 +1,7 @@
 // Moving a watch in the list by dragging it and by Alt+Up / Alt+Down gives exactly what the arrow
 // buttons give.
 #include "MainWindowFixture.h"
-#include "lcd/TPicture.h"
+#include "lcd/window/TPicture.h"
 
 #include <QApplication>
 #include <QListWidget>

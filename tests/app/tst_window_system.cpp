@@ -6,8 +6,8 @@
 #include "app/ApplicationIdentity.h"
 #include "app/TQtDialogs.h"
 #include "app/Texts.h"
-#include "patterns/ShowDOW.h"
-#include "patterns/ShowDigit.h"
+#include "patterns/window/ShowDOW.h"
+#include "patterns/window/ShowDigit.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

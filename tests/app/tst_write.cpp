@@ -1,10 +1,10 @@
 // Write through the real window: regenerating the files, then patching the installed wristapp.
 #include "MainWindowFixture.h"
 #include "PatchLines.h"
-#include "app/PathText.h"
-#include "lcd/TPicture.h"
 #include "lcd/Utils.h"
+#include "lcd/window/TPicture.h"
 #include "tools/SampleSet.h"
+#include "window/PathText.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
 #include "wristapp/WristappFile.h"

@@ -2,10 +2,10 @@
 // tool's watch previews are the window's, pixel for pixel.
 #include "CliFixture.h"
 #include "MainWindowFixture.h"
-#include "app/TPanel.h"
 #include "app/TPreviewClock.h"
-#include "app/WatchDisplay.h"
-#include "lcd/TPicture.h"
+#include "lcd/window/TPicture.h"
+#include "watches/WatchDisplay.h"
+#include "window/TPanel.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/WristappFile.h"
 

@@ -5,11 +5,11 @@
 #include "MainWindowFixture.h"
 #include "OutsidePictures.h"
 #include "PatternSets.h"
-#include "app/PathText.h"
 #include "editors/TPatternEditor.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "tools/SampleSet.h"
+#include "window/PathText.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -7,8 +7,8 @@
 #include "PatternSets.h"
 #include "editors/TFontPatternDialog.h"
 #include "patterns/PictureImport.h"
-#include "patterns/ShowDOW.h"
-#include "patterns/ShowDigit.h"
+#include "patterns/window/ShowDOW.h"
+#include "patterns/window/ShowDigit.h"
 
 #include <QFile>
 #include <QFontComboBox>

@@ -3,9 +3,9 @@
 #include "FolderSnapshot.h"
 #include "MainWindowFixture.h"
 #include "Unwritable.h"
-#include "app/PathText.h"
-#include "patterns/ShowDOW.h"
+#include "patterns/window/ShowDOW.h"
 #include "tools/SampleSet.h"
+#include "window/PathText.h"
 #include "wristapp/FileIo.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "app/WatchPreviews.h"
 #include "editors/TOnTheWatchWindow.h"
 #include "editors/TPatternEditor.h"
-#include "lcd/LcdPainter.h"
+#include "lcd/window/LcdPainter.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,8 +7,8 @@
 #include <QToolButton>
 
 #include "app/Main.h"
-#include "app/TPanel.h"
-#include "lcd/TPicture.h"
+#include "lcd/window/TPicture.h"
+#include "window/TPanel.h"
 
 // One of the main window's two pattern editors, seen through its controls, so that a test can
 // run the same case on the day-of-week editor and on the big-digit editor.

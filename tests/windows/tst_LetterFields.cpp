@@ -1,8 +1,8 @@
 // The two one-letter fields: the key filter, the restore on leaving, and the letters read at start-up.
 #include "CodeFileFixture.h"
 #include "MainWindowFixture.h"
-#include "app/TPanel.h"
 #include "editors/TPatternEditor.h"
+#include "window/TPanel.h"
 #include "wristapp/FindMarker.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 #include "EditorView.h"
 #include "LcdPixels.h"
 #include "MainWindowFixture.h"
-#include "patterns/ShowDOW.h"
-#include "patterns/ShowDigit.h"
+#include "patterns/window/ShowDOW.h"
+#include "patterns/window/ShowDigit.h"
 
 #include <QDir>
 #include <QFile>

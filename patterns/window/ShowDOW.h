@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lcd/LcdMatrix.h"
-#include "patterns/TFrmPreview.h"
+#include "patterns/window/TFrmPreview.h"
 
 // The seven day-of-week labels in a row, Sunday first, three columns apart.
 class TFrmShowDOW : public TFrmPreview {

@@ -1,4 +1,4 @@
-#include "app/TPanel.h"
+#include "window/TPanel.h"
 
 #include <QPainter>
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "app/TDialogs.h"
+#include "window/TDialogs.h"
 
 // Runs a handler; an error it does not handle ends it and is shown in the error box.
 template <class Handler> void RunGuarded(TDialogs& dialogs, QWidget* window, Handler&& handler)

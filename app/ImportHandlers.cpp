@@ -1,9 +1,9 @@
 // The editors' starts from an installed font and from a picture: all patterns replaced at once.
 #include "app/Main.h"
-#include "app/PathText.h"
 #include "editors/TFontPatternDialog.h"
 #include "editors/TPatternEditor.h"
 #include "patterns/PictureImport.h"
+#include "window/PathText.h"
 #include "wristapp/FileIo.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lcd/LcdMatrix.h"
-#include "patterns/TFrmPreview.h"
+#include "patterns/window/TFrmPreview.h"
 
 // The ten big-time digits in a row, 0 first, one column apart.
 class TFrmShowDigit : public TFrmPreview {

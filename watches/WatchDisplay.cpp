@@ -1,6 +1,6 @@
-#include "app/WatchDisplay.h"
+#include "watches/WatchDisplay.h"
 
-#include "app/WatchNames.h"
+#include "watches/WatchNames.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "lcd/TPicture.h"
+#include "lcd/window/TPicture.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

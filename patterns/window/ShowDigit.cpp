@@ -1,4 +1,4 @@
-#include "patterns/ShowDigit.h"
+#include "patterns/window/ShowDigit.h"
 
 #include "patterns/PreviewLayout.h"
 

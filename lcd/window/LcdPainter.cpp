@@ -1,4 +1,4 @@
-#include "lcd/LcdPainter.h"
+#include "lcd/window/LcdPainter.h"
 
 #include "lcd/LcdDrawing.h"
 

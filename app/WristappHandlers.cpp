@@ -1,9 +1,9 @@
 // Finding, reading, regenerating and patching the wristapp, as the main window's handlers.
 #include "app/Main.h"
-#include "app/PathText.h"
 #include "app/Texts.h"
 #include "editors/TPatternEditor.h"
 #include "lcd/Utils.h"
+#include "window/PathText.h"
 #include "wristapp/FileIo.h"
 
 #include <QLabel>

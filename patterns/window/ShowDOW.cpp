@@ -1,4 +1,4 @@
-#include "patterns/ShowDOW.h"
+#include "patterns/window/ShowDOW.h"
 
 #include "patterns/PreviewLayout.h"
 

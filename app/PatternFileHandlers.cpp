@@ -1,11 +1,11 @@
 // Saving and loading the two kinds of pattern file, and showing the previews.
 #include "app/Main.h"
-#include "app/PathText.h"
 #include "editors/TPatternEditor.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
-#include "patterns/ShowDOW.h"
-#include "patterns/ShowDigit.h"
+#include "patterns/window/ShowDOW.h"
+#include "patterns/window/ShowDigit.h"
+#include "window/PathText.h"
 #include "wristapp/FileIo.h"
 
 #include <QLabel>

@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-#include "app/TDialogs.h"
 #include "lcd/Pixels.h"
-#include "lcd/TLcd.h"
+#include "lcd/window/TLcd.h"
+#include "window/TDialogs.h"
 
 class TPicture;
 

@@ -1,8 +1,8 @@
-#include "lcd/TLcd.h"
+#include "lcd/window/TLcd.h"
 
 #include "lcd/LcdDrawing.h"
-#include "lcd/LcdPainter.h"
-#include "lcd/TPicture.h"
+#include "lcd/window/LcdPainter.h"
+#include "lcd/window/TPicture.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "patterns/TFrmPreview.h"
+#include "patterns/window/TFrmPreview.h"
 
-#include "app/Guarded.h"
-#include "app/PathText.h"
 #include "lcd/ImageFiles.h"
-#include "lcd/LcdPainter.h"
-#include "lcd/TPicture.h"
+#include "lcd/window/LcdPainter.h"
+#include "lcd/window/TPicture.h"
 #include "patterns/PreviewLayout.h"
+#include "window/Guarded.h"
+#include "window/PathText.h"
 #include "wristapp/FileIo.h"
 
 #include <QKeyEvent>
