@@ -114,16 +114,13 @@ void TFrmMain::FormCreate()
     CLBWatchType->setCurrentRow(-1);
 
     dowEditor_ = std::make_unique<TPatternEditor>(LcdDowEdit, Pointers(LcdDay),
-                                                  std::vector<TPanel*>(PnDay.begin(), PnDay.end()), *LbPos, DowPatternsDirty);
+                                                  std::vector<TPanel*>(PnDay.begin(), PnDay.end()), *LbPos);
     bigEditor_ = std::make_unique<TPatternEditor>(LcdBigEdit, Pointers(LcdDigit),
-                                                  std::vector<TPanel*>(PnDigit.begin(), PnDigit.end()), *LbPosBig,
-                                                  BigPatternsDirty);
+                                                  std::vector<TPanel*>(PnDigit.begin(), PnDigit.end()), *LbPosBig);
     PnSelClick(PnDay[0]);
     PnSelDigitClick(PnDigit[0]);
 
     WristappFound = false;
-    DowPatternsDirty = false;
-    BigPatternsDirty = false;
 }
 
 void TFrmMain::showEvent(QShowEvent* event)
@@ -145,6 +142,11 @@ void TFrmMain::FormShow()
     // What start-up read is where undo stops.
     dowEditor_->ForgetHistory();
     bigEditor_->ForgetHistory();
+}
+
+bool TFrmMain::PatternsDirty() const
+{
+    return dowEditor_->Dirty() || bigEditor_->Dirty();
 }
 
 bool TFrmMain::FormCloseQuery()

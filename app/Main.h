@@ -48,7 +48,7 @@ public:
     ~TFrmMain() override;
 
     void Log(const QString& text);
-    [[nodiscard]] bool PatternsDirty() const { return DowPatternsDirty || BigPatternsDirty; }
+    [[nodiscard]] bool PatternsDirty() const;
 
     // Configurator state.
     QString AppDir;
@@ -62,8 +62,6 @@ public:
     kalivo::LetterCodes LetterCodesRead{14, 33};
     // Whether the user put a letter into each field since then; such a field patches its letter's code.
     std::array<bool, 2> LettersTyped{false, false};
-    bool DowPatternsDirty = false;
-    bool BigPatternsDirty = false;
     TLcd LcdDowEdit;
     std::array<TLcd, kalivo::kDayCount> LcdDay;
     TLcd LcdBigEdit;

@@ -212,7 +212,7 @@ void TestEditingTools::undoAndRedoRestoreTheExactDots()
     VerifyShown(editor, after, selected);
     QVERIFY(!buttons.Redo->isEnabled());
     // Every picture-changing step marks the patterns changed, except a Load, which counts as saved.
-    QCOMPARE(editor.Dirty, operation != u"Load patterns");
+    QCOMPARE(editor.Dirty(), operation != u"Load patterns");
 }
 
 void TestEditingTools::operationsGiveTheirDots_data()
@@ -261,8 +261,8 @@ void TestEditingTools::operationsGiveTheirDots()
     TPatterns patterns = others;
     patterns[2] = expected;
     VerifyShown(editor, patterns, 2);
-    QVERIFY(editor.Dirty);
-    QVERIFY(!Editor(window, !digits).Dirty);
+    QVERIFY(editor.Dirty());
+    QVERIFY(!Editor(window, !digits).Dirty());
 }
 
 void TestEditingTools::manyLevelsAndUndoButtons_data()
@@ -298,7 +298,7 @@ void TestEditingTools::manyLevelsAndUndoButtons()
     }
     QCOMPARE(PatternsOf(editor), states[0]);
     QVERIFY(!buttons.Undo->isEnabled());
-    QVERIFY(!editor.Dirty);
+    QVERIFY(!editor.Dirty());
     QCOMPARE(buttons.Undo->toolTip(), QStringLiteral("Undo (Ctrl+Z)"));
     QCOMPARE(buttons.Redo->toolTip(), QStringLiteral("Redo Draw (Ctrl+Y, Ctrl+Shift+Z)"));
 
@@ -335,15 +335,15 @@ void TestEditingTools::unsavedQuestionFollowsTheHistory()
         press(0);
         app.Dialogs->FileAnswers = {app.File(QStringLiteral("saved.pattern"))};
         QTest::mouseClick(digits ? window.BtSaveBig : window.BtSave, Qt::LeftButton);
-        QVERIFY(!editor.Dirty);
+        QVERIFY(!editor.Dirty());
     }
     press(1);
     press(2);
-    QVERIFY(editor.Dirty);
+    QVERIFY(editor.Dirty());
     QTest::mouseClick(buttons.Undo, Qt::LeftButton);
-    QVERIFY(editor.Dirty);
+    QVERIFY(editor.Dirty());
     QTest::mouseClick(buttons.Undo, Qt::LeftButton);
-    QVERIFY(!editor.Dirty);
+    QVERIFY(!editor.Dirty());
     QVERIFY(window.close());
     QVERIFY(app.Dialogs->Questions.isEmpty());
 
@@ -351,12 +351,12 @@ void TestEditingTools::unsavedQuestionFollowsTheHistory()
     if (saveFirst) {
         // Undoing past the save changes the patterns again.
         QTest::mouseClick(buttons.Undo, Qt::LeftButton);
-        QVERIFY(editor.Dirty);
+        QVERIFY(editor.Dirty());
         QTest::mouseClick(buttons.Redo, Qt::LeftButton);
-        QVERIFY(!editor.Dirty);
+        QVERIFY(!editor.Dirty());
     }
     QTest::mouseClick(buttons.Redo, Qt::LeftButton);
-    QVERIFY(editor.Dirty);
+    QVERIFY(editor.Dirty());
     QVERIFY(!window.close());
     QCOMPARE(app.Dialogs->Questions, QStringList{QStringLiteral("Patterns not saved !\r\nContinue ?")});
 }
@@ -421,7 +421,7 @@ void TestEditingTools::editsThatChangeNoDotAreNoStep()
     QTest::mouseClick(editor.Labels[2], Qt::LeftButton);
     const TPatterns before = PatternsOf(editor);
     const QString undoTip = buttons.Undo->toolTip();
-    QCOMPARE(editor.Dirty, unsaved);
+    QCOMPARE(editor.Dirty(), unsaved);
     QCOMPARE(buttons.Undo->isEnabled(), unsaved);
 
     const QStringList parts = operation.split(u' ');
@@ -444,7 +444,7 @@ void TestEditingTools::editsThatChangeNoDotAreNoStep()
     }
 
     VerifyShown(editor, before, 2);
-    QCOMPARE(editor.Dirty, unsaved);
+    QCOMPARE(editor.Dirty(), unsaved);
     QCOMPARE(window.PatternsDirty(), unsaved);
     QCOMPARE(buttons.Undo->isEnabled(), unsaved);
     QCOMPARE(buttons.Undo->toolTip(), undoTip);
@@ -516,7 +516,7 @@ void TestEditingTools::startUpHasNothingToUndo()
         QVERIFY(LitCount(editor.Patterns[0]->Matrix()) > 0);
         QVERIFY(!Buttons(*app.Window, digits).Undo->isEnabled());
         QVERIFY(!Buttons(*app.Window, digits).Redo->isEnabled());
-        QVERIFY(!editor.Dirty);
+        QVERIFY(!editor.Dirty());
     }
 }
 
@@ -565,7 +565,7 @@ void TestEditingTools::keyboardDrawingStopsAtTheEdges()
     TPatterns expected = before;
     expected[1].ToggleDot(cell.x(), cell.y());
     VerifyShown(editor, expected, 1);
-    QVERIFY(editor.Dirty);
+    QVERIFY(editor.Dirty());
     // The same as a press there: one step, undone by one Undo.
     QTest::mouseClick(Buttons(window, digits).Undo, Qt::LeftButton);
     VerifyShown(editor, before, 1);
@@ -754,7 +754,7 @@ void TestEditingTools::copyAndPasteKeysActOnTheShownEditorOutsideLetterFields()
     else if (!paste)
         expected[4] = kalivo::TLcdMatrix(editor.Columns(), editor.Rows());
     QCOMPARE(PatternsOf(editor), expected);
-    QCOMPARE(editor.Dirty, acts || !paste);
+    QCOMPARE(editor.Dirty(), acts || !paste);
 }
 
 void TestEditingTools::replaceAllIsOneStepThatMarksChanged()
@@ -773,11 +773,11 @@ void TestEditingTools::replaceAllIsOneStepThatMarksChanged()
         QObject::connect(&patternEditor, &TPatternEditor::PatternsChanged, &window, [&changes] { ++changes; });
         patternEditor.ReplaceAll(replaced, QStringLiteral("Import"));
         VerifyShown(editor, replaced, 4);
-        QVERIFY(editor.Dirty);
+        QVERIFY(editor.Dirty());
         QCOMPARE(Buttons(window, digits).Undo->toolTip(), QStringLiteral("Undo Import (Ctrl+Z)"));
         QTest::mouseClick(Buttons(window, digits).Undo, Qt::LeftButton);
         VerifyShown(editor, before, 4);
-        QVERIFY(!editor.Dirty);
+        QVERIFY(!editor.Dirty());
         QCOMPARE(changes, 2);
     }
 }

@@ -283,14 +283,14 @@ void TestLabelDialogs::acceptedLabelsAreOneStep()
     for (std::size_t d = 0; d < expected.size(); ++d)
         QCOMPARE(ShownDots(*editor.Patterns[d]), expected[d]);
     QCOMPARE(editor.Edit.Matrix(), expected[2]);
-    QVERIFY(editor.Dirty);
+    QVERIFY(editor.Dirty());
     const QUndoStack& history = app.Window->DowEditor().History();
     QCOMPARE(history.count(), steps + 1);
     QCOMPARE(history.undoText(), QStringLiteral("Day labels"));
     app.Window->DowEditor().Undo();
     QCOMPARE(Shown(editor), Corners(false));
-    QVERIFY(!editor.Dirty);
-    QVERIFY(!DigitEditor(*app.Window).Dirty);
+    QVERIFY(!editor.Dirty());
+    QVERIFY(!DigitEditor(*app.Window).Dirty());
 }
 
 void TestLabelDialogs::cancelledDialogsChangeNothing_data()
@@ -322,7 +322,7 @@ void TestLabelDialogs::cancelledDialogsChangeNothing()
     QTest::mouseClick(digits ? app.Window->BtBigStyles : app.Window->BtDowLabels, Qt::LeftButton);
     QCOMPARE(app.Dialogs->PatternDialogs, 1);
     QCOMPARE(Shown(editor), Corners(digits));
-    QVERIFY(!editor.Dirty);
+    QVERIFY(!editor.Dirty());
     QCOMPARE(patternEditor.History().count(), steps);
 }
 
@@ -397,12 +397,12 @@ void TestLabelDialogs::acceptedStyleIsOneStep()
     QCOMPARE(Shown(editor), TPatternList(expected.begin(), expected.end()));
     for (std::size_t k = 0; k < expected.size(); ++k)
         QCOMPARE(ShownDots(*editor.Patterns[k]), expected[k]);
-    QVERIFY(editor.Dirty);
+    QVERIFY(editor.Dirty());
     QCOMPARE(app.Window->BigEditor().History().count(), steps + 1);
     QCOMPARE(app.Window->BigEditor().History().undoText(), QStringLiteral("Digit style"));
     app.Window->BigEditor().Undo();
     QCOMPARE(Shown(editor), Corners(true));
-    QVERIFY(!DayEditor(*app.Window).Dirty);
+    QVERIFY(!DayEditor(*app.Window).Dirty());
 }
 
 QTEST_MAIN(TestLabelDialogs)

@@ -73,7 +73,7 @@ void VerifyPatterns(const TEditorView& editor, const TPatternList& expected, int
     QCOMPARE(ShownDots(editor.Edit), expected[static_cast<std::size_t>(selected)]);
 }
 
-// Shows the editor's tab with Distinct patterns and the third pattern selected; clears the dirty flags.
+// Shows the editor's tab with Distinct patterns and the third pattern selected; they count as saved.
 void Prepare(TMainWindowFixture& app, TStartView& view, bool digits)
 {
     app.Window->PageControl->setCurrentIndex(view.Editor.Tab);
@@ -81,7 +81,8 @@ void Prepare(TMainWindowFixture& app, TStartView& view, bool digits)
     for (std::size_t i = 0; i < patterns.size(); ++i)
         view.Editor.Patterns[i]->SetMatrix(patterns[i]);
     QTest::mouseClick(view.Editor.Labels[2], Qt::LeftButton);
-    app.Window->DowPatternsDirty = app.Window->BigPatternsDirty = false;
+    app.Window->DowEditor().MarkSaved();
+    app.Window->BigEditor().MarkSaved();
     app.Dialogs->Errors.clear(); // those of reading the wristapp that the empty folder lacks
 }
 
@@ -243,9 +244,9 @@ void TestPatternStarts::importedPictureReplacesAllPatterns()
     QCOMPARE(app.Dialogs->Informations, QStringList());
     QCOMPARE(app.Dialogs->Errors.join("|"), QString());
     VerifyPatterns(view.Editor, Distinct(digits), 2);
-    QVERIFY(view.Editor.Dirty);
+    QVERIFY(view.Editor.Dirty());
     // The other editor is left alone.
-    QVERIFY(!StartView(*app.Window, !digits).Editor.Dirty);
+    QVERIFY(!StartView(*app.Window, !digits).Editor.Dirty());
 }
 
 void TestPatternStarts::refusedPictureChangesNothing_data()
@@ -289,7 +290,7 @@ void TestPatternStarts::refusedPictureChangesNothing()
     QCOMPARE(app.Dialogs->Informations,
              QStringList{QStringLiteral("The picture \"%1\" %2; %3.").arg(path, problem, sizes)});
     VerifyPatterns(view.Editor, Corners(digits), 2);
-    QVERIFY(!view.Editor.Dirty);
+    QVERIFY(!view.Editor.Dirty());
 }
 
 void TestPatternStarts::cancelledFileDialogChangesNothing()
@@ -304,13 +305,13 @@ void TestPatternStarts::cancelledFileDialogChangesNothing()
     QCOMPARE(app.Dialogs->FileDialogs.size(), 1);
     QVERIFY(app.Dialogs->Informations.isEmpty());
     VerifyPatterns(view.Editor, Corners(digits), 2);
-    QVERIFY(!view.Editor.Dirty);
+    QVERIFY(!view.Editor.Dirty());
 
     app.Dialogs->FileAnswers.push_back(app.File(QStringLiteral("absent.png")));
     QTest::mouseClick(view.Picture, Qt::LeftButton);
     QCOMPARE(app.Dialogs->Informations, QStringList{QStringLiteral("Unable to open \"%1\"").arg(app.File("absent.png"))});
     VerifyPatterns(view.Editor, Corners(digits), 2);
-    QVERIFY(!view.Editor.Dirty);
+    QVERIFY(!view.Editor.Dirty());
 }
 
 void TestPatternStarts::savedPreviewWindowComesBack_data()
@@ -376,7 +377,7 @@ void TestPatternStarts::acceptedFontReplacesAllPatterns()
 
     QCOMPARE(shown.size(), static_cast<std::size_t>(PatternCount(digits)));
     VerifyPatterns(view.Editor, shown, 2);
-    QVERIFY(view.Editor.Dirty);
+    QVERIFY(view.Editor.Dirty());
     std::set<std::vector<bool>> distinct;
     for (const kalivo::TLcdMatrix& pattern : shown) {
         QVERIFY(LitCount(pattern) > 0);
@@ -418,7 +419,7 @@ void TestPatternStarts::cancelledFontChangesNothing()
     QTest::mouseClick(view.FromFont, Qt::LeftButton);
     QCOMPARE(app.Dialogs->FontDialogs, 1);
     VerifyPatterns(view.Editor, Corners(digits), 2);
-    QVERIFY(!view.Editor.Dirty);
+    QVERIFY(!view.Editor.Dirty());
 }
 
 void TestPatternStarts::fontDialogPreviewFollowsItsControls()

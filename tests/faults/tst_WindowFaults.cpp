@@ -1,5 +1,6 @@
 // Faults met through the window: each ends in a "[!] " line, an error box or an information box,
 // the window goes on, and every file that existed before is byte for byte as it was.
+#include "EditorView.h"
 #include "FolderSnapshot.h"
 #include "MainWindowFixture.h"
 #include "Unwritable.h"
@@ -220,8 +221,9 @@ void TestWindowFaults::patternSaveMeetsAFailingDisk()
     TFrmMain& window = *app.Window;
     const QString path = app.File(digits ? QStringLiteral("digits.gbd") : QStringLiteral("days.gdw"));
     WriteAll(path, kOldFile);
-    bool& dirty = digits ? window.BigPatternsDirty : window.DowPatternsDirty;
-    dirty = true;
+    // An unsaved change, which a failed save keeps unsaved.
+    const TEditorView editor = Editor(window, digits);
+    QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(0, 0));
     const TFolderSnapshot before = SnapshotOf(app.AppDir.path());
     app.Dialogs->FileAnswers = {path};
     {
@@ -229,7 +231,7 @@ void TestWindowFaults::patternSaveMeetsAFailingDisk()
         QTest::mouseClick(digits ? window.BtSaveBig : window.BtSave, Qt::LeftButton);
     }
     QCOMPARE(app.Dialogs->Informations, QStringList{QStringLiteral("Unable to create \"%1\"").arg(path)});
-    QVERIFY(dirty);
+    QVERIFY(editor.Dirty());
     QVERIFY(SnapshotOf(app.AppDir.path()) == before);
 }
 
@@ -297,12 +299,13 @@ void TestWindowFaults::patternSaveMeetsANamedPipe()
     TFrmMain& window = *app.Window;
     const QString path = app.File(digits ? QStringLiteral("digits.gbd") : QStringLiteral("days.gdw"));
     QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    bool& dirty = digits ? window.BigPatternsDirty : window.DowPatternsDirty;
-    dirty = true;
+    // An unsaved change, which a failed save keeps unsaved.
+    const TEditorView editor = Editor(window, digits);
+    QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(0, 0));
     app.Dialogs->FileAnswers = {path};
     QTest::mouseClick(digits ? window.BtSaveBig : window.BtSave, Qt::LeftButton);
     QCOMPARE(app.Dialogs->Informations, QStringList{QStringLiteral("Unable to create \"%1\"").arg(path)});
-    QVERIFY(dirty);
+    QVERIFY(editor.Dirty());
     QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
     QCOMPARE(QDir(app.AppDir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QFileInfo(path).fileName()});

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/Main.h"
+#include "editors/TPatternEditor.h"
 #include "lcd/window/TPicture.h"
 #include "window/TPanel.h"
 
@@ -23,8 +24,9 @@ struct TEditorView {
     QToolButton* Paste;
     // The eight move buttons: shift U, D, L, R, then rotate U, D, L, R.
     std::vector<QToolButton*> Moves;
-    const bool& Dirty;
+    const TPatternEditor& Model;
 
+    [[nodiscard]] bool Dirty() const { return Model.Dirty(); }
     [[nodiscard]] int Columns() const { return Edit.Matrix().Columns(); }
     [[nodiscard]] int Rows() const { return Edit.Matrix().Rows(); }
     [[nodiscard]] int CellWidth() const { return (EditPicture->width() - 1) / Columns(); }
@@ -42,7 +44,7 @@ struct TEditorView {
             {&w.LcdDay[0], &w.LcdDay[1], &w.LcdDay[2], &w.LcdDay[3], &w.LcdDay[4], &w.LcdDay[5], &w.LcdDay[6]},
             {w.PnDay.begin(), w.PnDay.end()}, w.LbPos, w.SBCopy, w.SBPaste,
             {w.SBUShift, w.SBDShift, w.SBLShift, w.SBRShift, w.SBURotate, w.SBDRotate, w.SBLRotate, w.SBRRotate},
-            w.DowPatternsDirty};
+            w.DowEditor()};
 }
 
 [[nodiscard]] inline TEditorView DigitEditor(TFrmMain& w)
@@ -54,7 +56,7 @@ struct TEditorView {
             w.SBCopyBig, w.SBPasteBig,
             {w.SBUShiftBig, w.SBDShiftBig, w.SBLShiftBig, w.SBRShiftBig, w.SBURotateBig, w.SBDRotateBig,
              w.SBLRotateBig, w.SBRRotateBig},
-            w.BigPatternsDirty};
+            w.BigEditor()};
 }
 
 [[nodiscard]] inline TEditorView Editor(TFrmMain& window, bool digits)

@@ -193,11 +193,11 @@ void TestPatternFiles::saveThenLoadReproducesEveryDot()
     TPatternFileView view = FileView(*app.Window, digits);
     DrawDistinctPatterns(view.Editor);
     const auto drawn = PatternsOf(view.Editor);
-    QVERIFY(view.Editor.Dirty);
+    QVERIFY(view.Editor.Dirty());
     const QString path = app.File(QStringLiteral("round.") + view.Extension);
     app.Dialogs->FileAnswers = {path, path};
     QTest::mouseClick(view.Save, Qt::LeftButton);
-    QVERIFY(!view.Editor.Dirty);
+    QVERIFY(!view.Editor.Dirty());
 
     // Spoil every pattern and leave another one selected.
     for (TLcd* lcd : view.Editor.Patterns)
@@ -214,7 +214,7 @@ void TestPatternFiles::saveThenLoadReproducesEveryDot()
     QCOMPARE(view.Editor.Edit.GetLinked(), view.Editor.Patterns[0]);
     QCOMPARE(view.Editor.Edit.Matrix(), drawn[0]);
     QCOMPARE(ShownDots(view.Editor.Edit), drawn[0]);
-    QVERIFY(!view.Editor.Dirty);
+    QVERIFY(!view.Editor.Dirty());
     QVERIFY(app.Dialogs->Informations.isEmpty());
 }
 
@@ -248,7 +248,7 @@ void TestPatternFiles::cancelChangesNothing()
     QCOMPARE(app.Dialogs->FileDialogs.size(), 2);
     QCOMPARE(view.File, earlier);
     QCOMPARE(PatternsOf(view.Editor), before);
-    QVERIFY(view.Editor.Dirty);
+    QVERIFY(view.Editor.Dirty());
     QCOMPARE(window.LbFile->text(), kFileLabelAtStart);
     QVERIFY(app.Dialogs->Informations.isEmpty());
     QVERIFY(!QFile::exists(earlier));
@@ -272,7 +272,7 @@ void TestPatternFiles::loadOfMissingFile()
     QCOMPARE(app.Dialogs->Informations, QStringList{Quoted(QStringLiteral("Unable to open "), missing)});
     QCOMPARE(PatternsOf(view.Editor), before);
     QCOMPARE(view.Editor.Edit.GetLinked(), view.Editor.Patterns[2]);
-    QVERIFY(view.Editor.Dirty);
+    QVERIFY(view.Editor.Dirty());
     QCOMPARE(view.File, missing);
     // The label names the chosen file before it is opened.
     QCOMPARE(window.LbFile->text(), digits ? QStringLiteral("File: ") + missing : kFileLabelAtStart);
@@ -304,7 +304,7 @@ void TestPatternFiles::saveThatCannotCreateTheFile()
     QTest::mouseClick(view.Save, Qt::LeftButton);
 
     QCOMPARE(app.Dialogs->Informations, QStringList{Quoted(QStringLiteral("Unable to create "), path)});
-    QVERIFY(view.Editor.Dirty);
+    QVERIFY(view.Editor.Dirty());
     QCOMPARE(view.File, path);
     QVERIFY(!QFile::exists(path));
     QCOMPARE(ReadAll(app.File(QStringLiteral("plain.txt"))), QByteArray("plain"));
@@ -314,7 +314,7 @@ void TestPatternFiles::saveThatCannotCreateTheFile()
     app.Dialogs->FileAnswers = {good};
     QTest::mouseClick(view.Save, Qt::LeftButton);
     QCOMPARE(app.Dialogs->Informations.size(), 1);
-    QVERIFY(!view.Editor.Dirty);
+    QVERIFY(!view.Editor.Dirty());
 }
 
 void TestPatternFiles::failedSaveLeavesTheExistingFileWhole()
@@ -335,7 +335,7 @@ void TestPatternFiles::failedSaveLeavesTheExistingFileWhole()
     QCOMPARE(app.Dialogs->Informations, QStringList{Quoted(QStringLiteral("Unable to create "), path)});
     QCOMPARE(ReadAll(path), QByteArray("the user's old file"));
     QCOMPARE(QDir(app.AppDir.path()).entryList(QDir::Files), QStringList{name});
-    QVERIFY(view.Editor.Dirty);
+    QVERIFY(view.Editor.Dirty());
 }
 
 void TestPatternFiles::fileLabelNamesTheFileChosenForLoading()
@@ -389,8 +389,8 @@ void TestPatternFiles::eachKindClearsOnlyItsOwnFlag()
 
     app.Dialogs->FileAnswers = {app.File(digits ? QStringLiteral("digits.gbd") : QStringLiteral("days.gdw"))};
     QTest::mouseClick(load ? first.Load : first.Save, Qt::LeftButton);
-    QVERIFY(!first.Editor.Dirty);
-    QVERIFY(second.Editor.Dirty);
+    QVERIFY(!first.Editor.Dirty());
+    QVERIFY(second.Editor.Dirty());
     QVERIFY(window.PatternsDirty());
     app.Dialogs->ConfirmAnswers = {false};
     QTest::mouseClick(window.BtQuit, Qt::LeftButton);

@@ -210,7 +210,7 @@ void TestPatternPreviews::showLeavesTheDirtyFlags()
         QTest::mouseClick(view.Editor.EditPicture, Qt::LeftButton, {}, view.Editor.CellPoint(0, 0));
     QTest::mouseClick(view.Show, Qt::LeftButton);
     QTest::keyClick(view.Window, 'S'); // cancelled
-    QCOMPARE(view.Editor.Dirty, changed);
+    QCOMPARE(view.Editor.Dirty(), changed);
     QCOMPARE(window.PatternsDirty(), changed);
 }
 
