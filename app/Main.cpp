@@ -6,6 +6,7 @@
 #include "app/Texts.h"
 #include "app/WatchPreviews.h"
 #include "editors/TPatternEditor.h"
+#include "lcd/window/TLetterFields.h"
 #include "lcd/window/TPicture.h"
 #include "patterns/window/ShowDOW.h"
 #include "patterns/window/ShowDigit.h"

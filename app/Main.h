@@ -31,6 +31,7 @@ class TOnTheWatchWindow;
 class TPreviewClock;
 class TFontPatternDialog;
 class TFrmShowDigit;
+class TLetterFields;
 class TPanel;
 class TPatternEditor;
 class TPicture;
@@ -58,10 +59,6 @@ public:
     QString BigPatternFile;
     QString LetterJD = QStringLiteral("D");
     QString LetterWN = QStringLiteral("W");
-    // Codes last read from the wristapp; a field showing a character outside the table keeps its code.
-    kalivo::LetterCodes LetterCodesRead{14, 33};
-    // Whether the user put a letter into each field since then; such a field patches its letter's code.
-    std::array<bool, 2> LettersTyped{false, false};
     TLcd LcdDowEdit;
     std::array<TLcd, kalivo::kDayCount> LcdDay;
     TLcd LcdBigEdit;
@@ -101,8 +98,6 @@ public:
     TEditingButtons DowEditing;
     QPushButton* BtDowLabels = nullptr;
     QPushButton* BtDowPicture = nullptr;
-    QLineEdit* EdLetterJD = nullptr;
-    QLineEdit* EdLetterWN = nullptr;
 
     QLabel* LbFile = nullptr;
     TPicture* ImMainLCDBig = nullptr;
@@ -149,12 +144,6 @@ public:
     void SBSetWristappLocClick();
     void ReadWristapp(std::span<const std::uint8_t> bytes);
     void BtWriteClick();
-
-    // Letter fields: the key filter answers whether the character is dropped.
-    [[nodiscard]] bool EdLetterJDKeyPress(char32_t key);
-    void EdLetterJDExit();
-    [[nodiscard]] bool EdLetterWNKeyPress(char32_t key);
-    void EdLetterWNExit();
 
     // Day-of-week editor.
     void PnSelClick(TPanel* sender);
@@ -205,6 +194,7 @@ public:
     [[nodiscard]] TDialogs& Dialogs() { return *dialogs_; }
     [[nodiscard]] TPatternEditor& DowEditor() { return *dowEditor_; }
     [[nodiscard]] TPatternEditor& BigEditor() { return *bigEditor_; }
+    [[nodiscard]] TLetterFields& LetterFields() { return *letterFields_; }
 
     // Runs a handler; an error it does not handle ends it and reaches the error box.
     template <class Handler> void Guarded(Handler&& handler);
@@ -213,7 +203,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMainTab(QWidget* page);
@@ -237,12 +226,6 @@ private:
     // Patterns loaded from a pattern file: one undo step, after which they count as saved.
     void ShowDays(const kalivo::DayPatterns& days, const QString& stepText);
     void ShowDigits(const kalivo::DigitPatterns& digits, const QString& stepText);
-    void WireLetterFields();
-    [[nodiscard]] bool LetterKeyPress(QLineEdit* field, char32_t key);
-    [[nodiscard]] QString LetterFiltered(QLineEdit* field, const QString& text);
-    void LetterExit(QLineEdit* field, const QString& saved);
-    // True when the event is dealt with and does not reach the field.
-    [[nodiscard]] bool LetterFieldEvent(QLineEdit* field, QEvent* event);
     [[nodiscard]] kalivo::LogSink LogSink();
     [[nodiscard]] int SelectedWatchRow() const;
     void MoveWatch(int step);
@@ -251,6 +234,7 @@ private:
     std::unique_ptr<TDialogs> dialogs_;
     std::unique_ptr<TPatternEditor> dowEditor_;
     std::unique_ptr<TPatternEditor> bigEditor_;
+    std::unique_ptr<TLetterFields> letterFields_;
     bool shown_ = false;
 };
 

@@ -6,7 +6,9 @@
 #include "app/TGroupFrame.h"
 #include "app/TPreviewClock.h"
 #include "app/Texts.h"
+#include "lcd/window/TLetterFields.h"
 #include "lcd/window/TPicture.h"
+#include "window/Controls.h"
 #include "window/TPanel.h"
 
 #include <QFrame>
@@ -19,56 +21,13 @@
 #include <QTextDocument>
 #include <QToolButton>
 
-
 namespace {
-
-const QColor kMoneyGreen{0xC0, 0xDC, 0xC0};
 
 TGroupFrame* Group(QWidget* parent, const QString& title, QRect place)
 {
     auto* group = new TGroupFrame(title, parent);
     group->setGeometry(place);
     return group;
-}
-
-QFrame* LoweredPanel(QWidget* parent, QRect place)
-{
-    auto* panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    panel->setGeometry(place);
-    return panel;
-}
-
-QPushButton* Button(QWidget* parent, const QString& text, QRect place)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setGeometry(place);
-    return button;
-}
-
-// The small flat buttons never take the keyboard focus.
-QToolButton* SmallButton(QWidget* parent, const QString& text, QRect place, const QString& accessibleName = {})
-{
-    auto* button = new QToolButton(parent);
-    button->setText(text);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(place);
-    if (!accessibleName.isEmpty())
-        button->setAccessibleName(accessibleName);
-    return button;
-}
-
-QLabel* GreenLabel(QWidget* parent, const QString& text, QRect place)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, kMoneyGreen);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
-    label->setGeometry(place);
-    return label;
 }
 
 TPicture* Picture(QWidget* parent, int left, int top, const QString& accessibleName)
@@ -147,21 +106,6 @@ TEditingButtons EditingButtons(QWidget* parent, QPoint at)
     };
     return {button(0, {0, 0, 59, 17}),  button(1, {61, 0, 60, 17}),  button(2, {0, 19, 59, 17}),
             button(3, {61, 19, 60, 17}), button(4, {0, 38, 121, 17}), button(5, {0, 57, 121, 17})};
-}
-
-QLineEdit* LetterField(QWidget* parent, const QString& caption, const QString& letter, int top)
-{
-    auto* panel = LoweredPanel(parent, {351, top, 145, 57});
-    auto* label = new QLabel(caption, panel);
-    label->setGeometry(8, 6, 134, 13);
-    auto* field = new QLineEdit(letter, panel);
-    field->setMaxLength(1);
-    field->setGeometry(8, 24, 41, 21);
-    field->setAccessibleName(caption);
-    // Pasting would pass round the field's character filter.
-    field->setContextMenuPolicy(Qt::NoContextMenu);
-    label->setBuddy(field);
-    return field;
 }
 
 // A button that draws all patterns of its tab anew, with a shortcut that works while its tab is
@@ -273,8 +217,7 @@ void TFrmMain::BuildCommonTab(QWidget* page)
     ImDowOnWatch = Picture(page, 0, 380, QStringLiteral("Day on the watch"));
     ImDowOnWatch->setToolTip(QStringLiteral("The selected day's pattern on the watch's day-and-date line"));
 
-    EdLetterJD = LetterField(page, QStringLiteral("Letter for the julian date"), LetterJD, 6);
-    EdLetterWN = LetterField(page, QStringLiteral("Letter for the week number"), LetterWN, 70);
+    letterFields_ = std::make_unique<TLetterFields>(page, LetterJD, LetterWN);
     // The editing matrix comes after the panel's buttons, so that a tab switch still lands on them.
     QWidget::setTabOrder(BtShowDOWPattern, IMMainLcd);
     DowEditing = EditingButtons(page, {363, 138});

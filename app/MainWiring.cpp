@@ -4,8 +4,6 @@
 #include "lcd/window/TPicture.h"
 #include "window/TPanel.h"
 
-#include <QEvent>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -41,7 +39,6 @@ void TFrmMain::WireHandlers()
     onClick(BtSave, &TFrmMain::BtSaveClick);
     onClick(BtShowDOWPattern, &TFrmMain::BtShowDOWPatternClick);
     WireEditing(*dowEditor_, DowEditing, SBCopy, SBPaste, IMMainLcd, PageControl->widget(1));
-    WireLetterFields();
 
     for (TPanel* panel : PnDigit)
         connect(panel, &QAbstractButton::clicked, this, [this, panel] { PnSelDigitClick(panel); });
@@ -72,11 +69,4 @@ void TFrmMain::WireHandlers()
         connect(editor, &TPatternEditor::PatternsChanged, this, [this] { Guarded([this] { DrawWatchPreviews(); }); });
     WireWatchViews();
     DrawWatchPreviews();
-}
-
-bool TFrmMain::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == EdLetterJD || watched == EdLetterWN)
-        return LetterFieldEvent(static_cast<QLineEdit*>(watched), event);
-    return QWidget::eventFilter(watched, event);
 }

@@ -2,36 +2,12 @@
 #include "app/Main.h"
 #include "app/Texts.h"
 #include "editors/TPatternEditor.h"
-#include "lcd/Utils.h"
+#include "lcd/window/TLetterFields.h"
 #include "window/PathText.h"
 #include "wristapp/FileIo.h"
 
 #include <QLabel>
 #include <QLineEdit>
-
-namespace {
-
-// The Windows-1252 byte of a field's first character; nullopt for an empty field.
-std::optional<std::uint8_t> FirstChar(const QLineEdit* field)
-{
-    if (field->text().isEmpty())
-        return std::nullopt;
-    return kalivo::UnicodeToCp1252(field->text()[0].unicode()).value_or(kalivo::kFillerChar);
-}
-
-// A field the user typed into gives the table's code for its letter; one left as read, its code read.
-std::uint8_t LetterCode(const QLineEdit* field, bool typed, std::uint8_t defaultChar, std::uint8_t codeRead)
-{
-    return typed ? kalivo::TypedLetterCode(FirstChar(field), defaultChar, codeRead)
-                 : kalivo::LetterFieldCode(FirstChar(field), defaultChar, codeRead);
-}
-
-QString LetterText(std::uint8_t code)
-{
-    return QString(QChar(kalivo::Cp1252ToUnicode(kalivo::CodeToChar(code))));
-}
-
-} // namespace
 
 std::vector<std::uint8_t> TFrmMain::WristappPresent()
 {
@@ -91,19 +67,14 @@ void TFrmMain::ReadWristapp(std::span<const std::uint8_t> bytes)
         dialogs_->ShowError(this, texts::kReadError);
         return;
     }
-    LetterCodesRead = *contents.Letters;
-    LettersTyped = {false, false};
-    EdLetterJD->setText(LetterText(LetterCodesRead[0]));
-    EdLetterWN->setText(LetterText(LetterCodesRead[1]));
+    letterFields_->ShowRead(*contents.Letters);
 }
 
 void TFrmMain::BtWriteClick()
 {
     kalivo::TWristappPatch patch;
     patch.Days = DayPatterns();
-    patch.Letters = kalivo::LetterCodes{
-        LetterCode(EdLetterJD, LettersTyped[0], kalivo::kDefaultLetterJD, LetterCodesRead[0]),
-        LetterCode(EdLetterWN, LettersTyped[1], kalivo::kDefaultLetterWN, LetterCodesRead[1])};
+    patch.Letters = letterFields_->Codes();
     patch.Digits = DigitPatterns();
     const std::optional<std::filesystem::path> wristapp =
         WristappFound ? std::optional(ToPath(WristappPath)) : std::nullopt;

@@ -6,6 +6,7 @@
 #include "app/ApplicationIdentity.h"
 #include "app/TQtDialogs.h"
 #include "app/Texts.h"
+#include "lcd/window/TLetterFields.h"
 #include "patterns/window/ShowDOW.h"
 #include "patterns/window/ShowDigit.h"
 
@@ -141,7 +142,7 @@ void TestWindowSystem::selectionPastePassesTheLetterFilter()
     app.Start();
     QVERIFY(QGuiApplication::clipboard()->supportsSelection());
     QGuiApplication::clipboard()->setText(selection, QClipboard::Selection);
-    QLineEdit* field = app.Window->EdLetterWN;
+    QLineEdit* field = app.Window->LetterFields().EdLetterWN();
     field->clear();
     QTest::mouseClick(field, Qt::MiddleButton, {}, field->rect().center());
     QCOMPARE(field->text(), text);

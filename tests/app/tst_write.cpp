@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 #include "PatchLines.h"
 #include "lcd/Utils.h"
+#include "lcd/window/TLetterFields.h"
 #include "lcd/window/TPicture.h"
 #include "tools/SampleSet.h"
 #include "window/PathText.h"
@@ -141,8 +142,8 @@ void TestWrite::writesTheDrawnPatternsAndLetters()
     CheckAll(window);
     const bool before = window.LcdDay[0].GetDot(0, 0);
     QTest::mouseClick(window.IMMainLcd, Qt::LeftButton, {}, QPoint(3, 3));
-    window.EdLetterJD->setText(QStringLiteral("E"));
-    window.EdLetterWN->clear();
+    window.LetterFields().EdLetterJD()->setText(QStringLiteral("E"));
+    window.LetterFields().EdLetterWN()->clear();
 
     QTest::mouseClick(window.BtWrite, Qt::LeftButton);
     const kalivo::TWristappContents contents = ReadBack(app);
@@ -178,15 +179,15 @@ void TestWrite::visitedLetterFieldsPatchTheCodesRead()
     window.PageControl->setCurrentIndex(1);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.EdLetterJD->setFocus();
-    window.EdLetterWN->setFocus();
-    QTest::keyClick(window.EdLetterWN, Qt::Key_Backspace);
-    window.EdLetterJD->setFocus();
+    window.LetterFields().EdLetterJD()->setFocus();
+    window.LetterFields().EdLetterWN()->setFocus();
+    QTest::keyClick(window.LetterFields().EdLetterWN(), Qt::Key_Backspace);
+    window.LetterFields().EdLetterJD()->setFocus();
     const auto shown = [](int read) {
         return QString(QChar(kalivo::Cp1252ToUnicode(kalivo::CodeToChar(static_cast<std::uint8_t>(read)))));
     };
-    QCOMPARE(window.EdLetterJD->text(), shown(julianCode));
-    QCOMPARE(window.EdLetterWN->text(), shown(weekCode));
+    QCOMPARE(window.LetterFields().EdLetterJD()->text(), shown(julianCode));
+    QCOMPARE(window.LetterFields().EdLetterWN()->text(), shown(weekCode));
     CheckAll(window);
 
     QTest::mouseClick(window.BtWrite, Qt::LeftButton);
@@ -222,7 +223,7 @@ void TestWrite::typedLettersPatchTheirCharactersCode()
     InstallWithLetters(app, week ? 14 : codeRead, week ? codeRead : 33);
     app.Start();
     TFrmMain& window = *app.Window;
-    QLineEdit* field = week ? window.EdLetterWN : window.EdLetterJD;
+    QLineEdit* field = week ? window.LetterFields().EdLetterWN() : window.LetterFields().EdLetterJD();
     window.PageControl->setCurrentIndex(1);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -233,7 +234,7 @@ void TestWrite::typedLettersPatchTheirCharactersCode()
         } else if (step == u"Backspace") {
             QTest::keyClick(field, Qt::Key_Backspace);
         } else if (step == u"leave") {
-            (week ? window.EdLetterJD : window.EdLetterWN)->setFocus();
+            (week ? window.LetterFields().EdLetterJD() : window.LetterFields().EdLetterWN())->setFocus();
         } else if (step == u"read") {
             app.Dialogs->FileAnswers = {window.WristappPath};
             QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
@@ -373,8 +374,8 @@ void TestWrite::aRefusedLocationKeepsTheAcceptedWristapp()
     QVERIFY(ShownDays(window) == *read.Days);
     QVERIFY(ShownDigits(window) == *read.Digits);
     const auto shown = [](std::uint8_t code) { return QString(QChar(kalivo::Cp1252ToUnicode(kalivo::CodeToChar(code)))); };
-    QCOMPARE(window.EdLetterJD->text(), shown(read.Letters->at(0)));
-    QCOMPARE(window.EdLetterWN->text(), shown(read.Letters->at(1)));
+    QCOMPARE(window.LetterFields().EdLetterJD()->text(), shown(read.Letters->at(0)));
+    QCOMPARE(window.LetterFields().EdLetterWN()->text(), shown(read.Letters->at(1)));
 
     CheckAll(window);
     QTest::mouseClick(window.BtWrite, Qt::LeftButton);

@@ -6,6 +6,7 @@
 #include "OutsidePictures.h"
 #include "PatternSets.h"
 #include "editors/TPatternEditor.h"
+#include "lcd/window/TLetterFields.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "tools/SampleSet.h"
@@ -674,18 +675,18 @@ void TestEditingTools::shortcutsActOnTheShownEditorOutsideLetterFields()
     if (where == u"tab bar")
         focus = window.PageControl->tabBar();
     else if (where == u"letter field")
-        focus = window.EdLetterJD;
+        focus = window.LetterFields().EdLetterJD();
     if (where == u"other tab") {
         tab = digits ? 1 : 2;
         focus = window.PageControl->tabBar();
     }
     ActivateOn(window, tab, focus);
-    window.EdLetterJD->setCursorPosition(0);
+    window.LetterFields().EdLetterJD()->setCursorPosition(0);
     QTest::keySequence(focus, keys);
     QCOMPARE(PatternsOf(editor), acts ? byButton : before);
     // In a letter field Delete stays the field's own key.
     if (where == u"letter field" && keys == QKeySequence(Qt::Key_Delete))
-        QCOMPARE(window.EdLetterJD->text(), QString());
+        QCOMPARE(window.LetterFields().EdLetterJD()->text(), QString());
 }
 
 void TestEditingTools::copyAndPasteKeysActOnTheShownEditorOutsideLetterFields_data()
@@ -728,7 +729,7 @@ void TestEditingTools::copyAndPasteKeysActOnTheShownEditorOutsideLetterFields()
     if (where == u"tab bar")
         focus = window.PageControl->tabBar();
     else if (where == u"letter field")
-        focus = window.EdLetterJD;
+        focus = window.LetterFields().EdLetterJD();
     if (where == u"other tab") {
         tab = digits ? 1 : 2;
         focus = window.PageControl->tabBar();

@@ -2,6 +2,7 @@
 #include "CodeFileFixture.h"
 #include "MainWindowFixture.h"
 #include "editors/TPatternEditor.h"
+#include "lcd/window/TLetterFields.h"
 #include "window/TPanel.h"
 #include "wristapp/FindMarker.h"
 
@@ -57,13 +58,13 @@ void Type(QLineEdit* field, const TKeyStrokes& keys)
 
 QLineEdit* Field(TFrmMain& window, bool weekNumber)
 {
-    return weekNumber ? window.EdLetterWN : window.EdLetterJD;
+    return weekNumber ? window.LetterFields().EdLetterWN() : window.LetterFields().EdLetterJD();
 }
 
 // Leaves a field the way the user does: the focus moves to another control of the window.
 void Leave(TFrmMain& window, QLineEdit* field)
 {
-    (field == window.EdLetterJD ? window.EdLetterWN : window.EdLetterJD)->setFocus();
+    (field == window.LetterFields().EdLetterJD() ? window.LetterFields().EdLetterWN() : window.LetterFields().EdLetterJD())->setFocus();
     QVERIFY(!field->hasFocus());
 }
 
@@ -165,7 +166,7 @@ void TestLetterFields::inputMethodTextIsFiltered()
 
     TMainWindowFixture app;
     app.Start();
-    QLineEdit* field = app.Window->EdLetterJD;
+    QLineEdit* field = app.Window->LetterFields().EdLetterJD();
     field->selectAll();
     QInputMethodEvent compose;
     compose.setCommitString(committed);
@@ -194,7 +195,7 @@ void TestLetterFields::droppedTextIsFiltered()
 
     TMainWindowFixture app;
     app.Start();
-    QLineEdit* field = app.Window->EdLetterJD;
+    QLineEdit* field = app.Window->LetterFields().EdLetterJD();
     if (empty)
         field->clear();
     QMimeData dragged;
@@ -263,7 +264,7 @@ void TestLetterFields::losingTheWindowIsNoLeaving()
     TMainWindowFixture app;
     app.Start();
     TFrmMain& window = *app.Window;
-    QLineEdit* field = window.EdLetterJD;
+    QLineEdit* field = window.LetterFields().EdLetterJD();
     Enter(window, field);
     Type(field, {kBackspace});
     {
@@ -295,7 +296,7 @@ void TestLetterFields::clickingADayLabelIsNoLeaving()
     TMainWindowFixture app;
     app.Start();
     TFrmMain& window = *app.Window;
-    QLineEdit* field = window.EdLetterJD;
+    QLineEdit* field = window.LetterFields().EdLetterJD();
     Enter(window, field);
     Type(field, {kBackspace});
     QTest::mouseClick(window.PnDay[2], Qt::LeftButton);
@@ -328,13 +329,13 @@ void TestLetterFields::lettersReadAtStartUp()
                         QStringLiteral("kalivo_code_018.bin"));
     app.Start();
     TFrmMain& window = *app.Window;
-    QCOMPARE(window.EdLetterJD->text(), jdShown);
-    QCOMPARE(window.EdLetterWN->text(), wnShown);
+    QCOMPARE(window.LetterFields().EdLetterJD()->text(), jdShown);
+    QCOMPARE(window.LetterFields().EdLetterWN()->text(), wnShown);
     // Reading sets the restore letters too, so a visit changes nothing, not even the stand-in of
     // a filler code.
     QCOMPARE(window.LetterJD, jdShown);
     QCOMPARE(window.LetterWN, wnShown);
-    for (QLineEdit* field : {window.EdLetterJD, window.EdLetterWN}) {
+    for (QLineEdit* field : {window.LetterFields().EdLetterJD(), window.LetterFields().EdLetterWN()}) {
         const QString shown = field->text();
         Enter(window, field);
         Leave(window, field);

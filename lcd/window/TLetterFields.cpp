@@ -1,7 +1,7 @@
-// The two one-letter fields: only characters of the watch's character table are taken, whichever
-// way they come in, and leaving a field that shows no letter brings its letter back.
-#include "app/Main.h"
+#include "lcd/window/TLetterFields.h"
+
 #include "lcd/Utils.h"
+#include "window/Controls.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -52,47 +53,108 @@ bool UndoOrRedo(QLineEdit* field, const QKeyEvent* key)
     return false;
 }
 
+// The Windows-1252 byte of a field's first character; nullopt for an empty field.
+std::optional<std::uint8_t> FirstChar(const QLineEdit* field)
+{
+    if (field->text().isEmpty())
+        return std::nullopt;
+    return kalivo::UnicodeToCp1252(field->text()[0].unicode()).value_or(kalivo::kFillerChar);
+}
+
+// A field the user typed into gives the table's code for its letter; one left as read, its code read.
+std::uint8_t LetterCode(const QLineEdit* field, bool typed, std::uint8_t defaultChar, std::uint8_t codeRead)
+{
+    return typed ? kalivo::TypedLetterCode(FirstChar(field), defaultChar, codeRead)
+                 : kalivo::LetterFieldCode(FirstChar(field), defaultChar, codeRead);
+}
+
+QString LetterText(std::uint8_t code)
+{
+    return QString(QChar(kalivo::Cp1252ToUnicode(kalivo::CodeToChar(code))));
+}
+
+QLineEdit* LetterField(QWidget* parent, const QString& caption, const QString& letter, int top)
+{
+    auto* panel = LoweredPanel(parent, {351, top, 145, 57});
+    auto* label = new QLabel(caption, panel);
+    label->setGeometry(8, 6, 134, 13);
+    auto* field = new QLineEdit(letter, panel);
+    field->setMaxLength(1);
+    field->setGeometry(8, 24, 41, 21);
+    field->setAccessibleName(caption);
+    // Pasting would pass round the field's character filter.
+    field->setContextMenuPolicy(Qt::NoContextMenu);
+    label->setBuddy(field);
+    return field;
+}
+
 } // namespace
 
-bool TFrmMain::EdLetterJDKeyPress(char32_t key) { return LetterRefused(key); }
-void TFrmMain::EdLetterJDExit() { LetterExit(EdLetterJD, LetterJD); }
-bool TFrmMain::EdLetterWNKeyPress(char32_t key) { return LetterRefused(key); }
-void TFrmMain::EdLetterWNExit() { LetterExit(EdLetterWN, LetterWN); }
-
-void TFrmMain::WireLetterFields()
+TLetterFields::TLetterFields(QWidget* page, QString& letterJD, QString& letterWN, QObject* parent)
+    : QObject(parent), letterJD_(letterJD), letterWN_(letterWN),
+      edLetterJD_(LetterField(page, QStringLiteral("Letter for the julian date"), letterJD, 6)),
+      edLetterWN_(LetterField(page, QStringLiteral("Letter for the week number"), letterWN, 70))
 {
     // The restore letter is the last letter the field showed, whether typed, restored or read
     // from the wristapp: leaving an emptied field brings it back, and a field only visited
     // keeps what it showed.
-    connect(EdLetterJD, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(edLetterJD_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!text.isEmpty())
-            LetterJD = text;
+            letterJD_ = text;
     });
-    connect(EdLetterWN, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(edLetterWN_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (!text.isEmpty())
-            LetterWN = text;
+            letterWN_ = text;
     });
     // A letter the user puts in, even the one shown, is a letter given; emptying a field is not.
-    connect(EdLetterJD, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(edLetterJD_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!text.isEmpty())
-            LettersTyped[0] = true;
+            typed_[0] = true;
     });
-    connect(EdLetterWN, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(edLetterWN_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!text.isEmpty())
-            LettersTyped[1] = true;
+            typed_[1] = true;
     });
-    EdLetterJD->installEventFilter(this);
-    EdLetterWN->installEventFilter(this);
+    edLetterJD_->installEventFilter(this);
+    edLetterWN_->installEventFilter(this);
 }
 
-bool TFrmMain::LetterKeyPress(QLineEdit* field, char32_t key)
+
+
+bool TLetterFields::EdLetterJDKeyPress(char32_t key) { return LetterRefused(key); }
+void TLetterFields::EdLetterJDExit() { LetterExit(edLetterJD_, letterJD_); }
+bool TLetterFields::EdLetterWNKeyPress(char32_t key) { return LetterRefused(key); }
+void TLetterFields::EdLetterWNExit() { LetterExit(edLetterWN_, letterWN_); }
+
+void TLetterFields::ShowRead(const kalivo::LetterCodes& codes)
 {
-    return field == EdLetterJD ? EdLetterJDKeyPress(key) : EdLetterWNKeyPress(key);
+    codesRead_ = codes;
+    typed_ = {false, false};
+    edLetterJD_->setText(LetterText(codesRead_[0]));
+    edLetterWN_->setText(LetterText(codesRead_[1]));
+}
+
+kalivo::LetterCodes TLetterFields::Codes() const
+{
+    return {LetterCode(edLetterJD_, typed_[0], kalivo::kDefaultLetterJD, codesRead_[0]),
+            LetterCode(edLetterWN_, typed_[1], kalivo::kDefaultLetterWN, codesRead_[1])};
+}
+
+bool TLetterFields::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edLetterJD_ || watched == edLetterWN_)
+        return LetterFieldEvent(static_cast<QLineEdit*>(watched), event);
+    return QObject::eventFilter(watched, event);
+}
+
+bool TLetterFields::LetterKeyPress(QLineEdit* field, char32_t key)
+{
+    return field == edLetterJD_ ? EdLetterJDKeyPress(key) : EdLetterWNKeyPress(key);
 }
 
 // The characters of a text that the key filter lets in, in order. Text that is not typed has no
 // key to erase with, so a Backspace in it is dropped as well.
-QString TFrmMain::LetterFiltered(QLineEdit* field, const QString& text)
+QString TLetterFields::LetterFiltered(QLineEdit* field, const QString& text)
 {
     QString taken;
     for (const char32_t ch : text.toUcs4())
@@ -101,14 +163,14 @@ QString TFrmMain::LetterFiltered(QLineEdit* field, const QString& text)
     return taken;
 }
 
-void TFrmMain::LetterExit(QLineEdit* field, const QString& saved)
+void TLetterFields::LetterExit(QLineEdit* field, const QString& saved)
 {
     const QList<uint> chars = field->text().toUcs4();
     if (chars.isEmpty() || !InCharacterTable(chars.first()))
         field->setText(saved);
 }
 
-bool TFrmMain::LetterFieldEvent(QLineEdit* field, QEvent* event)
+bool TLetterFields::LetterFieldEvent(QLineEdit* field, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress: {
@@ -176,7 +238,7 @@ bool TFrmMain::LetterFieldEvent(QLineEdit* field, QEvent* event)
         // a popup opening over it, leaves the focus in the field.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            field == EdLetterJD ? EdLetterJDExit() : EdLetterWNExit();
+            field == edLetterJD_ ? EdLetterJDExit() : EdLetterWNExit();
         return false;
     }
     default:
