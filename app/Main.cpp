@@ -3,7 +3,7 @@
 #include "app/TCheckListStyle.h"
 #include "app/TPreviewClock.h"
 #include "app/TQtDialogs.h"
-#include "app/Texts.h"
+#include "window/Texts.h"
 #include "app/WatchPreviews.h"
 #include "editors/TPatternEditor.h"
 #include "lcd/window/TLetterFields.h"
@@ -13,6 +13,7 @@
 #include "window/PathText.h"
 #include "window/TPanel.h"
 #include "wristapp/Generation.h"
+#include "wristapp/window/TWristappArea.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -94,7 +95,7 @@ void TFrmMain::FormCreate()
     BigPatternFile.clear();
     LetterJD = QStringLiteral("D");
     LetterWN = QStringLiteral("W");
-    EdWristappLocation->setText(WristappPath);
+    wristapp_->EdWristappLocation()->setText(WristappPath);
     Log(texts::kWelcome);
     Log(QString());
 
@@ -139,7 +140,7 @@ void TFrmMain::showEvent(QShowEvent* event)
 void TFrmMain::FormShow()
 {
     // At start-up the candidate is WristappPath, whatever detection finds.
-    ReadWristapp(WristappPresent());
+    wristapp_->ReadWristapp(wristapp_->WristappPresent());
     // What start-up read is where undo stops.
     dowEditor_->ForgetHistory();
     bigEditor_->ForgetHistory();
@@ -190,11 +191,6 @@ void TFrmMain::keyPressEvent(QKeyEvent* event)
 void TFrmMain::Log(const QString& text)
 {
     Debug->appendPlainText(text);
-}
-
-kalivo::LogSink TFrmMain::LogSink()
-{
-    return [this](const std::string& line) { Log(FromUtf8(line)); };
 }
 
 kalivo::DayPatterns TFrmMain::DayPatterns() const

@@ -35,6 +35,7 @@ class TLetterFields;
 class TPanel;
 class TPatternEditor;
 class TPicture;
+class TWristappArea;
 namespace kalivo {
 enum class TPictureKind;
 }
@@ -73,15 +74,11 @@ public:
 
     // Controls.
     QTabWidget* PageControl = nullptr;
-    QLineEdit* EdWristappLocation = nullptr;
-    QToolButton* SBSetWristappLoc = nullptr;
-    QLabel* LbFound = nullptr;
     QListWidget* CLBWatchType = nullptr;
     QToolButton* SBWristUp = nullptr;
     QToolButton* SBWristDown = nullptr;
     std::array<TPicture*, kalivo::kWatchCount> ImWatch{};
     QPlainTextEdit* Debug = nullptr;
-    QPushButton* BtWrite = nullptr;
     QPushButton* BtQuit = nullptr;
 
     TPicture* IMMainLcd = nullptr;
@@ -137,14 +134,6 @@ public:
     void SBWristDownClick();
     [[nodiscard]] std::vector<int> CheckedWatches() const;
 
-    // Wristapp.
-    // Detects the wristapp at the open dialog's file; returns the bytes it read, so that the reading
-    // that follows needs no second read of the same file.
-    [[nodiscard]] std::vector<std::uint8_t> WristappPresent();
-    void SBSetWristappLocClick();
-    void ReadWristapp(std::span<const std::uint8_t> bytes);
-    void BtWriteClick();
-
     // Day-of-week editor.
     void PnSelClick(TPanel* sender);
     void IMMainLcdMouseDown(QPoint position);
@@ -194,7 +183,8 @@ public:
     [[nodiscard]] TDialogs& Dialogs() { return *dialogs_; }
     [[nodiscard]] TPatternEditor& DowEditor() { return *dowEditor_; }
     [[nodiscard]] TPatternEditor& BigEditor() { return *bigEditor_; }
-    [[nodiscard]] TLetterFields& LetterFields() { return *letterFields_; }
+    [[nodiscard]] TLetterFields& LetterFields() const { return *letterFields_; }
+    [[nodiscard]] TWristappArea& Wristapp() const { return *wristapp_; }
 
     // Runs a handler; an error it does not handle ends it and reaches the error box.
     template <class Handler> void Guarded(Handler&& handler);
@@ -226,7 +216,6 @@ private:
     // Patterns loaded from a pattern file: one undo step, after which they count as saved.
     void ShowDays(const kalivo::DayPatterns& days, const QString& stepText);
     void ShowDigits(const kalivo::DigitPatterns& digits, const QString& stepText);
-    [[nodiscard]] kalivo::LogSink LogSink();
     [[nodiscard]] int SelectedWatchRow() const;
     void MoveWatch(int step);
     void PatternsFromPicture(TPatternEditor& editor, kalivo::TPictureKind kind);
@@ -235,6 +224,7 @@ private:
     std::unique_ptr<TPatternEditor> dowEditor_;
     std::unique_ptr<TPatternEditor> bigEditor_;
     std::unique_ptr<TLetterFields> letterFields_;
+    std::unique_ptr<TWristappArea> wristapp_;
     bool shown_ = false;
 };
 

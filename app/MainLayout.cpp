@@ -1,15 +1,16 @@
 // The three tabs of the main window, each control at its place.
-#include "app/ButtonIcons.h"
+#include "window/ButtonIcons.h"
 #include "app/Main.h"
 #include "app/ReadOnlyText.h"
 #include "app/TCheckListStyle.h"
-#include "app/TGroupFrame.h"
+#include "window/TGroupFrame.h"
 #include "app/TPreviewClock.h"
-#include "app/Texts.h"
+#include "window/Texts.h"
 #include "lcd/window/TLetterFields.h"
 #include "lcd/window/TPicture.h"
 #include "window/Controls.h"
 #include "window/TPanel.h"
+#include "wristapp/window/TWristappArea.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -22,13 +23,6 @@
 #include <QToolButton>
 
 namespace {
-
-TGroupFrame* Group(QWidget* parent, const QString& title, QRect place)
-{
-    auto* group = new TGroupFrame(title, parent);
-    group->setGeometry(place);
-    return group;
-}
 
 TPicture* Picture(QWidget* parent, int left, int top, const QString& accessibleName)
 {
@@ -135,19 +129,7 @@ QPushButton* ImportPictureButton(QWidget* parent, const QString& what, QRect pla
 
 void TFrmMain::BuildMainTab(QWidget* page)
 {
-    auto* location = Group(page, QStringLiteral(" Wristapp location "), {0, 0, 497, 57});
-    location->setToolTip(QString(texts::kLocationHint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    EdWristappLocation = new QLineEdit(location);
-    EdWristappLocation->setReadOnly(true);
-    EdWristappLocation->setGeometry(8, 16, 369, 21);
-    EdWristappLocation->setAccessibleName(QStringLiteral("Wristapp location"));
-    SBSetWristappLoc = SmallButton(location, QStringLiteral("Set Wristapp location"), {378, 15, 114, 23});
-    LbFound = new QLabel(texts::kFoundInitial, location);
-    QFont bold = LbFound->font();
-    bold.setBold(true);
-    bold.setPixelSize(11);
-    LbFound->setFont(bold);
-    LbFound->setGeometry(9, 39, 286, 13);
+    wristapp_ = std::make_unique<TWristappArea>(page);
 
     auto* order = Group(page, QStringLiteral(" Select and order wristapps "), {0, 64, 181, 198});
     CLBWatchType = new QListWidget(order);
@@ -182,8 +164,7 @@ void TFrmMain::BuildMainTab(QWidget* page)
     // Fills the group inside its frame, below the caption.
     Debug->setGeometry(QRect(QPoint(8, 16), messages->size() - QSize(16, 24)));
 
-    BtWrite = Button(page, QStringLiteral("Write"), {140, 482, 79, 27});
-    BtWrite->setIcon(kalivo::TickIcon());
+    wristapp_->AddWriteButton(page);
     BtQuit = Button(page, QStringLiteral("Quit"), {270, 482, 79, 27});
     BtQuit->setIcon(kalivo::CrossIcon());
 }

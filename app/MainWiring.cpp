@@ -3,6 +3,7 @@
 #include "editors/TPatternEditor.h"
 #include "lcd/window/TPicture.h"
 #include "window/TPanel.h"
+#include "wristapp/window/TWristappArea.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -13,10 +14,10 @@ void TFrmMain::WireHandlers()
     const auto onClick = [this](QAbstractButton* button, void (TFrmMain::*handler)()) {
         connect(button, &QAbstractButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     };
-    onClick(SBSetWristappLoc, &TFrmMain::SBSetWristappLocClick);
     onClick(SBWristUp, &TFrmMain::SBWristUpClick);
     onClick(SBWristDown, &TFrmMain::SBWristDownClick);
-    onClick(BtWrite, &TFrmMain::BtWriteClick);
+    wristapp_->Link({this, *dialogs_, AppDir, WristappPath, WristappFound, OpenDialog, *dowEditor_, *bigEditor_,
+                     *letterFields_, [this] { return CheckedWatches(); }, [this](const QString& text) { Log(text); }});
     onClick(BtQuit, &TFrmMain::BtQuitClick);
     connect(CLBWatchType, &QListWidget::itemSelectionChanged, this, [this] { Guarded([this] { CLBWatchTypeClick(); }); });
     WireWatchMoves();

@@ -1,6 +1,6 @@
 #include "app/TPreviewClock.h"
 
-#include "app/TGroupFrame.h"
+#include "window/TGroupFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>

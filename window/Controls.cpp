@@ -1,5 +1,7 @@
 #include "window/Controls.h"
 
+#include "window/TGroupFrame.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +12,13 @@ namespace {
 const QColor kMoneyGreen{0xC0, 0xDC, 0xC0};
 
 } // namespace
+
+TGroupFrame* Group(QWidget* parent, const QString& title, QRect place)
+{
+    auto* group = new TGroupFrame(title, parent);
+    group->setGeometry(place);
+    return group;
+}
 
 QFrame* LoweredPanel(QWidget* parent, QRect place)
 {

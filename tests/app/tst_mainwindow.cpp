@@ -5,6 +5,7 @@
 #include "patterns/window/ShowDOW.h"
 #include "patterns/window/ShowDigit.h"
 #include "window/TPanel.h"
+#include "wristapp/window/TWristappArea.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -59,9 +60,9 @@ void TestMainWindow::startsWithoutWristapp()
     app.Start();
     const TFrmMain& window = *app.Window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Kalivo configurator"));
-    QCOMPARE(window.EdWristappLocation->text(), window.AppDir + QStringLiteral("kalivo_code_018.bin"));
+    QCOMPARE(window.Wristapp().EdWristappLocation()->text(), window.AppDir + QStringLiteral("kalivo_code_018.bin"));
     QVERIFY(window.AppDir.endsWith(QDir::separator()));
-    QCOMPARE(window.LbFound->text(), QStringLiteral("Wristapp found : NO"));
+    QCOMPARE(window.Wristapp().LbFound()->text(), QStringLiteral("Wristapp found : NO"));
     QCOMPARE(Lines(window), QStringList({QStringLiteral("Hello! Welcome to Kalivo configurator V2.20"), QString(), kNotFoundLine}));
     QCOMPARE(app.Dialogs->Errors, QStringList({kReadError, kReadError, kReadError}));
     QVERIFY(!window.WristappFound);
@@ -120,7 +121,7 @@ void TestMainWindow::detectsTheWristappBesideTheExecutable()
     app.Start();
     const TFrmMain& window = *app.Window;
     QCOMPARE(window.WristappFound, found);
-    QCOMPARE(window.LbFound->text(), label);
+    QCOMPARE(window.Wristapp().LbFound()->text(), label);
     const QString line = Lines(window).value(2);
     QVERIFY2(line.startsWith(lineStart), qPrintable(line));
     if (found)
@@ -134,8 +135,8 @@ void TestMainWindow::locationButtonPreparesItsDialog()
     TFrmMain& window = *app.Window;
     const QString missing = app.File(QStringLiteral("nowhere/kalivo_code_018.bin"));
     app.Dialogs->FileAnswers = {missing, std::nullopt};
-    QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
-    QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
 
     QCOMPARE(app.Dialogs->FileDialogs.size(), 2);
     const auto& shown = app.Dialogs->FileDialogs.first();
@@ -175,9 +176,9 @@ void TestMainWindow::locationButtonAfterAnEarlierSuccess()
     const int errorsBefore = app.Dialogs->Errors.size();
 
     app.Dialogs->FileAnswers = {other};
-    QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
     QCOMPARE(window.WristappFound, found);
-    QCOMPARE(window.LbFound->text(), label);
+    QCOMPARE(window.Wristapp().LbFound()->text(), label);
     QCOMPARE(window.WristappPath, accepted);
     // Only a still accepted wristapp is read again (its three blocks are missing here).
     QCOMPARE(app.Dialogs->Errors.size(), errorsBefore + (found ? 3 : 0));
@@ -189,7 +190,7 @@ void TestMainWindow::folderNamedLikeTheCodeFileIsNoWristapp()
     const QString folder = app.File(QStringLiteral("kalivo_code_018.bin"));
     QVERIFY(QDir().mkpath(folder));
     app.Start();
-    QCOMPARE(app.Window->LbFound->text(), QStringLiteral("Wristapp found : NO"));
+    QCOMPARE(app.Window->Wristapp().LbFound()->text(), QStringLiteral("Wristapp found : NO"));
     QVERIFY(app.Window->isVisible());
 }
 

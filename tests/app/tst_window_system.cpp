@@ -5,7 +5,7 @@
 #include "XServer.h"
 #include "app/ApplicationIdentity.h"
 #include "app/TQtDialogs.h"
-#include "app/Texts.h"
+#include "window/Texts.h"
 #include "lcd/window/TLetterFields.h"
 #include "patterns/window/ShowDOW.h"
 #include "patterns/window/ShowDigit.h"

@@ -9,6 +9,7 @@
 #include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
 #include "wristapp/WristappFile.h"
+#include "wristapp/window/TWristappArea.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -122,7 +123,7 @@ void TestWrite::writesAllWatchesAndPatches()
     QVERIFY(app.Dialogs->Errors.isEmpty());
     window.CLBWatchType->item(2)->setCheckState(Qt::Checked);
 
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     const QStringList lines = WriteLines(window);
     QCOMPARE(lines.value(1), QStringLiteral("3 - Big time watch"));
     QCOMPARE(lines.mid(lines.size() - 7),
@@ -145,7 +146,7 @@ void TestWrite::writesTheDrawnPatternsAndLetters()
     window.LetterFields().EdLetterJD()->setText(QStringLiteral("E"));
     window.LetterFields().EdLetterWN()->clear();
 
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     const kalivo::TWristappContents contents = ReadBack(app);
     QVERIFY(contents.Days && contents.Letters);
     QCOMPARE(contents.Days->at(0).GetDot(0, 0), !before);
@@ -190,7 +191,7 @@ void TestWrite::visitedLetterFieldsPatchTheCodesRead()
     QCOMPARE(window.LetterFields().EdLetterWN()->text(), shown(weekCode));
     CheckAll(window);
 
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     const kalivo::TWristappContents contents = ReadBack(app);
     QVERIFY(contents.Letters);
     QCOMPARE(int(contents.Letters->at(0)), julianCode);
@@ -237,7 +238,7 @@ void TestWrite::typedLettersPatchTheirCharactersCode()
             (week ? window.LetterFields().EdLetterJD() : window.LetterFields().EdLetterWN())->setFocus();
         } else if (step == u"read") {
             app.Dialogs->FileAnswers = {window.WristappPath};
-            QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
+            QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
         } else {
             QTest::keyClick(field, step.at(0).toLatin1());
             QCOMPARE(field->text(), step);
@@ -245,7 +246,7 @@ void TestWrite::typedLettersPatchTheirCharactersCode()
     }
     CheckAll(window);
 
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     const kalivo::TWristappContents contents = ReadBack(app);
     QVERIFY(contents.Letters);
     QCOMPARE(int(contents.Letters->at(week ? 1 : 0)), patched);
@@ -258,7 +259,7 @@ void TestWrite::noWatchStopsAtOnce()
     kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
     const QByteArray code = Bytes(app.File(QStringLiteral("kalivo_code_018.bin")));
     app.Start();
-    QTest::mouseClick(app.Window->BtWrite, Qt::LeftButton);
+    QTest::mouseClick(app.Window->Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(WriteLines(*app.Window), QStringList({QStringLiteral("-- Watch list --"),
                                                    QStringLiteral("[i] No watch selected! The wristapp generation is stopped")}));
     QCOMPARE(Bytes(app.File(QStringLiteral("kalivo_code_018.bin"))), code);
@@ -273,7 +274,7 @@ void TestWrite::withoutWristappItBeeps()
     TFrmMain& window = *app.Window;
     QVERIFY(!window.WristappFound);
     CheckAll(window);
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->Beeps, 1);
     QVERIFY(WriteLines(window).last().startsWith(QStringLiteral("[i] Code file writed. ")));
     QVERIFY(QFile::exists(app.File(QStringLiteral("kalivo_code_018.bin"))));
@@ -291,14 +292,14 @@ void TestWrite::anUnreadableTemplateReachesTheErrorBox()
     TFrmMain& window = *app.Window;
     CheckAll(window);
 
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->Errors.size(), 1);
     QVERIFY2(app.Dialogs->Errors.first().contains(QStringLiteral("kalivo_par_018.bin")), qPrintable(app.Dialogs->Errors.first()));
     QVERIFY(!WriteLines(window).join(u'\n').contains(QStringLiteral("writed")));
     QCOMPARE(Bytes(app.File(QStringLiteral("kalivo_code_018.bin"))), code);
     QCOMPARE(Bytes(app.File(QStringLiteral("kalivo_par_018.bin"))), parameters);
     // The window goes on: another Write runs and reports again.
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->Errors.size(), 2);
 }
 
@@ -312,12 +313,12 @@ void TestWrite::newFilesLandInTheAppFolderWhateverTheLocation()
     app.Start();
     TFrmMain& window = *app.Window;
     app.Dialogs->FileAnswers = {elsewhere};
-    QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
     QCOMPARE(window.WristappPath, elsewhere);
     const QByteArray before = Bytes(elsewhere);
     window.CLBWatchType->item(0)->setCheckState(Qt::Checked);
 
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QVERIFY(QFile::exists(app.File(QStringLiteral("kalivo_code_018.bin"))));
     QVERIFY(QFile::exists(app.File(QStringLiteral("kalivo_par_018.bin"))));
     // The wristapp elsewhere only takes the patches: same length, the count now 1.
@@ -367,7 +368,7 @@ void TestWrite::aRefusedLocationKeepsTheAcceptedWristapp()
     QTest::mouseClick(window.IMMainLcd, Qt::LeftButton, {}, QPoint(3, 3));
 
     app.Dialogs->FileAnswers = {other};
-    QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
     QVERIFY(window.WristappFound);
     QCOMPARE(window.WristappPath, accepted);
     QCOMPARE(app.Dialogs->Errors, QStringList());
@@ -378,7 +379,7 @@ void TestWrite::aRefusedLocationKeepsTheAcceptedWristapp()
     QCOMPARE(window.LetterFields().EdLetterWN()->text(), shown(read.Letters->at(1)));
 
     CheckAll(window);
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     const kalivo::TWristappContents written = ReadBack(app);
     QVERIFY(written.Days == read.Days);
     QVERIFY(written.Digits == read.Digits);

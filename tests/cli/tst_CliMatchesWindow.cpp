@@ -8,6 +8,7 @@
 #include "window/TPanel.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/WristappFile.h"
+#include "wristapp/window/TWristappArea.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,7 +62,7 @@ void TestCliMatchesWindow::writeOfAllWatchesMatchesTheWindow()
     TFrmMain& window = *app.Window;
     for (int row = 0; row < window.CLBWatchType->count(); ++row)
         window.CLBWatchType->item(row)->setCheckState(Qt::Checked);
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     const QStringList messages = window.Debug->toPlainText().split(u'\n');
     const QStringList writeLines = messages.mid(messages.indexOf("-- Watch list --"));
 

@@ -11,6 +11,7 @@
 #include "patterns/DowPatternFile.h"
 #include "tools/SampleSet.h"
 #include "window/PathText.h"
+#include "wristapp/window/TWristappArea.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -495,7 +496,7 @@ void TestEditingTools::readingTheWristappSavesNothing()
         } else {
             const bool unsaved = window.PatternsDirty();
             app.Dialogs->FileAnswers = {window.WristappPath};
-            QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
+            QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
             QCOMPARE(PatternsOf(editor), read);
             QCOMPARE(window.PatternsDirty(), unsaved);
         }

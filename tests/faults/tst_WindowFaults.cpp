@@ -8,6 +8,7 @@
 #include "tools/SampleSet.h"
 #include "window/PathText.h"
 #include "wristapp/FileIo.h"
+#include "wristapp/window/TWristappArea.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ struct TWristappElsewhere {
         QFile::copy(App.File(kCodeName), Wristapp);
         App.Start();
         App.Dialogs->FileAnswers = {Wristapp};
-        QTest::mouseClick(App.Window->SBSetWristappLoc, Qt::LeftButton);
+        QTest::mouseClick(App.Window->Wristapp().SBSetWristappLoc(), Qt::LeftButton);
         CheckAll(*App.Window);
     }
 };
@@ -107,7 +108,7 @@ void TestWindowFaults::writeMeetsAFailingDisk()
     const TFolderSnapshot before = SnapshotOf(app.AppDir.path());
     {
         const kalivo::TWriteFaultForTests fault(static_cast<std::size_t>(writable));
-        QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+        QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     }
     QCOMPARE(app.Dialogs->Errors.size(), 1);
     QVERIFY2(app.Dialogs->Errors.first().contains(QDir::toNativeSeparators(app.File(failing))),
@@ -135,7 +136,7 @@ void TestWindowFaults::patchFindsNoWristapp()
         QVERIFY(QDir().mkdir(setup.Wristapp));
     const qsizetype errors = setup.App.Dialogs->Errors.size();
 
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(Lines(window).last(),
              QStringLiteral("[!] The wristapp is no longer at %1: nothing patched").arg(setup.Wristapp));
     QVERIFY(Lines(window).filter(QStringLiteral("patched :-)")).isEmpty());
@@ -155,7 +156,7 @@ void TestWindowFaults::patchMeetsAnUnwritableWristapp()
         QSKIP("this file system lets the test's user write any file");
     const qsizetype errors = setup.App.Dialogs->Errors.size();
 
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(setup.App.Dialogs->Errors.size(), errors + 1);
     QVERIFY2(setup.App.Dialogs->Errors.last().contains(setup.Wristapp), qPrintable(setup.App.Dialogs->Errors.last()));
     QVERIFY(Lines(window).filter(QStringLiteral("patched")).isEmpty());
@@ -173,7 +174,7 @@ void TestWindowFaults::patchMeetsAClosedFolder()
         QSKIP("this file system lets the test's user write into any folder");
     const qsizetype errors = setup.App.Dialogs->Errors.size();
 
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(Lines(window).last(),
              QStringLiteral("[!] The wristapp is not patched: its folder %1 allows no new file beside it").arg(folder));
     QVERIFY(Lines(window).filter(QStringLiteral("patched :-)")).isEmpty());
@@ -192,7 +193,7 @@ void TestWindowFaults::patchMeetsAFullDisk()
     const auto codeSize = static_cast<std::size_t>(QFileInfo(setup.App.File(kCodeName)).size());
     {
         const kalivo::TWriteFaultForTests fault(28 + codeSize + 100);
-        QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+        QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     }
     QCOMPARE(setup.App.Dialogs->Errors.size(), errors + 1);
     QVERIFY2(setup.App.Dialogs->Errors.last().contains(setup.Wristapp), qPrintable(setup.App.Dialogs->Errors.last()));

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// The texts the main window shows in more than one place.
+// The texts the windows show in more than one place.
 namespace texts {
 inline const QString kWindowCaption = QStringLiteral("Kalivo configurator");
 inline const QString kApplicationTitle = QStringLiteral("Kalivo Configurator");

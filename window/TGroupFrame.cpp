@@ -1,4 +1,4 @@
-#include "app/TGroupFrame.h"
+#include "window/TGroupFrame.h"
 
 #include <QPainter>
 #include <QStyle>
