@@ -8,8 +8,7 @@
 #include "editors/TPatternEditor.h"
 #include "lcd/window/TLetterFields.h"
 #include "lcd/window/TPicture.h"
-#include "patterns/window/ShowDOW.h"
-#include "patterns/window/ShowDigit.h"
+#include "patterns/window/TPatternFiles.h"
 #include "window/PathText.h"
 #include "window/TPanel.h"
 #include "wristapp/Generation.h"
@@ -63,6 +62,7 @@ TFrmMain::TFrmMain(const QString& appDir, std::unique_ptr<TDialogs> dialogs)
     // The client area that a 522 x 574 window with a classic frame leaves.
     setFixedSize(514, 547);
 
+    patternFiles_ = std::make_unique<TPatternFiles>();
     PageControl = new QTabWidget(this);
     PageControl->setGeometry(8, 0, 505, 537);
     auto* mainPage = new QWidget;
@@ -78,8 +78,7 @@ TFrmMain::TFrmMain(const QString& appDir, std::unique_ptr<TDialogs> dialogs)
     FormCreate();
     WireHandlers();
 
-    FrmShowDigit = new TFrmShowDigit(this, *dialogs_);
-    FrmShowDOW = new TFrmShowDOW(this, *dialogs_);
+    patternFiles_->Link({this, *dialogs_, DowPatternFile, BigPatternFile, OpenDialog, SaveDialog, *dowEditor_, *bigEditor_});
 }
 
 TFrmMain::~TFrmMain() = default;
@@ -231,14 +230,4 @@ void TFrmMain::DrawWatchPreview(int watch, const std::shared_ptr<const kalivo::D
                                        [watch, days, digits, moment = PreviewClock->Moment()] {
                                            return kalivo::WatchPreview(watch, *days, *digits, moment);
                                        });
-}
-
-void TFrmMain::ShowDays(const kalivo::DayPatterns& days, const QString& stepText)
-{
-    dowEditor_->Load(days, stepText);
-}
-
-void TFrmMain::ShowDigits(const kalivo::DigitPatterns& digits, const QString& stepText)
-{
-    bigEditor_->Load(digits, stepText);
 }

@@ -26,13 +26,12 @@ class QTabWidget;
 class QToolButton;
 class TDayLabelDialog;
 class TDigitStyleDialog;
-class TFrmShowDOW;
 class TOnTheWatchWindow;
 class TPreviewClock;
 class TFontPatternDialog;
-class TFrmShowDigit;
 class TLetterFields;
 class TPanel;
+class TPatternFiles;
 class TPatternEditor;
 class TPicture;
 class TWristappArea;
@@ -89,14 +88,10 @@ public:
     QToolButton* SBPaste = nullptr;
     QToolButton *SBUShift = nullptr, *SBDShift = nullptr, *SBLShift = nullptr, *SBRShift = nullptr;
     QToolButton *SBURotate = nullptr, *SBDRotate = nullptr, *SBLRotate = nullptr, *SBRRotate = nullptr;
-    QPushButton* BtLoad = nullptr;
-    QPushButton* BtSave = nullptr;
-    QPushButton* BtShowDOWPattern = nullptr;
     TEditingButtons DowEditing;
     QPushButton* BtDowLabels = nullptr;
     QPushButton* BtDowPicture = nullptr;
 
-    QLabel* LbFile = nullptr;
     TPicture* ImMainLCDBig = nullptr;
     std::array<TPicture*, kalivo::kDigitCount> ImDigit{};
     std::array<TPanel*, kalivo::kDigitCount> PnDigit{};
@@ -105,16 +100,10 @@ public:
     QToolButton* SBPasteBig = nullptr;
     QToolButton *SBUShiftBig = nullptr, *SBDShiftBig = nullptr, *SBLShiftBig = nullptr, *SBRShiftBig = nullptr;
     QToolButton *SBURotateBig = nullptr, *SBDRotateBig = nullptr, *SBLRotateBig = nullptr, *SBRRotateBig = nullptr;
-    QPushButton* BtLoadBig = nullptr;
-    QPushButton* BtSaveBig = nullptr;
-    QPushButton* BtShowPattern = nullptr;
     TEditingButtons BigEditing;
     QPushButton* BtBigFromFont = nullptr;
     QPushButton* BtBigPicture = nullptr;
     QPushButton* BtBigStyles = nullptr;
-
-    TFrmShowDigit* FrmShowDigit = nullptr;
-    TFrmShowDOW* FrmShowDOW = nullptr;
 
     // The moment the watch previews show, and the editors' patterns as the watch shows them: the
     // day-of-week editor's on its tab, the big-digit editor's in a window made at its first use.
@@ -164,14 +153,6 @@ public:
     void SBLRotateBigClick();
     void SBRRotateBigClick();
 
-    // Pattern files and previews.
-    void BtSaveClick();
-    void BtLoadPatternClick();
-    void BtSaveBigClick();
-    void BtLoadBigClick();
-    void BtShowDOWPatternClick();
-    void BtShowPatternClick();
-
     // Patterns from a font or a picture, in either editor; day labels and digit styles.
     void BtDowLabelsClick();
     void BtDowPictureClick();
@@ -185,6 +166,7 @@ public:
     [[nodiscard]] TPatternEditor& BigEditor() { return *bigEditor_; }
     [[nodiscard]] TLetterFields& LetterFields() const { return *letterFields_; }
     [[nodiscard]] TWristappArea& Wristapp() const { return *wristapp_; }
+    [[nodiscard]] TPatternFiles& PatternFiles() const { return *patternFiles_; }
 
     // Runs a handler; an error it does not handle ends it and reaches the error box.
     template <class Handler> void Guarded(Handler&& handler);
@@ -213,9 +195,6 @@ private:
     void DrawBigTimePreview();
     void DrawWatchPreview(int watch, const std::shared_ptr<const kalivo::DayPatterns>& days,
                           const std::shared_ptr<const kalivo::DigitPatterns>& digits);
-    // Patterns loaded from a pattern file: one undo step, after which they count as saved.
-    void ShowDays(const kalivo::DayPatterns& days, const QString& stepText);
-    void ShowDigits(const kalivo::DigitPatterns& digits, const QString& stepText);
     [[nodiscard]] int SelectedWatchRow() const;
     void MoveWatch(int step);
     void PatternsFromPicture(TPatternEditor& editor, kalivo::TPictureKind kind);
@@ -225,6 +204,7 @@ private:
     std::unique_ptr<TPatternEditor> bigEditor_;
     std::unique_ptr<TLetterFields> letterFields_;
     std::unique_ptr<TWristappArea> wristapp_;
+    std::unique_ptr<TPatternFiles> patternFiles_;
     bool shown_ = false;
 };
 

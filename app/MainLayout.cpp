@@ -1,4 +1,5 @@
 // The three tabs of the main window, each control at its place.
+#include "patterns/window/TPatternFiles.h"
 #include "window/ButtonIcons.h"
 #include "app/Main.h"
 #include "app/ReadOnlyText.h"
@@ -189,9 +190,7 @@ void TFrmMain::BuildCommonTab(QWidget* page)
     SBURotate = tools.Rotate.Up, SBDRotate = tools.Rotate.Down, SBLRotate = tools.Rotate.Left,
     SBRRotate = tools.Rotate.Right;
     HelpText(panel, QStringLiteral("- Select a day by clicking on a label."), {7, 280, 332, 59});
-    BtLoad = Button(panel, QStringLiteral("Load patterns"), {209, 7, 129, 20});
-    BtSave = Button(panel, QStringLiteral("Save patterns"), {208, 31, 130, 20});
-    BtShowDOWPattern = Button(panel, QStringLiteral("Show patterns"), {207, 54, 130, 20});
+    patternFiles_->AddDayButtons(panel);
 
     auto* onWatch = new QLabel(QStringLiteral("On the watch:"), page);
     onWatch->setGeometry(0, 364, 200, 13);
@@ -200,7 +199,7 @@ void TFrmMain::BuildCommonTab(QWidget* page)
 
     letterFields_ = std::make_unique<TLetterFields>(page, LetterJD, LetterWN);
     // The editing matrix comes after the panel's buttons, so that a tab switch still lands on them.
-    QWidget::setTabOrder(BtShowDOWPattern, IMMainLcd);
+    QWidget::setTabOrder(patternFiles_->BtShowDOWPattern(), IMMainLcd);
     DowEditing = EditingButtons(page, {363, 138});
     BtDowLabels = StartButton(page, texts::kDayLabels, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
                               QStringLiteral("Draw the seven day labels from texts in any language, in a built-in "
@@ -212,8 +211,7 @@ void TFrmMain::BuildCommonTab(QWidget* page)
 void TFrmMain::BuildBigTimeTab(QWidget* page)
 {
     auto* panel = LoweredPanel(page, {0, 6, 497, 499});
-    LbFile = GreenLabel(panel, texts::kFileInitial, {9, 7, 480, 13});
-    LbFile->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    patternFiles_->AddFileLabel(panel);
     ImMainLCDBig = Picture(panel, 246, 190, QStringLiteral("Big digit editor"));
     ImMainLCDBig->setFocusPolicy(Qt::StrongFocus);
     constexpr int kPictureTops[] = {26, 108, 190, 271, 352};
@@ -233,10 +231,8 @@ void TFrmMain::BuildBigTimeTab(QWidget* page)
     SBURotateBig = tools.Rotate.Up, SBDRotateBig = tools.Rotate.Down, SBLRotateBig = tools.Rotate.Left,
     SBRRotateBig = tools.Rotate.Right;
     HelpText(panel, QStringLiteral("- Select a digit by clicking on a label."), {7, 435, 484, 59});
-    BtLoadBig = Button(panel, QStringLiteral("Load patterns"), {242, 30, 129, 20});
-    BtSaveBig = Button(panel, QStringLiteral("Save patterns"), {242, 54, 130, 20});
-    BtShowPattern = Button(panel, QStringLiteral("Show patterns"), {242, 78, 130, 20});
-    QWidget::setTabOrder(BtShowPattern, ImMainLCDBig);
+    patternFiles_->AddDigitButtons(panel);
+    QWidget::setTabOrder(patternFiles_->BtShowPattern(), ImMainLCDBig);
     BigEditing = EditingButtons(panel, {330, 296});
     BtBigFromFont = FromFontButton(panel, QStringLiteral("ten digits"), {380, 30, 110, 20});
     BtBigPicture = ImportPictureButton(panel, QStringLiteral("ten digits"), {380, 54, 110, 20});

@@ -36,9 +36,6 @@ void TFrmMain::WireHandlers()
     onClick(SBDRotate, &TFrmMain::SBDRotateClick);
     onClick(SBLRotate, &TFrmMain::SBLRotateClick);
     onClick(SBRRotate, &TFrmMain::SBRRotateClick);
-    onClick(BtLoad, &TFrmMain::BtLoadPatternClick);
-    onClick(BtSave, &TFrmMain::BtSaveClick);
-    onClick(BtShowDOWPattern, &TFrmMain::BtShowDOWPatternClick);
     WireEditing(*dowEditor_, DowEditing, SBCopy, SBPaste, IMMainLcd, PageControl->widget(1));
 
     for (TPanel* panel : PnDigit)
@@ -55,9 +52,6 @@ void TFrmMain::WireHandlers()
     onClick(SBDRotateBig, &TFrmMain::SBDRotateBigClick);
     onClick(SBLRotateBig, &TFrmMain::SBLRotateBigClick);
     onClick(SBRRotateBig, &TFrmMain::SBRRotateBigClick);
-    onClick(BtLoadBig, &TFrmMain::BtLoadBigClick);
-    onClick(BtSaveBig, &TFrmMain::BtSaveBigClick);
-    onClick(BtShowPattern, &TFrmMain::BtShowPatternClick);
     WireEditing(*bigEditor_, BigEditing, SBCopyBig, SBPasteBig, ImMainLCDBig, PageControl->widget(2));
     onClick(BtDowLabels, &TFrmMain::BtDowLabelsClick);
     onClick(BtDowPicture, &TFrmMain::BtDowPictureClick);

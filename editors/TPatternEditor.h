@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <vector>
@@ -85,3 +86,12 @@ private:
     kalivo::TLcdMatrix clip_;
     QUndoStack history_;
 };
+
+// An editor's patterns as the fixed set of its kind (kalivo::DayPatterns or kalivo::DigitPatterns).
+template <class Patterns> [[nodiscard]] Patterns PatternsOf(const TPatternEditor& editor)
+{
+    Patterns patterns;
+    const std::vector<kalivo::TLcdMatrix> shown = editor.Patterns();
+    std::copy_n(shown.begin(), patterns.size(), patterns.begin());
+    return patterns;
+}

@@ -4,6 +4,7 @@
 #include "lcd/window/TPicture.h"
 #include "patterns/window/ShowDOW.h"
 #include "patterns/window/ShowDigit.h"
+#include "patterns/window/TPatternFiles.h"
 #include "window/TPanel.h"
 #include "wristapp/window/TWristappArea.h"
 
@@ -70,8 +71,8 @@ void TestMainWindow::startsWithoutWristapp()
     QCOMPARE(window.PnDay[0]->Color(), QColor(0, 128, 0));
     QCOMPARE(window.PnDigit[0]->Color(), QColor(0, 128, 0));
     QCOMPARE(window.PageControl->currentIndex(), 0);
-    QVERIFY(window.FrmShowDigit && !window.FrmShowDigit->isVisible());
-    QVERIFY(window.FrmShowDOW && !window.FrmShowDOW->isVisible());
+    QVERIFY(window.PatternFiles().FrmShowDigit() && !window.PatternFiles().FrmShowDigit()->isVisible());
+    QVERIFY(window.PatternFiles().FrmShowDOW() && !window.PatternFiles().FrmShowDOW()->isVisible());
     QVERIFY(window.BtQuit->isVisible());
     QCOMPARE(window.SBWristUp->accessibleName(), QStringLiteral("Move up"));
     QCOMPARE(window.IMDay[0]->accessibleName(), QStringLiteral("Sunday pattern"));
@@ -296,7 +297,7 @@ void TestMainWindow::dayAndDigitLabelsTakeNoFocus()
     panels.append(QList<TPanel*>(window.PnDigit.begin(), window.PnDigit.end()));
     for (int tab : {1, 2}) {
         window.PageControl->setCurrentIndex(tab);
-        QPushButton* load = tab == 1 ? window.BtLoad : window.BtLoadBig;
+        QPushButton* load = tab == 1 ? window.PatternFiles().BtLoad() : window.PatternFiles().BtLoadBig();
         load->setFocus(Qt::TabFocusReason);
         QWidget* first = QApplication::focusWidget();
         QSet<QWidget*> visited;

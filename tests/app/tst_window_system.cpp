@@ -5,6 +5,7 @@
 #include "XServer.h"
 #include "app/ApplicationIdentity.h"
 #include "app/TQtDialogs.h"
+#include "patterns/window/TPatternFiles.h"
 #include "window/Texts.h"
 #include "lcd/window/TLetterFields.h"
 #include "patterns/window/ShowDOW.h"
@@ -74,8 +75,8 @@ void TestWindowSystem::titleBarsReadTheCaptions()
     app.Start();
     TFrmMain& window = *app.Window;
     QCOMPARE(Property(&window, "_NET_WM_NAME"), Quoted(QStringLiteral("Kalivo configurator")));
-    QCOMPARE(Property(window.FrmShowDOW, "_NET_WM_NAME"), Quoted(QStringLiteral("'S' to save the display as a BMP file")));
-    QCOMPARE(Property(window.FrmShowDigit, "_NET_WM_NAME"), Quoted(QStringLiteral("'S' to save the display as BMP file")));
+    QCOMPARE(Property(window.PatternFiles().FrmShowDOW(), "_NET_WM_NAME"), Quoted(QStringLiteral("'S' to save the display as a BMP file")));
+    QCOMPARE(Property(window.PatternFiles().FrmShowDigit(), "_NET_WM_NAME"), Quoted(QStringLiteral("'S' to save the display as BMP file")));
     QVERIFY2(Property(&window, "WM_CLASS").endsWith(QStringLiteral(", \"Kalivo Configurator\"")),
              qPrintable(Property(&window, "WM_CLASS")));
 }

@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "app/TPreviewClock.h"
 #include "lcd/window/TPicture.h"
+#include "patterns/window/TPatternFiles.h"
 #include "watches/WatchDisplay.h"
 #include "window/TPanel.h"
 #include "wristapp/FileIo.h"
@@ -106,8 +107,8 @@ void TestCliMatchesWindow::watchPreviewsMatchTheWindow()
     const QString days = app.File(QStringLiteral("drawn.gdw"));
     const QString digits = app.File(QStringLiteral("drawn.gbd"));
     app.Dialogs->FileAnswers = {days, digits};
-    QTest::mouseClick(window.BtSave, Qt::LeftButton);
-    QTest::mouseClick(window.BtSaveBig, Qt::LeftButton);
+    QTest::mouseClick(window.PatternFiles().BtSave(), Qt::LeftButton);
+    QTest::mouseClick(window.PatternFiles().BtSaveBig(), Qt::LeftButton);
     verifySame({"--days", days, "--digits", digits});
     window.close();
 }

@@ -9,6 +9,7 @@
 #include "lcd/window/TLetterFields.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
+#include "patterns/window/TPatternFiles.h"
 #include "tools/SampleSet.h"
 #include "window/PathText.h"
 #include "wristapp/window/TWristappArea.h"
@@ -117,7 +118,7 @@ void RunOperation(TMainWindowFixture& app, TEditorView& editor, bool digits, con
         QTest::mouseClick(editor.Paste, Qt::LeftButton);
     } else if (operation == u"Load patterns") {
         app.Dialogs->FileAnswers = {WritePatternFile(app, digits)};
-        QTest::mouseClick(digits ? window.BtLoadBig : window.BtLoad, Qt::LeftButton);
+        QTest::mouseClick(digits ? window.PatternFiles().BtLoadBig() : window.PatternFiles().BtLoad(), Qt::LeftButton);
     } else if (parts.size() == 2 && (parts[0] == u"Shift" || parts[0] == u"Rotate")) {
         QTest::mouseClick(editor.Moves[static_cast<std::size_t>(MoveIndex(parts[0], parts[1]))], Qt::LeftButton);
     } else {
@@ -336,7 +337,7 @@ void TestEditingTools::unsavedQuestionFollowsTheHistory()
     if (saveFirst) {
         press(0);
         app.Dialogs->FileAnswers = {app.File(QStringLiteral("saved.pattern"))};
-        QTest::mouseClick(digits ? window.BtSaveBig : window.BtSave, Qt::LeftButton);
+        QTest::mouseClick(digits ? window.PatternFiles().BtSaveBig() : window.PatternFiles().BtSave(), Qt::LeftButton);
         QVERIFY(!editor.Dirty());
     }
     press(1);
@@ -490,7 +491,7 @@ void TestEditingTools::readingTheWristappSavesNothing()
             QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(1, 1));
         } else if (step == u"save") {
             app.Dialogs->FileAnswers = {app.File(QStringLiteral("saved.pattern"))};
-            QTest::mouseClick(digits ? window.BtSaveBig : window.BtSave, Qt::LeftButton);
+            QTest::mouseClick(digits ? window.PatternFiles().BtSaveBig() : window.PatternFiles().BtSave(), Qt::LeftButton);
         } else if (step == u"undo") {
             QTest::mouseClick(Buttons(window, digits).Undo, Qt::LeftButton);
         } else {
@@ -612,8 +613,8 @@ void TestEditingTools::tabReachesTheMatrixAfterThePanelsButtons()
     window.CLBWatchType->setFocus();
     // A tab switch takes the focus to the first of the panel's buttons, not into the matrix.
     window.PageControl->setCurrentIndex(editor.Tab);
-    QCOMPARE(QApplication::focusWidget(), digits ? window.BtLoadBig : window.BtLoad);
-    QWidget* const show = digits ? window.BtShowPattern : window.BtShowDOWPattern;
+    QCOMPARE(QApplication::focusWidget(), digits ? window.PatternFiles().BtLoadBig() : window.PatternFiles().BtLoad());
+    QWidget* const show = digits ? window.PatternFiles().BtShowPattern() : window.PatternFiles().BtShowDOWPattern();
     show->setFocus();
     QTest::keyClick(show, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), editor.EditPicture);

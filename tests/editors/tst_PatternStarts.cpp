@@ -9,6 +9,7 @@
 #include "patterns/PictureImport.h"
 #include "patterns/window/ShowDOW.h"
 #include "patterns/window/ShowDigit.h"
+#include "patterns/window/TPatternFiles.h"
 
 #include <QFile>
 #include <QFontComboBox>
@@ -334,8 +335,8 @@ void TestPatternStarts::savedPreviewWindowComesBack()
     const TPatternList patterns = Distinct(digits);
     for (std::size_t i = 0; i < patterns.size(); ++i)
         view.Editor.Patterns[i]->SetMatrix(patterns[i]);
-    TFrmPreview* preview = digits ? static_cast<TFrmPreview*>(app.Window->FrmShowDigit) : app.Window->FrmShowDOW;
-    QTest::mouseClick(digits ? app.Window->BtShowPattern : app.Window->BtShowDOWPattern, Qt::LeftButton);
+    TFrmPreview* preview = digits ? static_cast<TFrmPreview*>(app.Window->PatternFiles().FrmShowDigit()) : app.Window->PatternFiles().FrmShowDOW();
+    QTest::mouseClick(digits ? app.Window->PatternFiles().BtShowPattern() : app.Window->PatternFiles().BtShowDOWPattern(), Qt::LeftButton);
     if (resizedTo.isValid())
         preview->resize(resizedTo);
     const QString path = app.File(QStringLiteral("saved.bmp"));

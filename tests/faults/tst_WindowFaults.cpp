@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "Unwritable.h"
 #include "patterns/window/ShowDOW.h"
+#include "patterns/window/TPatternFiles.h"
 #include "tools/SampleSet.h"
 #include "window/PathText.h"
 #include "wristapp/FileIo.h"
@@ -229,7 +230,7 @@ void TestWindowFaults::patternSaveMeetsAFailingDisk()
     app.Dialogs->FileAnswers = {path};
     {
         const kalivo::TWriteFaultForTests fault(static_cast<std::size_t>(writable));
-        QTest::mouseClick(digits ? window.BtSaveBig : window.BtSave, Qt::LeftButton);
+        QTest::mouseClick(digits ? window.PatternFiles().BtSaveBig() : window.PatternFiles().BtSave(), Qt::LeftButton);
     }
     QCOMPARE(app.Dialogs->Informations, QStringList{QStringLiteral("Unable to create \"%1\"").arg(path)});
     QVERIFY(editor.Dirty());
@@ -269,17 +270,17 @@ void TestWindowFaults::bmpSaveMeetsABlockedTarget()
         if (!unwritable->Holds())
             QSKIP("this file system lets the test's user write any file");
     }
-    QTest::mouseClick(window.BtShowDOWPattern, Qt::LeftButton);
+    QTest::mouseClick(window.PatternFiles().BtShowDOWPattern(), Qt::LeftButton);
     const TFolderSnapshot before = SnapshotOf(app.AppDir.path());
     const qsizetype errors = app.Dialogs->Errors.size();
     app.Dialogs->FileAnswers = {app.File(name)};
-    QTest::keyClick(window.FrmShowDOW, 'S');
+    QTest::keyClick(window.PatternFiles().FrmShowDOW(), 'S');
 
     QCOMPARE(app.Dialogs->Errors.size(), errors + 1);
     QVERIFY2(app.Dialogs->Errors.last().contains(QDir::toNativeSeparators(app.File(name))),
              qPrintable(app.Dialogs->Errors.last()));
     QVERIFY(SnapshotOf(app.AppDir.path()) == before);
-    QVERIFY(window.FrmShowDOW->isVisible());
+    QVERIFY(window.PatternFiles().FrmShowDOW()->isVisible());
 }
 
 void TestWindowFaults::patternSaveMeetsANamedPipe_data()
@@ -304,7 +305,7 @@ void TestWindowFaults::patternSaveMeetsANamedPipe()
     const TEditorView editor = Editor(window, digits);
     QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(0, 0));
     app.Dialogs->FileAnswers = {path};
-    QTest::mouseClick(digits ? window.BtSaveBig : window.BtSave, Qt::LeftButton);
+    QTest::mouseClick(digits ? window.PatternFiles().BtSaveBig() : window.PatternFiles().BtSave(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->Informations, QStringList{QStringLiteral("Unable to create \"%1\"").arg(path)});
     QVERIFY(editor.Dirty());
     QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());

@@ -5,6 +5,7 @@
 #include "WatchDots.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
+#include "patterns/window/TPatternFiles.h"
 #include "wristapp/CodeBlocks.h"
 #include "wristapp/FindMarker.h"
 
@@ -143,7 +144,7 @@ void TestPreviewsFollowEditors::followsEveryChange()
         QVERIFY(out.open(QIODevice::WriteOnly) && out.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()));
         out.close();
         app.Dialogs->FileAnswers = {file};
-        QTest::mouseClick(digits ? window.BtLoadBig : window.BtLoad, Qt::LeftButton);
+        QTest::mouseClick(digits ? window.PatternFiles().BtLoadBig() : window.PatternFiles().BtLoad(), Qt::LeftButton);
     }
 
     // Nothing on the main tab is touched, and the preview is already new.

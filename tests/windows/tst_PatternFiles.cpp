@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
+#include "patterns/window/TPatternFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,9 +33,9 @@ struct TPatternFileView {
 TPatternFileView FileView(TFrmMain& w, bool digits)
 {
     if (digits)
-        return {w.BtSaveBig, w.BtLoadBig, w.BigPatternFile, DigitEditor(w), QStringLiteral("gbd"), kBigFilter, 1126,
+        return {w.PatternFiles().BtSaveBig(), w.PatternFiles().BtLoadBig(), w.BigPatternFile, DigitEditor(w), QStringLiteral("gbd"), kBigFilter, 1126,
                 "GBD1\r\n"};
-    return {w.BtSave, w.BtLoad, w.DowPatternFile, DayEditor(w), QStringLiteral("gdw"), kDowFilter, 196, "GDW2\r\n"};
+    return {w.PatternFiles().BtSave(), w.PatternFiles().BtLoad(), w.DowPatternFile, DayEditor(w), QStringLiteral("gdw"), kDowFilter, 196, "GDW2\r\n"};
 }
 
 std::vector<kalivo::TLcdMatrix> PatternsOf(const TEditorView& editor)
@@ -249,7 +250,7 @@ void TestPatternFiles::cancelChangesNothing()
     QCOMPARE(view.File, earlier);
     QCOMPARE(PatternsOf(view.Editor), before);
     QVERIFY(view.Editor.Dirty());
-    QCOMPARE(window.LbFile->text(), kFileLabelAtStart);
+    QCOMPARE(window.PatternFiles().LbFile()->text(), kFileLabelAtStart);
     QVERIFY(app.Dialogs->Informations.isEmpty());
     QVERIFY(!QFile::exists(earlier));
 }
@@ -275,7 +276,7 @@ void TestPatternFiles::loadOfMissingFile()
     QVERIFY(view.Editor.Dirty());
     QCOMPARE(view.File, missing);
     // The label names the chosen file before it is opened.
-    QCOMPARE(window.LbFile->text(), digits ? QStringLiteral("File: ") + missing : kFileLabelAtStart);
+    QCOMPARE(window.PatternFiles().LbFile()->text(), digits ? QStringLiteral("File: ") + missing : kFileLabelAtStart);
     QCOMPARE(app.Dialogs->Errors.size(), 3); // only the three of reading the absent wristapp
 }
 
@@ -343,21 +344,21 @@ void TestPatternFiles::fileLabelNamesTheFileChosenForLoading()
     TMainWindowFixture app;
     app.Start();
     TFrmMain& window = *app.Window;
-    QCOMPARE(window.LbFile->text(), kFileLabelAtStart);
+    QCOMPARE(window.PatternFiles().LbFile()->text(), kFileLabelAtStart);
     const QString first = app.File(QStringLiteral("first.gbd"));
     const QString second = app.File(QStringLiteral("second.gbd"));
     app.Dialogs->FileAnswers = {first, first, second};
-    QTest::mouseClick(window.BtSaveBig, Qt::LeftButton);
-    QCOMPARE(window.LbFile->text(), kFileLabelAtStart);
-    QTest::mouseClick(window.BtLoadBig, Qt::LeftButton);
-    QCOMPARE(window.LbFile->text(), QStringLiteral("File: ") + first);
-    QTest::mouseClick(window.BtSaveBig, Qt::LeftButton);
-    QCOMPARE(window.LbFile->text(), QStringLiteral("File: ") + first);
+    QTest::mouseClick(window.PatternFiles().BtSaveBig(), Qt::LeftButton);
+    QCOMPARE(window.PatternFiles().LbFile()->text(), kFileLabelAtStart);
+    QTest::mouseClick(window.PatternFiles().BtLoadBig(), Qt::LeftButton);
+    QCOMPARE(window.PatternFiles().LbFile()->text(), QStringLiteral("File: ") + first);
+    QTest::mouseClick(window.PatternFiles().BtSaveBig(), Qt::LeftButton);
+    QCOMPARE(window.PatternFiles().LbFile()->text(), QStringLiteral("File: ") + first);
     // Loading the day patterns does not touch it either.
     app.Dialogs->FileAnswers = {app.File(QStringLiteral("days.gdw")), app.File(QStringLiteral("days.gdw"))};
-    QTest::mouseClick(window.BtSave, Qt::LeftButton);
-    QTest::mouseClick(window.BtLoad, Qt::LeftButton);
-    QCOMPARE(window.LbFile->text(), QStringLiteral("File: ") + first);
+    QTest::mouseClick(window.PatternFiles().BtSave(), Qt::LeftButton);
+    QTest::mouseClick(window.PatternFiles().BtLoad(), Qt::LeftButton);
+    QCOMPARE(window.PatternFiles().LbFile()->text(), QStringLiteral("File: ") + first);
     QVERIFY(app.Dialogs->Informations.isEmpty());
 }
 

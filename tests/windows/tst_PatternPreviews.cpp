@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "patterns/window/ShowDOW.h"
 #include "patterns/window/ShowDigit.h"
+#include "patterns/window/TPatternFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,9 +27,9 @@ struct TPreviewView {
 TPreviewView PreviewView(TFrmMain& w, bool digits)
 {
     if (digits)
-        return {w.FrmShowDigit, w.BtShowPattern, DigitEditor(w), QStringLiteral("'S' to save the display as BMP file"),
+        return {w.PatternFiles().FrmShowDigit(), w.PatternFiles().BtShowPattern(), DigitEditor(w), QStringLiteral("'S' to save the display as BMP file"),
                 QSize(357, 78), 9};
-    return {w.FrmShowDOW, w.BtShowDOWPattern, DayEditor(w), QStringLiteral("'S' to save the display as a BMP file"),
+    return {w.PatternFiles().FrmShowDOW(), w.PatternFiles().BtShowDOWPattern(), DayEditor(w), QStringLiteral("'S' to save the display as a BMP file"),
             QSize(409, 36), 15};
 }
 
@@ -312,9 +313,9 @@ void TestPatternPreviews::bmpReplacesAnExistingFile()
     QFile old(path);
     QVERIFY(old.open(QIODevice::WriteOnly) && old.write("not a picture") > 0);
     old.close();
-    QTest::mouseClick(window.BtShowPattern, Qt::LeftButton);
+    QTest::mouseClick(window.PatternFiles().BtShowPattern(), Qt::LeftButton);
     app.Dialogs->FileAnswers = {path};
-    QTest::keyClick(window.FrmShowDigit, 'S');
+    QTest::keyClick(window.PatternFiles().FrmShowDigit(), 'S');
 
     QVERIFY(app.Dialogs->Questions.isEmpty());
     QCOMPARE(app.Dialogs->Errors.size(), 3); // only those of reading the absent wristapp
@@ -327,17 +328,17 @@ void TestPatternPreviews::bmpThatCannotBeCreated()
     TMainWindowFixture app;
     app.Start();
     TFrmMain& window = *app.Window;
-    QTest::mouseClick(window.BtShowDOWPattern, Qt::LeftButton);
+    QTest::mouseClick(window.PatternFiles().BtShowDOWPattern(), Qt::LeftButton);
     const QString path = app.File(QStringLiteral("nowhere/days.bmp"));
     const int errorsBefore = app.Dialogs->Errors.size();
     app.Dialogs->FileAnswers = {path};
-    QTest::keyClick(window.FrmShowDOW, 'S');
+    QTest::keyClick(window.PatternFiles().FrmShowDOW(), 'S');
 
     QCOMPARE(app.Dialogs->Errors.size(), errorsBefore + 1);
     QVERIFY2(app.Dialogs->Errors.last().contains(QDir::toNativeSeparators(path)), qPrintable(app.Dialogs->Errors.last()));
     QVERIFY(!QFile::exists(path));
     QVERIFY(QDir(app.AppDir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
-    QVERIFY(window.FrmShowDOW->isVisible());
+    QVERIFY(window.PatternFiles().FrmShowDOW()->isVisible());
 }
 
 QTEST_MAIN(TestPatternPreviews)

@@ -16,21 +16,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include <algorithm>
-
-namespace {
-
-// An editor's patterns in the fixed set that Write takes.
-template <class Patterns> Patterns PatternsOf(const TPatternEditor& editor)
-{
-    Patterns patterns;
-    const std::vector<kalivo::TLcdMatrix> shown = editor.Patterns();
-    std::copy_n(shown.begin(), patterns.size(), patterns.begin());
-    return patterns;
-}
-
-} // namespace
-
 TWristappArea::TWristappArea(QWidget* page, QObject* parent) : QObject(parent)
 {
     auto* location = Group(page, QStringLiteral(" Wristapp location "), {0, 0, 497, 57});
