@@ -1,16 +1,14 @@
 #include "app/Main.h"
 
-#include "app/TCheckListStyle.h"
-#include "app/TPreviewClock.h"
 #include "app/TQtDialogs.h"
-#include "window/Texts.h"
-#include "app/WatchPreviews.h"
 #include "editors/TPatternEditor.h"
 #include "lcd/window/TLetterFields.h"
 #include "lcd/window/TPicture.h"
 #include "patterns/window/TPatternFiles.h"
+#include "watches/window/TWatchList.h"
 #include "window/PathText.h"
 #include "window/TPanel.h"
+#include "window/Texts.h"
 #include "wristapp/Generation.h"
 #include "wristapp/window/TWristappArea.h"
 
@@ -105,15 +103,6 @@ void TFrmMain::FormCreate()
     for (int k = 0; k < kalivo::kDigitCount; ++k)
         LcdDigit[k].Setup(ImDigit[k], 4, 7, kalivo::kDigitColumns, kalivo::kDigitRows);
 
-    for (std::string_view name : kalivo::WatchNames) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-                                         CLBWatchType);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-        item->setSizeHint({0, TCheckListStyle::kItemHeight});
-    }
-    CLBWatchType->setCurrentRow(-1);
-
     dowEditor_ = std::make_unique<TPatternEditor>(LcdDowEdit, Pointers(LcdDay),
                                                   std::vector<TPanel*>(PnDay.begin(), PnDay.end()), *LbPos);
     bigEditor_ = std::make_unique<TPatternEditor>(LcdBigEdit, Pointers(LcdDigit),
@@ -190,44 +179,4 @@ void TFrmMain::keyPressEvent(QKeyEvent* event)
 void TFrmMain::Log(const QString& text)
 {
     Debug->appendPlainText(text);
-}
-
-kalivo::DayPatterns TFrmMain::DayPatterns() const
-{
-    kalivo::DayPatterns days;
-    for (int d = 0; d < kalivo::kDayCount; ++d)
-        days[d] = LcdDay[d].Matrix();
-    return days;
-}
-
-kalivo::DigitPatterns TFrmMain::DigitPatterns() const
-{
-    kalivo::DigitPatterns digits;
-    for (int k = 0; k < kalivo::kDigitCount; ++k)
-        digits[k] = LcdDigit[k].Matrix();
-    return digits;
-}
-
-// Nine of the ten previews are hidden at any time: each is drawn only once it is shown.
-void TFrmMain::DrawWatchPreviews()
-{
-    const auto days = std::make_shared<const kalivo::DayPatterns>(DayPatterns());
-    const auto digits = std::make_shared<const kalivo::DigitPatterns>(DigitPatterns());
-    for (int w = 1; w <= kalivo::kWatchCount; ++w)
-        DrawWatchPreview(w, days, digits);
-}
-
-void TFrmMain::DrawBigTimePreview()
-{
-    DrawWatchPreview(kalivo::WatchNumber("Big time watch"), std::make_shared<const kalivo::DayPatterns>(DayPatterns()),
-                     std::make_shared<const kalivo::DigitPatterns>(DigitPatterns()));
-}
-
-void TFrmMain::DrawWatchPreview(int watch, const std::shared_ptr<const kalivo::DayPatterns>& days,
-                                const std::shared_ptr<const kalivo::DigitPatterns>& digits)
-{
-    ImWatch[watch - 1]->SetImageSource({kalivo::kWatchPreviewWidth, kalivo::kWatchPreviewHeight},
-                                       [watch, days, digits, moment = PreviewClock->Moment()] {
-                                           return kalivo::WatchPreview(watch, *days, *digits, moment);
-                                       });
 }

@@ -27,13 +27,13 @@ class QToolButton;
 class TDayLabelDialog;
 class TDigitStyleDialog;
 class TOnTheWatchWindow;
-class TPreviewClock;
 class TFontPatternDialog;
 class TLetterFields;
 class TPanel;
 class TPatternFiles;
 class TPatternEditor;
 class TPicture;
+class TWatchList;
 class TWristappArea;
 namespace kalivo {
 enum class TPictureKind;
@@ -73,10 +73,6 @@ public:
 
     // Controls.
     QTabWidget* PageControl = nullptr;
-    QListWidget* CLBWatchType = nullptr;
-    QToolButton* SBWristUp = nullptr;
-    QToolButton* SBWristDown = nullptr;
-    std::array<TPicture*, kalivo::kWatchCount> ImWatch{};
     QPlainTextEdit* Debug = nullptr;
     QPushButton* BtQuit = nullptr;
 
@@ -105,9 +101,8 @@ public:
     QPushButton* BtBigPicture = nullptr;
     QPushButton* BtBigStyles = nullptr;
 
-    // The moment the watch previews show, and the editors' patterns as the watch shows them: the
-    // day-of-week editor's on its tab, the big-digit editor's in a window made at its first use.
-    TPreviewClock* PreviewClock = nullptr;
+    // The editors' patterns as the watch shows them: the day-of-week editor's on its tab, the
+    // big-digit editor's in a window made at its first use.
     TPicture* ImDowOnWatch = nullptr;
     QPushButton* BtBigOnWatch = nullptr;
     TOnTheWatchWindow* FrmBigOnWatch = nullptr;
@@ -116,12 +111,6 @@ public:
     void FormShow();
     [[nodiscard]] bool FormCloseQuery();
     void BtQuitClick();
-
-    // Watch list.
-    void CLBWatchTypeClick();
-    void SBWristUpClick();
-    void SBWristDownClick();
-    [[nodiscard]] std::vector<int> CheckedWatches() const;
 
     // Day-of-week editor.
     void PnSelClick(TPanel* sender);
@@ -167,6 +156,7 @@ public:
     [[nodiscard]] TLetterFields& LetterFields() const { return *letterFields_; }
     [[nodiscard]] TWristappArea& Wristapp() const { return *wristapp_; }
     [[nodiscard]] TPatternFiles& PatternFiles() const { return *patternFiles_; }
+    [[nodiscard]] TWatchList& WatchList() const { return *watchList_; }
 
     // Runs a handler; an error it does not handle ends it and reaches the error box.
     template <class Handler> void Guarded(Handler&& handler);
@@ -183,20 +173,9 @@ private:
     void WireHandlers();
     void WireEditing(TPatternEditor& editor, const TEditingButtons& buttons, QToolButton* copy, QToolButton* paste,
                      TPicture* picture, QWidget* page);
-    void WireWatchMoves();
     void WireWatchViews();
     void FormCreate();
 
-    [[nodiscard]] kalivo::DayPatterns DayPatterns() const;
-    [[nodiscard]] kalivo::DigitPatterns DigitPatterns() const;
-    // The watch previews drawn anew with the patterns the editors hold.
-    void DrawWatchPreviews();
-    // The big time watch's alone, the one preview that shows the seconds.
-    void DrawBigTimePreview();
-    void DrawWatchPreview(int watch, const std::shared_ptr<const kalivo::DayPatterns>& days,
-                          const std::shared_ptr<const kalivo::DigitPatterns>& digits);
-    [[nodiscard]] int SelectedWatchRow() const;
-    void MoveWatch(int step);
     void PatternsFromPicture(TPatternEditor& editor, kalivo::TPictureKind kind);
 
     std::unique_ptr<TDialogs> dialogs_;
@@ -205,6 +184,7 @@ private:
     std::unique_ptr<TLetterFields> letterFields_;
     std::unique_ptr<TWristappArea> wristapp_;
     std::unique_ptr<TPatternFiles> patternFiles_;
+    std::unique_ptr<TWatchList> watchList_;
     bool shown_ = false;
 };
 

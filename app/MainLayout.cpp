@@ -1,16 +1,15 @@
 // The three tabs of the main window, each control at its place.
-#include "patterns/window/TPatternFiles.h"
-#include "window/ButtonIcons.h"
 #include "app/Main.h"
 #include "app/ReadOnlyText.h"
-#include "app/TCheckListStyle.h"
-#include "window/TGroupFrame.h"
-#include "app/TPreviewClock.h"
-#include "window/Texts.h"
 #include "lcd/window/TLetterFields.h"
 #include "lcd/window/TPicture.h"
+#include "patterns/window/TPatternFiles.h"
+#include "watches/window/TWatchList.h"
+#include "window/ButtonIcons.h"
 #include "window/Controls.h"
+#include "window/TGroupFrame.h"
 #include "window/TPanel.h"
+#include "window/Texts.h"
 #include "wristapp/window/TWristappArea.h"
 
 #include <QFrame>
@@ -24,14 +23,6 @@
 #include <QToolButton>
 
 namespace {
-
-TPicture* Picture(QWidget* parent, int left, int top, const QString& accessibleName)
-{
-    auto* picture = new TPicture(parent);
-    picture->move(left, top);
-    picture->setAccessibleName(accessibleName);
-    return picture;
-}
 
 QPlainTextEdit* HelpText(QWidget* parent, const QString& firstLine, QRect place)
 {
@@ -132,29 +123,7 @@ void TFrmMain::BuildMainTab(QWidget* page)
 {
     wristapp_ = std::make_unique<TWristappArea>(page);
 
-    auto* order = Group(page, QStringLiteral(" Select and order wristapps "), {0, 64, 181, 198});
-    CLBWatchType = new QListWidget(order);
-    CLBWatchType->setGeometry(8, 16, 145, 173);
-    CLBWatchType->setAccessibleName(QStringLiteral("Watches"));
-    CLBWatchType->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* listStyle = new TCheckListStyle;
-    listStyle->setParent(CLBWatchType);
-    CLBWatchType->setStyle(listStyle);
-    SBWristUp = SmallButton(order, QString(), {154, 56, 23, 42}, QStringLiteral("Move up"));
-    SBWristUp->setIcon(kalivo::UpArrowIcon());
-    SBWristUp->setIconSize({16, 24});
-    SBWristDown = SmallButton(order, QString(), {154, 100, 23, 42}, QStringLiteral("Move down"));
-    SBWristDown->setIcon(kalivo::DownArrowIcon());
-    SBWristDown->setIconSize({16, 24});
-
-    auto* preview = Group(page, QStringLiteral(" Preview "), {185, 64, 312, 198});
-    for (int w = 0; w < kalivo::kWatchCount; ++w) {
-        const std::string_view name = kalivo::WatchNames[static_cast<std::size_t>(w)];
-        ImWatch[w] = Picture(preview, w == kalivo::kWatchCount - 1 ? 7 : 8, 16,
-                             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + QStringLiteral(" preview"));
-        ImWatch[w]->hide();
-    }
-    PreviewClock = new TPreviewClock(preview, {244, 58});
+    watchList_ = std::make_unique<TWatchList>(page);
 
     auto* messages = Group(page, QStringLiteral(" Messages "), {0, 272, 497, 201});
     Debug = new QPlainTextEdit(messages);

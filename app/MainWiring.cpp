@@ -2,6 +2,7 @@
 #include "app/Main.h"
 #include "editors/TPatternEditor.h"
 #include "lcd/window/TPicture.h"
+#include "watches/window/TWatchList.h"
 #include "window/TPanel.h"
 #include "wristapp/window/TWristappArea.h"
 
@@ -14,13 +15,9 @@ void TFrmMain::WireHandlers()
     const auto onClick = [this](QAbstractButton* button, void (TFrmMain::*handler)()) {
         connect(button, &QAbstractButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     };
-    onClick(SBWristUp, &TFrmMain::SBWristUpClick);
-    onClick(SBWristDown, &TFrmMain::SBWristDownClick);
     wristapp_->Link({this, *dialogs_, AppDir, WristappPath, WristappFound, OpenDialog, *dowEditor_, *bigEditor_,
-                     *letterFields_, [this] { return CheckedWatches(); }, [this](const QString& text) { Log(text); }});
+                     *letterFields_, [this] { return watchList_->CheckedWatches(); }, [this](const QString& text) { Log(text); }});
     onClick(BtQuit, &TFrmMain::BtQuitClick);
-    connect(CLBWatchType, &QListWidget::itemSelectionChanged, this, [this] { Guarded([this] { CLBWatchTypeClick(); }); });
-    WireWatchMoves();
 
     for (TPanel* panel : PnDay)
         connect(panel, &QAbstractButton::clicked, this, [this, panel] { PnSelClick(panel); });
@@ -59,9 +56,6 @@ void TFrmMain::WireHandlers()
     onClick(BtBigPicture, &TFrmMain::BtBigPictureClick);
     onClick(BtBigStyles, &TFrmMain::BtBigStylesClick);
 
-    // The previews show the patterns as they are drawn, loaded or read, without a step of their own.
-    for (TPatternEditor* editor : {dowEditor_.get(), bigEditor_.get()})
-        connect(editor, &TPatternEditor::PatternsChanged, this, [this] { Guarded([this] { DrawWatchPreviews(); }); });
+    watchList_->Link({this, *dialogs_, *dowEditor_, *bigEditor_});
     WireWatchViews();
-    DrawWatchPreviews();
 }

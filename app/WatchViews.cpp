@@ -1,20 +1,19 @@
-// The moment the watch previews show, and the editors' patterns as the watch shows them.
+// The editors' patterns as the watch shows them.
 #include "app/Main.h"
-#include "app/TPreviewClock.h"
-#include "app/WatchPreviews.h"
 #include "editors/TEditorWatchView.h"
 #include "editors/TOnTheWatchWindow.h"
 #include "editors/TPatternEditor.h"
 #include "lcd/window/LcdPainter.h"
 #include "lcd/window/TPicture.h"
+#include "watches/window/TPreviewClock.h"
+#include "watches/window/TWatchList.h"
+#include "watches/window/WatchPreviews.h"
 
 #include <QPushButton>
 #include <QScreen>
 
 void TFrmMain::WireWatchViews()
 {
-    connect(PreviewClock, &TPreviewClock::MomentChanged, this, [this] { Guarded([this] { DrawWatchPreviews(); }); });
-    connect(PreviewClock, &TPreviewClock::SecondsChanged, this, [this] { Guarded([this] { DrawBigTimePreview(); }); });
     new TEditorWatchView(*dowEditor_, *ImDowOnWatch, [this](int selected) {
         return ToQImage(kalivo::PaintDisplayDots(kalivo::DayAndDateDots(LcdDay[selected].Matrix())));
     });
@@ -27,11 +26,12 @@ void TFrmMain::BtBigOnWatchClick()
         FrmBigOnWatch = new TOnTheWatchWindow(this, QStringLiteral("On the watch"));
         // The digit at every place a time can show it, with the day the previews show.
         auto* view = new TEditorWatchView(*bigEditor_, *FrmBigOnWatch->Picture, [this](int selected) {
-            return kalivo::WatchPreview(kalivo::WatchNumber("Big time watch"), DayPatterns(), DigitPatterns(),
-                                        kalivo::MomentShowingDigit(selected, PreviewClock->Moment().Day));
+            return kalivo::WatchPreview(kalivo::WatchNumber("Big time watch"), PatternsOf<kalivo::DayPatterns>(*dowEditor_),
+                                        PatternsOf<kalivo::DigitPatterns>(*bigEditor_),
+                                        kalivo::MomentShowingDigit(selected, watchList_->PreviewClock()->Moment().Day));
         });
         connect(dowEditor_.get(), &TPatternEditor::PatternsChanged, view, &TEditorWatchView::Redraw);
-        connect(PreviewClock, &TPreviewClock::MomentChanged, view, &TEditorWatchView::Redraw);
+        connect(watchList_->PreviewClock(), &TPreviewClock::MomentChanged, view, &TEditorWatchView::Redraw);
         // Beside the main window where the screen has room for it, else where the system puts it.
         const QRect beside(frameGeometry().topRight() + QPoint(8, 0), FrmBigOnWatch->sizeHint());
         if (screen()->availableGeometry().contains(beside))

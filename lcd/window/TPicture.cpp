@@ -90,3 +90,11 @@ void TPicture::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
     update();
 }
+
+TPicture* Picture(QWidget* parent, int left, int top, const QString& accessibleName)
+{
+    auto* picture = new TPicture(parent);
+    picture->move(left, top);
+    picture->setAccessibleName(accessibleName);
+    return picture;
+}

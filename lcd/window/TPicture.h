@@ -42,3 +42,6 @@ private:
     mutable std::function<QImage()> draw_;
     QRect cursor_;
 };
+
+// A picture placed on its parent, named for accessibility.
+TPicture* Picture(QWidget* parent, int left, int top, const QString& accessibleName);

@@ -5,6 +5,7 @@
 #include "patterns/window/ShowDOW.h"
 #include "patterns/window/ShowDigit.h"
 #include "patterns/window/TPatternFiles.h"
+#include "watches/window/TWatchList.h"
 #include "window/TPanel.h"
 #include "wristapp/window/TWristappArea.h"
 
@@ -74,7 +75,7 @@ void TestMainWindow::startsWithoutWristapp()
     QVERIFY(window.PatternFiles().FrmShowDigit() && !window.PatternFiles().FrmShowDigit()->isVisible());
     QVERIFY(window.PatternFiles().FrmShowDOW() && !window.PatternFiles().FrmShowDOW()->isVisible());
     QVERIFY(window.BtQuit->isVisible());
-    QCOMPARE(window.SBWristUp->accessibleName(), QStringLiteral("Move up"));
+    QCOMPARE(window.WatchList().SBWristUp()->accessibleName(), QStringLiteral("Move up"));
     QCOMPARE(window.IMDay[0]->accessibleName(), QStringLiteral("Sunday pattern"));
 }
 
@@ -321,8 +322,8 @@ void TestMainWindow::groupFramesClearTheirContents()
     TMainWindowFixture app;
     app.Start();
     TFrmMain& window = *app.Window;
-    window.CLBWatchType->setCurrentRow(9);
-    QVERIFY(window.ImWatch[9]->isVisible());
+    window.WatchList().CLBWatchType()->setCurrentRow(9);
+    QVERIFY(window.WatchList().ImWatch()[9]->isVisible());
     const QList<QGroupBox*> groups = window.findChildren<QGroupBox*>();
     QCOMPARE(groups.size(), 4);
     for (QGroupBox* group : groups) {
@@ -362,7 +363,7 @@ void TestMainWindow::checkBoxesFitTheirItems()
     };
     TMainWindowFixture app;
     app.Start();
-    const QListWidget* list = app.Window->CLBWatchType;
+    const QListWidget* list = app.Window->WatchList().CLBWatchType();
     const TItemOption options;
     for (int row = 0; row < list->count(); ++row) {
         const QModelIndex index = list->model()->index(row, 0);

@@ -5,6 +5,7 @@
 #include "lcd/window/TLetterFields.h"
 #include "lcd/window/TPicture.h"
 #include "tools/SampleSet.h"
+#include "watches/window/TWatchList.h"
 #include "window/PathText.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
@@ -31,8 +32,8 @@ QStringList WriteLines(const TFrmMain& window)
 
 void CheckAll(TFrmMain& window)
 {
-    for (int row = 0; row < window.CLBWatchType->count(); ++row)
-        window.CLBWatchType->item(row)->setCheckState(Qt::Checked);
+    for (int row = 0; row < window.WatchList().CLBWatchType()->count(); ++row)
+        window.WatchList().CLBWatchType()->item(row)->setCheckState(Qt::Checked);
 }
 
 QByteArray Bytes(const QString& path)
@@ -121,7 +122,7 @@ void TestWrite::writesAllWatchesAndPatches()
     TFrmMain& window = *app.Window;
     QVERIFY(window.WristappFound);
     QVERIFY(app.Dialogs->Errors.isEmpty());
-    window.CLBWatchType->item(2)->setCheckState(Qt::Checked);
+    window.WatchList().CLBWatchType()->item(2)->setCheckState(Qt::Checked);
 
     QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     const QStringList lines = WriteLines(window);
@@ -316,7 +317,7 @@ void TestWrite::newFilesLandInTheAppFolderWhateverTheLocation()
     QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
     QCOMPARE(window.WristappPath, elsewhere);
     const QByteArray before = Bytes(elsewhere);
-    window.CLBWatchType->item(0)->setCheckState(Qt::Checked);
+    window.WatchList().CLBWatchType()->item(0)->setCheckState(Qt::Checked);
 
     QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QVERIFY(QFile::exists(app.File(QStringLiteral("kalivo_code_018.bin"))));

@@ -2,10 +2,11 @@
 // tool's watch previews are the window's, pixel for pixel.
 #include "CliFixture.h"
 #include "MainWindowFixture.h"
-#include "app/TPreviewClock.h"
 #include "lcd/window/TPicture.h"
 #include "patterns/window/TPatternFiles.h"
 #include "watches/WatchDisplay.h"
+#include "watches/window/TPreviewClock.h"
+#include "watches/window/TWatchList.h"
 #include "window/TPanel.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/WristappFile.h"
@@ -61,8 +62,8 @@ void TestCliMatchesWindow::writeOfAllWatchesMatchesTheWindow()
 
     app.Start();
     TFrmMain& window = *app.Window;
-    for (int row = 0; row < window.CLBWatchType->count(); ++row)
-        window.CLBWatchType->item(row)->setCheckState(Qt::Checked);
+    for (int row = 0; row < window.WatchList().CLBWatchType()->count(); ++row)
+        window.WatchList().CLBWatchType()->item(row)->setCheckState(Qt::Checked);
     QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     const QStringList messages = window.Debug->toPlainText().split(u'\n');
     const QStringList writeLines = messages.mid(messages.indexOf("-- Watch list --"));
@@ -91,7 +92,7 @@ void TestCliMatchesWindow::watchPreviewsMatchTheWindow()
             const QString out = app.File(QStringLiteral("watch%1.png").arg(watch));
             const TCliRun run = RunCli(QStringList{"preview", "watch", QString::number(watch)} + sources + QStringList{out});
             QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
-            QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32), window.ImWatch[watch - 1]->Image());
+            QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32), window.WatchList().ImWatch()[watch - 1]->Image());
         }
     };
     // As start-up read them from the wristapp.
@@ -142,7 +143,7 @@ void TestCliMatchesWindow::watchPreviewsAtAMomentMatchTheWindow()
     kalivo::PatchWristapp(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
     app.Start();
     TFrmMain& window = *app.Window;
-    TPreviewClock& clock = *window.PreviewClock;
+    TPreviewClock& clock = *window.WatchList().PreviewClock();
     if (now) {
         // 2026-12-24 is a Thursday.
         clock.SetClock([time] { return QDateTime(QDate(2026, 12, 24), time); });
@@ -156,7 +157,7 @@ void TestCliMatchesWindow::watchPreviewsAtAMomentMatchTheWindow()
         const TCliRun run =
             RunCli(QStringList{"preview", "watch", QString::number(watch), app.File(kCodeName)} + options + QStringList{out});
         QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
-        QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32), window.ImWatch[watch - 1]->Image());
+        QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32), window.WatchList().ImWatch()[watch - 1]->Image());
     }
     window.close();
 }

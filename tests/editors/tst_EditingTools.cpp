@@ -11,6 +11,7 @@
 #include "patterns/DowPatternFile.h"
 #include "patterns/window/TPatternFiles.h"
 #include "tools/SampleSet.h"
+#include "watches/window/TWatchList.h"
 #include "window/PathText.h"
 #include "wristapp/window/TWristappArea.h"
 
@@ -610,7 +611,7 @@ void TestEditingTools::tabReachesTheMatrixAfterThePanelsButtons()
     TEditorView editor = Editor(window, digits);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.CLBWatchType->setFocus();
+    window.WatchList().CLBWatchType()->setFocus();
     // A tab switch takes the focus to the first of the panel's buttons, not into the matrix.
     window.PageControl->setCurrentIndex(editor.Tab);
     QCOMPARE(QApplication::focusWidget(), digits ? window.PatternFiles().BtLoadBig() : window.PatternFiles().BtLoad());

@@ -7,6 +7,7 @@
 #include "patterns/window/ShowDOW.h"
 #include "patterns/window/TPatternFiles.h"
 #include "tools/SampleSet.h"
+#include "watches/window/TWatchList.h"
 #include "window/PathText.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/window/TWristappArea.h"
@@ -44,8 +45,8 @@ void WriteAll(const QString& path, const QByteArray& bytes)
 
 void CheckAll(TFrmMain& window)
 {
-    for (int row = 0; row < window.CLBWatchType->count(); ++row)
-        window.CLBWatchType->item(row)->setCheckState(Qt::Checked);
+    for (int row = 0; row < window.WatchList().CLBWatchType()->count(); ++row)
+        window.WatchList().CLBWatchType()->item(row)->setCheckState(Qt::Checked);
 }
 
 // The sample set installed and the window started on it, with its wristapp copied to a folder of

@@ -2,11 +2,12 @@
 #include "EditorView.h"
 #include "MainWindowFixture.h"
 #include "WatchDots.h"
-#include "app/TPreviewClock.h"
-#include "app/WatchPreviews.h"
 #include "editors/TOnTheWatchWindow.h"
 #include "editors/TPatternEditor.h"
 #include "lcd/window/LcdPainter.h"
+#include "watches/window/TPreviewClock.h"
+#include "watches/window/TWatchList.h"
+#include "watches/window/WatchPreviews.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,7 +53,7 @@ struct TMarkedWindow : TMainWindowFixture {
         Window->BigEditor().Load(MarkedDigits(), QStringLiteral("Load"));
     }
 
-    [[nodiscard]] TPreviewClock& Clock() const { return *Window->PreviewClock; }
+    [[nodiscard]] TPreviewClock& Clock() const { return *Window->WatchList().PreviewClock(); }
 };
 
 // A clock that shows what the test sets.
@@ -72,12 +73,12 @@ void VerifyPreviewsShow(const TFrmMain& window, const kalivo::TWatchMoment& mome
     const kalivo::DayPatterns days = MarkedDays();
     const kalivo::DigitPatterns digits = MarkedDigits();
     for (int watch = 1; watch <= kalivo::kWatchCount; ++watch) {
-        const QImage shown = window.ImWatch[watch - 1]->Image();
+        const QImage shown = window.WatchList().ImWatch()[watch - 1]->Image();
         QCOMPARE(shown, kalivo::WatchPreview(watch, days, digits, moment));
         QCOMPARE(DotsAt(ShownWatchDots(shown), kalivo::kDayLabelDot, kalivo::kDayColumns, kalivo::kDayRows),
                  days[moment.Day]);
     }
-    const kalivo::TLcdMatrix bigTime = ShownWatchDots(window.ImWatch[kBigTime - 1]->Image());
+    const kalivo::TLcdMatrix bigTime = ShownWatchDots(window.WatchList().ImWatch()[kBigTime - 1]->Image());
     const std::array places{moment.Hour / 10, moment.Hour % 10, moment.Minute / 10, moment.Minute % 10};
     for (std::size_t place = 0; place < places.size(); ++place)
         QCOMPARE(DotsAt(bigTime, kalivo::kBigTimeDigitDots[place], kalivo::kDigitColumns, kalivo::kDigitRows),
@@ -129,13 +130,13 @@ void TestPreviewClock::standsInFreeSpace()
     const TPreviewClock& clock = app.Clock();
     QWidget* row = clock.CbDay->parentWidget();
     QVERIFY(page->rect().contains(row->geometry()));
-    const QWidget* previews = app.Window->ImWatch[0]->parentWidget();
+    const QWidget* previews = app.Window->WatchList().ImWatch()[0]->parentWidget();
     for (const QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (other == row || !other->isVisibleTo(page))
             continue;
         // Beside the previews' caption, on the group's top line, clear of the pictures below it.
         if (other == previews) {
-            QVERIFY(row->geometry().bottom() < previews->geometry().top() + app.Window->ImWatch[0]->y());
+            QVERIFY(row->geometry().bottom() < previews->geometry().top() + app.Window->WatchList().ImWatch()[0]->y());
             continue;
         }
         QVERIFY2(!row->geometry().intersects(other->geometry()), qPrintable(other->metaObject()->className()));
@@ -165,7 +166,7 @@ void TestPreviewClock::showsTheDayAndTimeChosen()
     VerifyPreviewsShow(*app.Window, moment);
     // The previews follow the editors at the moment chosen.
     app.Window->DowEditor().Load(kalivo::BlankDays(), QStringLiteral("Load"));
-    QCOMPARE(app.Window->ImWatch[0]->Image(), kalivo::WatchPreview(1, kalivo::BlankDays(), MarkedDigits(), moment));
+    QCOMPARE(app.Window->WatchList().ImWatch()[0]->Image(), kalivo::WatchPreview(1, kalivo::BlankDays(), MarkedDigits(), moment));
 }
 
 void TestPreviewClock::takesOnlyTimesOfTheDay_data()
@@ -303,7 +304,7 @@ void TestPreviewClock::digitOnTheWatchFollowsTheDigitEditor()
                 ++places;
         QVERIFY2(places >= 2, qPrintable(QString::number(digit)));
         QCOMPARE(DotsAt(shown, kalivo::kDayLabelDot, kalivo::kDayColumns, kalivo::kDayRows),
-                 window.LcdDay[window.PreviewClock->Moment().Day].Matrix());
+                 window.LcdDay[window.WatchList().PreviewClock()->Moment().Day].Matrix());
     };
     verifyShows(0);
     for (const int digit : {7, 3, 9}) {
@@ -314,7 +315,7 @@ void TestPreviewClock::digitOnTheWatchFollowsTheDigitEditor()
     QVERIFY(window.LcdDigit[9].Matrix() != MarkedDigits()[9]);
     verifyShows(9);
     // The day the previews show, as the day editor holds it.
-    window.PreviewClock->CbDay->setCurrentIndex(6);
+    window.WatchList().PreviewClock()->CbDay->setCurrentIndex(6);
     verifyShows(9);
     window.DowEditor().Load(kalivo::BlankDays(), QStringLiteral("Load"));
     verifyShows(9);

@@ -6,6 +6,7 @@
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "patterns/window/TPatternFiles.h"
+#include "watches/window/TWatchList.h"
 #include "wristapp/CodeBlocks.h"
 #include "wristapp/FindMarker.h"
 
@@ -49,7 +50,7 @@ template <std::size_t N> QByteArray AsBytes(const std::array<std::uint8_t, N>& b
 
 [[nodiscard]] const TPicture& BigTimePreview(const TFrmMain& window)
 {
-    return *window.ImWatch[kBigTime - 1];
+    return *window.WatchList().ImWatch()[kBigTime - 1];
 }
 
 // The big time watch's preview shows Tuesday's pattern and the digits of its time as the editors hold them.
@@ -87,7 +88,7 @@ void TestPreviewsFollowEditors::showsWhatStartUpRead()
     app.Start();
     TFrmMain& window = *app.Window;
     QCOMPARE(window.LcdDay[kalivo::kPreviewDay].Matrix(), MarkedDays()[kalivo::kPreviewDay]);
-    window.CLBWatchType->setCurrentRow(kBigTime - 1);
+    window.WatchList().CLBWatchType()->setCurrentRow(kBigTime - 1);
     QVERIFY(BigTimePreview(window).isVisible());
     QCOMPARE(BigTimePreview(window).size(), QSize(kalivo::kWatchPreviewWidth, kalivo::kWatchPreviewHeight));
     VerifyPreviewShowsTheEditors(window);
@@ -109,7 +110,7 @@ void TestPreviewsFollowEditors::followsEveryChange()
     TMainWindowFixture app;
     app.Start();
     TFrmMain& window = *app.Window;
-    window.CLBWatchType->setCurrentRow(kBigTime - 1);
+    window.WatchList().CLBWatchType()->setCurrentRow(kBigTime - 1);
     const TEditorView editor = Editor(window, digits);
     const TEditingButtons& tools = digits ? window.BigEditing : window.DowEditing;
     const std::size_t shown = digits ? kEditedDigit : kalivo::kPreviewDay;

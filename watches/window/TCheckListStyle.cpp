@@ -1,4 +1,4 @@
-#include "app/TCheckListStyle.h"
+#include "watches/window/TCheckListStyle.h"
 
 #include <algorithm>
 

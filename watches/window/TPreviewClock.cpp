@@ -1,4 +1,4 @@
-#include "app/TPreviewClock.h"
+#include "watches/window/TPreviewClock.h"
 
 #include "window/TGroupFrame.h"
 

@@ -1,4 +1,4 @@
-#include "app/WatchPreviews.h"
+#include "watches/window/WatchPreviews.h"
 
 #include "lcd/window/LcdPainter.h"
 
