@@ -2,6 +2,7 @@
 
 #include "app/TQtDialogs.h"
 #include "editors/TPatternEditor.h"
+#include "editors/TPatternEditorArea.h"
 #include "lcd/window/TLetterFields.h"
 #include "lcd/window/TPicture.h"
 #include "patterns/window/TPatternFiles.h"
@@ -32,14 +33,6 @@ QString WithTrailingSeparator(const QString& folder)
     if (!native.endsWith(QDir::separator()))
         native += QDir::separator();
     return native;
-}
-
-template <std::size_t N> std::vector<TLcd*> Pointers(std::array<TLcd, N>& lcds)
-{
-    std::vector<TLcd*> pointers;
-    for (TLcd& lcd : lcds)
-        pointers.push_back(&lcd);
-    return pointers;
 }
 
 } // namespace
@@ -76,7 +69,7 @@ TFrmMain::TFrmMain(const QString& appDir, std::unique_ptr<TDialogs> dialogs)
     FormCreate();
     WireHandlers();
 
-    patternFiles_->Link({this, *dialogs_, DowPatternFile, BigPatternFile, OpenDialog, SaveDialog, *dowEditor_, *bigEditor_});
+    patternFiles_->Link({this, *dialogs_, DowPatternFile, BigPatternFile, OpenDialog, SaveDialog, DowEditor(), BigEditor()});
 }
 
 TFrmMain::~TFrmMain() = default;
@@ -96,19 +89,8 @@ void TFrmMain::FormCreate()
     Log(texts::kWelcome);
     Log(QString());
 
-    LcdDowEdit.Setup(IMMainLcd, 8, 14, kalivo::kDayColumns, kalivo::kDayRows);
-    for (int d = 0; d < kalivo::kDayCount; ++d)
-        LcdDay[d].Setup(IMDay[d], 4, 7, kalivo::kDayColumns, kalivo::kDayRows);
-    LcdBigEdit.Setup(ImMainLCDBig, 8, 14, kalivo::kDigitColumns, kalivo::kDigitRows);
-    for (int k = 0; k < kalivo::kDigitCount; ++k)
-        LcdDigit[k].Setup(ImDigit[k], 4, 7, kalivo::kDigitColumns, kalivo::kDigitRows);
-
-    dowEditor_ = std::make_unique<TPatternEditor>(LcdDowEdit, Pointers(LcdDay),
-                                                  std::vector<TPanel*>(PnDay.begin(), PnDay.end()), *LbPos);
-    bigEditor_ = std::make_unique<TPatternEditor>(LcdBigEdit, Pointers(LcdDigit),
-                                                  std::vector<TPanel*>(PnDigit.begin(), PnDigit.end()), *LbPosBig);
-    PnSelClick(PnDay[0]);
-    PnSelDigitClick(PnDigit[0]);
+    dowArea_->PnSelClick(dowArea_->Labels()[0]);
+    bigArea_->PnSelClick(bigArea_->Labels()[0]);
 
     WristappFound = false;
 }
@@ -130,13 +112,23 @@ void TFrmMain::FormShow()
     // At start-up the candidate is WristappPath, whatever detection finds.
     wristapp_->ReadWristapp(wristapp_->WristappPresent());
     // What start-up read is where undo stops.
-    dowEditor_->ForgetHistory();
-    bigEditor_->ForgetHistory();
+    DowEditor().ForgetHistory();
+    BigEditor().ForgetHistory();
+}
+
+TPatternEditor& TFrmMain::DowEditor() const
+{
+    return dowArea_->Editor();
+}
+
+TPatternEditor& TFrmMain::BigEditor() const
+{
+    return bigArea_->Editor();
 }
 
 bool TFrmMain::PatternsDirty() const
 {
-    return dowEditor_->Dirty() || bigEditor_->Dirty();
+    return DowEditor().Dirty() || BigEditor().Dirty();
 }
 
 bool TFrmMain::FormCloseQuery()

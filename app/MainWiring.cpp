@@ -1,61 +1,37 @@
-// Which handler each event of the main window runs.
+// Which area each part of the main window belongs to, and what each area works with.
 #include "app/Main.h"
 #include "editors/TPatternEditor.h"
-#include "lcd/window/TPicture.h"
+#include "editors/TPatternEditorArea.h"
+#include "lcd/window/LcdPainter.h"
+#include "lcd/window/TLetterFields.h"
+#include "watches/window/TPreviewClock.h"
 #include "watches/window/TWatchList.h"
-#include "window/TPanel.h"
+#include "watches/window/WatchPreviews.h"
 #include "wristapp/window/TWristappArea.h"
 
-#include <QListWidget>
 #include <QPushButton>
-#include <QToolButton>
+#include <QTabWidget>
 
 void TFrmMain::WireHandlers()
 {
-    const auto onClick = [this](QAbstractButton* button, void (TFrmMain::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-    };
-    wristapp_->Link({this, *dialogs_, AppDir, WristappPath, WristappFound, OpenDialog, *dowEditor_, *bigEditor_,
+    wristapp_->Link({this, *dialogs_, AppDir, WristappPath, WristappFound, OpenDialog, DowEditor(), BigEditor(),
                      *letterFields_, [this] { return watchList_->CheckedWatches(); }, [this](const QString& text) { Log(text); }});
-    onClick(BtQuit, &TFrmMain::BtQuitClick);
+    connect(BtQuit, &QAbstractButton::clicked, this, [this] { Guarded([this] { BtQuitClick(); }); });
 
-    for (TPanel* panel : PnDay)
-        connect(panel, &QAbstractButton::clicked, this, [this, panel] { PnSelClick(panel); });
-    connect(IMMainLcd, &TPicture::MouseDown, this, [this](Qt::MouseButton, QPoint at) { IMMainLcdMouseDown(at); });
-    connect(IMMainLcd, &TPicture::MouseMove, this, [this](QPoint at) { IMMainLcdMouseMove(at); });
-    onClick(SBCopy, &TFrmMain::SBCopyClick);
-    onClick(SBPaste, &TFrmMain::SBPasteClick);
-    onClick(SBUShift, &TFrmMain::SBUShiftClick);
-    onClick(SBDShift, &TFrmMain::SBDShiftClick);
-    onClick(SBLShift, &TFrmMain::SBLShiftClick);
-    onClick(SBRShift, &TFrmMain::SBRShiftClick);
-    onClick(SBURotate, &TFrmMain::SBURotateClick);
-    onClick(SBDRotate, &TFrmMain::SBDRotateClick);
-    onClick(SBLRotate, &TFrmMain::SBLRotateClick);
-    onClick(SBRRotate, &TFrmMain::SBRRotateClick);
-    WireEditing(*dowEditor_, DowEditing, SBCopy, SBPaste, IMMainLcd, PageControl->widget(1));
+    // The day's pattern on the watch's day-and-date line; the digit at every place a time can show
+    // it, with the day the previews show.
+    dowArea_->Link({this, *dialogs_, PictureDialog, PageControl, PageControl->widget(1), [this](int selected) {
+                        return ToQImage(kalivo::PaintDisplayDots(kalivo::DayAndDateDots(dowArea_->Patterns()[selected].Matrix())));
+                    }});
+    bigArea_->Link({this, *dialogs_, PictureDialog, PageControl, PageControl->widget(2), [this](int selected) {
+                        return kalivo::WatchPreview(kalivo::WatchNumber("Big time watch"),
+                                                    PatternsOf<kalivo::DayPatterns>(DowEditor()),
+                                                    PatternsOf<kalivo::DigitPatterns>(BigEditor()),
+                                                    kalivo::MomentShowingDigit(selected, watchList_->PreviewClock()->Moment().Day));
+                    }});
+    connect(&DowEditor(), &TPatternEditor::PatternsChanged, bigArea_.get(), &TPatternEditorArea::RedrawOnTheWatch);
+    connect(watchList_->PreviewClock(), &TPreviewClock::MomentChanged, bigArea_.get(),
+            &TPatternEditorArea::RedrawOnTheWatch);
 
-    for (TPanel* panel : PnDigit)
-        connect(panel, &QAbstractButton::clicked, this, [this, panel] { PnSelDigitClick(panel); });
-    connect(ImMainLCDBig, &TPicture::MouseDown, this, [this](Qt::MouseButton, QPoint at) { ImMainLCDBigMouseDown(at); });
-    connect(ImMainLCDBig, &TPicture::MouseMove, this, [this](QPoint at) { ImMainLCDBigMouseMove(at); });
-    onClick(SBCopyBig, &TFrmMain::SBCopyBigClick);
-    onClick(SBPasteBig, &TFrmMain::SBPasteBigClick);
-    onClick(SBUShiftBig, &TFrmMain::SBUShiftBigClick);
-    onClick(SBDShiftBig, &TFrmMain::SBDShiftBigClick);
-    onClick(SBLShiftBig, &TFrmMain::SBLShiftBigClick);
-    onClick(SBRShiftBig, &TFrmMain::SBRShiftBigClick);
-    onClick(SBURotateBig, &TFrmMain::SBURotateBigClick);
-    onClick(SBDRotateBig, &TFrmMain::SBDRotateBigClick);
-    onClick(SBLRotateBig, &TFrmMain::SBLRotateBigClick);
-    onClick(SBRRotateBig, &TFrmMain::SBRRotateBigClick);
-    WireEditing(*bigEditor_, BigEditing, SBCopyBig, SBPasteBig, ImMainLCDBig, PageControl->widget(2));
-    onClick(BtDowLabels, &TFrmMain::BtDowLabelsClick);
-    onClick(BtDowPicture, &TFrmMain::BtDowPictureClick);
-    onClick(BtBigFromFont, &TFrmMain::BtBigFromFontClick);
-    onClick(BtBigPicture, &TFrmMain::BtBigPictureClick);
-    onClick(BtBigStyles, &TFrmMain::BtBigStylesClick);
-
-    watchList_->Link({this, *dialogs_, *dowEditor_, *bigEditor_});
-    WireWatchViews();
+    watchList_->Link({this, *dialogs_, DowEditor(), BigEditor()});
 }

@@ -1,6 +1,7 @@
 // Start-up, the message list, detection through the location button and closing, in the real window.
 #include "CodeFileFixture.h"
 #include "MainWindowFixture.h"
+#include "editors/TPatternEditorArea.h"
 #include "lcd/window/TPicture.h"
 #include "patterns/window/ShowDOW.h"
 #include "patterns/window/ShowDigit.h"
@@ -69,14 +70,14 @@ void TestMainWindow::startsWithoutWristapp()
     QCOMPARE(app.Dialogs->Errors, QStringList({kReadError, kReadError, kReadError}));
     QVERIFY(!window.WristappFound);
     QVERIFY(!window.PatternsDirty());
-    QCOMPARE(window.PnDay[0]->Color(), QColor(0, 128, 0));
-    QCOMPARE(window.PnDigit[0]->Color(), QColor(0, 128, 0));
+    QCOMPARE(window.DowArea().Labels()[0]->Color(), QColor(0, 128, 0));
+    QCOMPARE(window.BigArea().Labels()[0]->Color(), QColor(0, 128, 0));
     QCOMPARE(window.PageControl->currentIndex(), 0);
     QVERIFY(window.PatternFiles().FrmShowDigit() && !window.PatternFiles().FrmShowDigit()->isVisible());
     QVERIFY(window.PatternFiles().FrmShowDOW() && !window.PatternFiles().FrmShowDOW()->isVisible());
     QVERIFY(window.BtQuit->isVisible());
     QCOMPARE(window.WatchList().SBWristUp()->accessibleName(), QStringLiteral("Move up"));
-    QCOMPARE(window.IMDay[0]->accessibleName(), QStringLiteral("Sunday pattern"));
+    QCOMPARE(window.DowArea().PatternPictures()[0]->accessibleName(), QStringLiteral("Sunday pattern"));
 }
 
 void TestMainWindow::picturesHaveTheirGeometry()
@@ -84,14 +85,14 @@ void TestMainWindow::picturesHaveTheirGeometry()
     TMainWindowFixture app;
     app.Start(false);
     const TFrmMain& window = *app.Window;
-    QCOMPARE(window.IMMainLcd->size(), QSize(97, 71));
-    QCOMPARE(window.ImMainLCDBig->size(), QSize(65, 155));
-    for (const TPicture* day : window.IMDay)
+    QCOMPARE(window.DowArea().EditPicture()->size(), QSize(97, 71));
+    QCOMPARE(window.BigArea().EditPicture()->size(), QSize(65, 155));
+    for (const TPicture* day : window.DowArea().PatternPictures())
         QCOMPARE(day->size(), QSize(49, 36));
-    for (const TPicture* digit : window.ImDigit)
+    for (const TPicture* digit : window.BigArea().PatternPictures())
         QCOMPARE(digit->size(), QSize(33, 78));
-    QCOMPARE(window.IMDay[6]->pos(), QPoint(132, 237));
-    QCOMPARE(window.ImDigit[9]->pos(), QPoint(196, 352));
+    QCOMPARE(window.DowArea().PatternPictures()[6]->pos(), QPoint(132, 237));
+    QCOMPARE(window.BigArea().PatternPictures()[9]->pos(), QPoint(196, 352));
 }
 
 void TestMainWindow::detectsTheWristappBesideTheExecutable_data()
@@ -219,7 +220,7 @@ void TestMainWindow::closing()
     app.Start();
     TFrmMain& window = *app.Window;
     if (change)
-        QTest::mouseClick(window.IMMainLcd, Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseClick(window.DowArea().EditPicture(), Qt::LeftButton, {}, QPoint(3, 3));
     app.Dialogs->ConfirmAnswers = {answer};
     QTest::mouseClick(window.BtQuit, Qt::LeftButton);
     QCOMPARE(app.Dialogs->Questions, asked ? QStringList{QStringLiteral("Patterns not saved !\r\nContinue ?")} : QStringList{});
@@ -294,8 +295,8 @@ void TestMainWindow::dayAndDigitLabelsTakeNoFocus()
     TFrmMain& window = *app.Window;
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QList<TPanel*> panels(window.PnDay.begin(), window.PnDay.end());
-    panels.append(QList<TPanel*>(window.PnDigit.begin(), window.PnDigit.end()));
+    QList<TPanel*> panels(window.DowArea().Labels().begin(), window.DowArea().Labels().end());
+    panels.append(QList<TPanel*>(window.BigArea().Labels().begin(), window.BigArea().Labels().end()));
     for (int tab : {1, 2}) {
         window.PageControl->setCurrentIndex(tab);
         QPushButton* load = tab == 1 ? window.PatternFiles().BtLoad() : window.PatternFiles().BtLoadBig();
@@ -308,7 +309,7 @@ void TestMainWindow::dayAndDigitLabelsTakeNoFocus()
         } while (QApplication::focusWidget() != first && visited.size() < 100);
         for (TPanel* panel : panels)
             QVERIFY2(!visited.contains(panel), qPrintable(panel->text()));
-        TPanel* panel = tab == 1 ? window.PnDay[3] : window.PnDigit[4];
+        TPanel* panel = tab == 1 ? window.DowArea().Labels()[3] : window.BigArea().Labels()[4];
         QTest::mouseClick(panel, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), load);
         QCOMPARE(panel->Color(), QColor(0, 128, 0));

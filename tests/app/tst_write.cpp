@@ -1,6 +1,7 @@
 // Write through the real window: regenerating the files, then patching the installed wristapp.
 #include "MainWindowFixture.h"
 #include "PatchLines.h"
+#include "editors/TPatternEditorArea.h"
 #include "lcd/Utils.h"
 #include "lcd/window/TLetterFields.h"
 #include "lcd/window/TPicture.h"
@@ -83,7 +84,7 @@ kalivo::DayPatterns ShownDays(const TFrmMain& window)
 {
     kalivo::DayPatterns days;
     for (int d = 0; d < kalivo::kDayCount; ++d)
-        days[d] = window.LcdDay[d].Matrix();
+        days[d] = window.DowArea().Patterns()[d].Matrix();
     return days;
 }
 
@@ -91,7 +92,7 @@ kalivo::DigitPatterns ShownDigits(const TFrmMain& window)
 {
     kalivo::DigitPatterns digits;
     for (int k = 0; k < kalivo::kDigitCount; ++k)
-        digits[k] = window.LcdDigit[k].Matrix();
+        digits[k] = window.BigArea().Patterns()[k].Matrix();
     return digits;
 }
 
@@ -142,8 +143,8 @@ void TestWrite::writesTheDrawnPatternsAndLetters()
     app.Start();
     TFrmMain& window = *app.Window;
     CheckAll(window);
-    const bool before = window.LcdDay[0].GetDot(0, 0);
-    QTest::mouseClick(window.IMMainLcd, Qt::LeftButton, {}, QPoint(3, 3));
+    const bool before = window.DowArea().Patterns()[0].GetDot(0, 0);
+    QTest::mouseClick(window.DowArea().EditPicture(), Qt::LeftButton, {}, QPoint(3, 3));
     window.LetterFields().EdLetterJD()->setText(QStringLiteral("E"));
     window.LetterFields().EdLetterWN()->clear();
 
@@ -366,7 +367,7 @@ void TestWrite::aRefusedLocationKeepsTheAcceptedWristapp()
     app.Start();
     TFrmMain& window = *app.Window;
     QVERIFY(window.WristappFound);
-    QTest::mouseClick(window.IMMainLcd, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(window.DowArea().EditPicture(), Qt::LeftButton, {}, QPoint(3, 3));
 
     app.Dialogs->FileAnswers = {other};
     QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);

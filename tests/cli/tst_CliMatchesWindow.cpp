@@ -2,6 +2,7 @@
 // tool's watch previews are the window's, pixel for pixel.
 #include "CliFixture.h"
 #include "MainWindowFixture.h"
+#include "editors/TPatternEditorArea.h"
 #include "lcd/window/TPicture.h"
 #include "patterns/window/TPatternFiles.h"
 #include "watches/WatchDisplay.h"
@@ -99,12 +100,12 @@ void TestCliMatchesWindow::watchPreviewsMatchTheWindow()
     verifySame({app.File(kCodeName)});
 
     // As drawn in the editors, then saved for the tool.
-    window.PnDay[kalivo::kPreviewDay]->click();
-    QTest::mouseClick(window.IMMainLcd, Qt::LeftButton, {}, QPoint(4 + 8 * 11, 7 + 14 * 4));
-    window.PnDigit[8]->click();
-    QTest::mouseClick(window.ImMainLCDBig, Qt::LeftButton, {}, QPoint(4 + 8 * 7, 7));
-    QVERIFY(window.LcdDay[kalivo::kPreviewDay].Matrix().GetDot(11, 4));
-    QVERIFY(window.LcdDigit[8].Matrix().GetDot(7, 0));
+    window.DowArea().Labels()[kalivo::kPreviewDay]->click();
+    QTest::mouseClick(window.DowArea().EditPicture(), Qt::LeftButton, {}, QPoint(4 + 8 * 11, 7 + 14 * 4));
+    window.BigArea().Labels()[8]->click();
+    QTest::mouseClick(window.BigArea().EditPicture(), Qt::LeftButton, {}, QPoint(4 + 8 * 7, 7));
+    QVERIFY(window.DowArea().Patterns()[kalivo::kPreviewDay].Matrix().GetDot(11, 4));
+    QVERIFY(window.BigArea().Patterns()[8].Matrix().GetDot(7, 0));
     const QString days = app.File(QStringLiteral("drawn.gdw"));
     const QString digits = app.File(QStringLiteral("drawn.gbd"));
     app.Dialogs->FileAnswers = {days, digits};

@@ -6,6 +6,7 @@
 #include "OutsidePictures.h"
 #include "PatternSets.h"
 #include "editors/TPatternEditor.h"
+#include "editors/TPatternEditorArea.h"
 #include "lcd/window/TLetterFields.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
@@ -39,9 +40,9 @@ void BothEditors()
     QTest::newRow("digits") << true;
 }
 
-TEditingButtons& Buttons(TFrmMain& window, bool digits)
+const TEditingButtons& Buttons(TFrmMain& window, bool digits)
 {
-    return digits ? window.BigEditing : window.DowEditing;
+    return digits ? window.BigArea().Editing() : window.DowArea().Editing();
 }
 
 TPatterns PatternsOf(const TEditorView& editor)
@@ -441,7 +442,7 @@ void TestEditingTools::editsThatChangeNoDotAreNoStep()
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
         file.close();
         app.Dialogs->FileAnswers = {picture};
-        QTest::mouseClick(digits ? window.BtBigPicture : window.BtDowPicture, Qt::LeftButton);
+        QTest::mouseClick(digits ? window.BigArea().BtPicture() : window.DowArea().BtPicture(), Qt::LeftButton);
         QCOMPARE(app.Dialogs->Informations, QStringList());
     } else {
         QTest::mouseClick(ToolButton(window, digits, operation), Qt::LeftButton);

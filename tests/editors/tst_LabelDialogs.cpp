@@ -8,6 +8,7 @@
 #include "editors/TFontControls.h"
 #include "editors/TFontPatternDialog.h"
 #include "editors/TPatternEditor.h"
+#include "editors/TPatternEditorArea.h"
 #include "fonts/DayLanguages.h"
 #include "fonts/DigitStyles.h"
 
@@ -273,7 +274,7 @@ void TestLabelDialogs::acceptedLabelsAreOneStep()
         dialog->Font->setCurrentIndex(font);
         return true;
     });
-    QTest::mouseClick(app.Window->BtDowLabels, Qt::LeftButton);
+    QTest::mouseClick(app.Window->DowArea().BtStyles(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->PatternDialogs, 1);
 
     const kalivo::TLetterFont& letters = BuiltIn(font);
@@ -319,7 +320,7 @@ void TestLabelDialogs::cancelledDialogsChangeNothing()
         }
         return false;
     });
-    QTest::mouseClick(digits ? app.Window->BtBigStyles : app.Window->BtDowLabels, Qt::LeftButton);
+    QTest::mouseClick(digits ? app.Window->BigArea().BtStyles() : app.Window->DowArea().BtStyles(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->PatternDialogs, 1);
     QCOMPARE(Shown(editor), Corners(digits));
     QVERIFY(!editor.Dirty());
@@ -346,8 +347,8 @@ void TestLabelDialogs::dialogsComeBackAsLeft()
         return false;
     });
     app.Window->PageControl->setCurrentIndex(1);
-    QTest::mouseClick(app.Window->BtDowLabels, Qt::LeftButton);
-    QTest::mouseClick(app.Window->BtDowLabels, Qt::LeftButton);
+    QTest::mouseClick(app.Window->DowArea().BtStyles(), Qt::LeftButton);
+    QTest::mouseClick(app.Window->DowArea().BtStyles(), Qt::LeftButton);
     QCOMPARE(texts, (QStringList{"ZO", "MAA", "DIN", "WOE", "DON", "VRI", "ZAT"}));
     QCOMPARE(font, int(TDayLabelDialog::ThreeLetters));
 }
@@ -392,7 +393,7 @@ void TestLabelDialogs::acceptedStyleIsOneStep()
         dialog->Styles[static_cast<std::size_t>(style)]->click();
         return true;
     });
-    QTest::mouseClick(app.Window->BtBigStyles, Qt::LeftButton);
+    QTest::mouseClick(app.Window->BigArea().BtStyles(), Qt::LeftButton);
     const kalivo::DigitPatterns expected = kalivo::StyleDigits(kalivo::DigitStyles()[static_cast<std::size_t>(style)]);
     QCOMPARE(Shown(editor), TPatternList(expected.begin(), expected.end()));
     for (std::size_t k = 0; k < expected.size(); ++k)

@@ -6,6 +6,7 @@
 #include "OutsidePictures.h"
 #include "PatternSets.h"
 #include "editors/TFontPatternDialog.h"
+#include "editors/TPatternEditorArea.h"
 #include "patterns/PictureImport.h"
 #include "patterns/window/ShowDOW.h"
 #include "patterns/window/ShowDigit.h"
@@ -41,11 +42,11 @@ struct TStartView {
 TStartView StartView(TFrmMain& w, bool digits)
 {
     if (digits)
-        return {DigitEditor(w), w.BtBigFromFont, w.BtBigPicture, {380, 26, 110, 74},
-                {{w.BtBigFromFont, QStringLiteral("From font...")}, {w.BtBigPicture, QStringLiteral("Import picture...")},
-                 {w.BtBigStyles, QStringLiteral("Digit styles...")}}};
-    return {DayEditor(w), nullptr, w.BtDowPicture, {351, 250, 145, 55},
-            {{w.BtDowLabels, QStringLiteral("Day labels...")}, {w.BtDowPicture, QStringLiteral("Import picture...")}}};
+        return {DigitEditor(w), w.BigArea().BtFromFont(), w.BigArea().BtPicture(), {380, 26, 110, 74},
+                {{w.BigArea().BtFromFont(), QStringLiteral("From font...")}, {w.BigArea().BtPicture(), QStringLiteral("Import picture...")},
+                 {w.BigArea().BtStyles(), QStringLiteral("Digit styles...")}}};
+    return {DayEditor(w), nullptr, w.DowArea().BtPicture(), {351, 250, 145, 55},
+            {{w.DowArea().BtStyles(), QStringLiteral("Day labels...")}, {w.DowArea().BtPicture(), QStringLiteral("Import picture...")}}};
 }
 
 void AddKindRows()

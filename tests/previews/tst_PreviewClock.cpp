@@ -4,6 +4,7 @@
 #include "WatchDots.h"
 #include "editors/TOnTheWatchWindow.h"
 #include "editors/TPatternEditor.h"
+#include "editors/TPatternEditorArea.h"
 #include "lcd/window/LcdPainter.h"
 #include "watches/window/TPreviewClock.h"
 #include "watches/window/TWatchList.h"
@@ -267,21 +268,21 @@ void TestPreviewClock::dayOnTheWatchFollowsTheDayEditor()
     TFrmMain& window = *app.Window;
     const TEditorView editor = DayEditor(window);
     window.PageControl->setCurrentIndex(editor.Tab);
-    QVERIFY(window.ImDowOnWatch->isVisible());
+    QVERIFY(window.DowArea().ImOnWatch()->isVisible());
     const auto verifyShows = [&](int day) {
-        const QImage expected = ToQImage(kalivo::PaintDisplayDots(kalivo::DayAndDateDots(window.LcdDay[day].Matrix())));
-        QCOMPARE(window.ImDowOnWatch->Image(), expected);
+        const QImage expected = ToQImage(kalivo::PaintDisplayDots(kalivo::DayAndDateDots(window.DowArea().Patterns()[day].Matrix())));
+        QCOMPARE(window.DowArea().ImOnWatch()->Image(), expected);
     };
     verifyShows(0);
     QTest::mouseClick(editor.Labels[4], Qt::LeftButton);
     verifyShows(4);
-    QCOMPARE(window.LcdDay[4].Matrix(), MarkedDays()[4]);
+    QCOMPARE(window.DowArea().Patterns()[4].Matrix(), MarkedDays()[4]);
     QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(11, 4));
-    QVERIFY(window.LcdDay[4].Matrix() != MarkedDays()[4]);
+    QVERIFY(window.DowArea().Patterns()[4].Matrix() != MarkedDays()[4]);
     verifyShows(4);
-    QTest::mouseClick(window.DowEditing.Undo, Qt::LeftButton);
+    QTest::mouseClick(window.DowArea().Editing().Undo, Qt::LeftButton);
     verifyShows(4);
-    QCOMPARE(window.LcdDay[4].Matrix(), MarkedDays()[4]);
+    QCOMPARE(window.DowArea().Patterns()[4].Matrix(), MarkedDays()[4]);
 }
 
 void TestPreviewClock::digitOnTheWatchFollowsTheDigitEditor()
@@ -290,21 +291,21 @@ void TestPreviewClock::digitOnTheWatchFollowsTheDigitEditor()
     TFrmMain& window = *app.Window;
     const TEditorView editor = DigitEditor(window);
     window.PageControl->setCurrentIndex(editor.Tab);
-    QVERIFY(!window.FrmBigOnWatch);
-    QVERIFY(window.BtBigOnWatch->toolTip().contains(QStringLiteral("Ctrl+Shift+W")));
-    QTest::mouseClick(window.BtBigOnWatch, Qt::LeftButton);
-    QVERIFY(window.FrmBigOnWatch && window.FrmBigOnWatch->isVisible());
+    QVERIFY(!window.BigArea().FrmOnWatch());
+    QVERIFY(window.BigArea().BtOnWatch()->toolTip().contains(QStringLiteral("Ctrl+Shift+W")));
+    QTest::mouseClick(window.BigArea().BtOnWatch(), Qt::LeftButton);
+    QVERIFY(window.BigArea().FrmOnWatch() && window.BigArea().FrmOnWatch()->isVisible());
 
     // The selected digit stands at two places at least of the time shown, as drawn now.
     const auto verifyShows = [&](int digit) {
-        const kalivo::TLcdMatrix shown = ShownWatchDots(window.FrmBigOnWatch->Picture->Image());
+        const kalivo::TLcdMatrix shown = ShownWatchDots(window.BigArea().FrmOnWatch()->Picture->Image());
         int places = 0;
         for (const kalivo::TDisplayDot at : kalivo::kBigTimeDigitDots)
-            if (DotsAt(shown, at, kalivo::kDigitColumns, kalivo::kDigitRows) == window.LcdDigit[digit].Matrix())
+            if (DotsAt(shown, at, kalivo::kDigitColumns, kalivo::kDigitRows) == window.BigArea().Patterns()[digit].Matrix())
                 ++places;
         QVERIFY2(places >= 2, qPrintable(QString::number(digit)));
         QCOMPARE(DotsAt(shown, kalivo::kDayLabelDot, kalivo::kDayColumns, kalivo::kDayRows),
-                 window.LcdDay[window.WatchList().PreviewClock()->Moment().Day].Matrix());
+                 window.DowArea().Patterns()[window.WatchList().PreviewClock()->Moment().Day].Matrix());
     };
     verifyShows(0);
     for (const int digit : {7, 3, 9}) {
@@ -312,7 +313,7 @@ void TestPreviewClock::digitOnTheWatchFollowsTheDigitEditor()
         verifyShows(digit);
     }
     QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(3, 5));
-    QVERIFY(window.LcdDigit[9].Matrix() != MarkedDigits()[9]);
+    QVERIFY(window.BigArea().Patterns()[9].Matrix() != MarkedDigits()[9]);
     verifyShows(9);
     // The day the previews show, as the day editor holds it.
     window.WatchList().PreviewClock()->CbDay->setCurrentIndex(6);
@@ -321,10 +322,10 @@ void TestPreviewClock::digitOnTheWatchFollowsTheDigitEditor()
     verifyShows(9);
 
     // Closed and opened again, it is the same window, still following.
-    window.FrmBigOnWatch->close();
-    TOnTheWatchWindow* first = window.FrmBigOnWatch;
-    QTest::mouseClick(window.BtBigOnWatch, Qt::LeftButton);
-    QCOMPARE(window.FrmBigOnWatch, first);
+    window.BigArea().FrmOnWatch()->close();
+    TOnTheWatchWindow* first = window.BigArea().FrmOnWatch();
+    QTest::mouseClick(window.BigArea().BtOnWatch(), Qt::LeftButton);
+    QCOMPARE(window.BigArea().FrmOnWatch(), first);
     QVERIFY(first->isVisible());
     QTest::mouseClick(editor.Labels[1], Qt::LeftButton);
     verifyShows(1);

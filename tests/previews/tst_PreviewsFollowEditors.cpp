@@ -3,6 +3,7 @@
 #include "EditorView.h"
 #include "MainWindowFixture.h"
 #include "WatchDots.h"
+#include "editors/TPatternEditorArea.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "patterns/window/TPatternFiles.h"
@@ -58,10 +59,10 @@ void VerifyPreviewShowsTheEditors(const TFrmMain& window)
 {
     const kalivo::TLcdMatrix shown = ShownWatchDots(BigTimePreview(window).Image());
     QCOMPARE(DotsAt(shown, kalivo::kDayLabelDot, kalivo::kDayColumns, kalivo::kDayRows),
-             window.LcdDay[kalivo::kPreviewDay].Matrix());
+             window.DowArea().Patterns()[kalivo::kPreviewDay].Matrix());
     for (std::size_t place = 0; place < kShownDigits.size(); ++place)
         QCOMPARE(DotsAt(shown, kalivo::kBigTimeDigitDots[place], kalivo::kDigitColumns, kalivo::kDigitRows),
-                 window.LcdDigit[kShownDigits[place]].Matrix());
+                 window.BigArea().Patterns()[kShownDigits[place]].Matrix());
 }
 
 void Press(const TEditorView& editor, int column, int row)
@@ -87,7 +88,7 @@ void TestPreviewsFollowEditors::showsWhatStartUpRead()
     (void)WriteCodeFile(app.AppDir, code, QStringLiteral("kalivo_code_018.bin"));
     app.Start();
     TFrmMain& window = *app.Window;
-    QCOMPARE(window.LcdDay[kalivo::kPreviewDay].Matrix(), MarkedDays()[kalivo::kPreviewDay]);
+    QCOMPARE(window.DowArea().Patterns()[kalivo::kPreviewDay].Matrix(), MarkedDays()[kalivo::kPreviewDay]);
     window.WatchList().CLBWatchType()->setCurrentRow(kBigTime - 1);
     QVERIFY(BigTimePreview(window).isVisible());
     QCOMPARE(BigTimePreview(window).size(), QSize(kalivo::kWatchPreviewWidth, kalivo::kWatchPreviewHeight));
@@ -112,7 +113,7 @@ void TestPreviewsFollowEditors::followsEveryChange()
     TFrmMain& window = *app.Window;
     window.WatchList().CLBWatchType()->setCurrentRow(kBigTime - 1);
     const TEditorView editor = Editor(window, digits);
-    const TEditingButtons& tools = digits ? window.BigEditing : window.DowEditing;
+    const TEditingButtons& tools = digits ? window.BigArea().Editing() : window.DowArea().Editing();
     const std::size_t shown = digits ? kEditedDigit : kalivo::kPreviewDay;
     window.PageControl->setCurrentIndex(editor.Tab);
 

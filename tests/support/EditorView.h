@@ -8,6 +8,7 @@
 
 #include "app/Main.h"
 #include "editors/TPatternEditor.h"
+#include "editors/TPatternEditorArea.h"
 #include "lcd/window/TPicture.h"
 #include "window/TPanel.h"
 
@@ -40,22 +41,22 @@ struct TEditorView {
 
 [[nodiscard]] inline TEditorView DayEditor(TFrmMain& w)
 {
-    return {1, w.LcdDowEdit, w.IMMainLcd,
-            {&w.LcdDay[0], &w.LcdDay[1], &w.LcdDay[2], &w.LcdDay[3], &w.LcdDay[4], &w.LcdDay[5], &w.LcdDay[6]},
-            {w.PnDay.begin(), w.PnDay.end()}, w.LbPos, w.SBCopy, w.SBPaste,
-            {w.SBUShift, w.SBDShift, w.SBLShift, w.SBRShift, w.SBURotate, w.SBDRotate, w.SBLRotate, w.SBRRotate},
+    return {1, w.DowArea().Edit(), w.DowArea().EditPicture(),
+            {&w.DowArea().Patterns()[0], &w.DowArea().Patterns()[1], &w.DowArea().Patterns()[2], &w.DowArea().Patterns()[3], &w.DowArea().Patterns()[4], &w.DowArea().Patterns()[5], &w.DowArea().Patterns()[6]},
+            {w.DowArea().Labels().begin(), w.DowArea().Labels().end()}, w.DowArea().Position(), w.DowArea().Copy(), w.DowArea().Paste(),
+            {w.DowArea().Moves()[0], w.DowArea().Moves()[1], w.DowArea().Moves()[2], w.DowArea().Moves()[3], w.DowArea().Moves()[4], w.DowArea().Moves()[5], w.DowArea().Moves()[6], w.DowArea().Moves()[7]},
             w.DowEditor()};
 }
 
 [[nodiscard]] inline TEditorView DigitEditor(TFrmMain& w)
 {
     std::vector<TLcd*> digits;
-    for (TLcd& digit : w.LcdDigit)
+    for (TLcd& digit : w.BigArea().Patterns())
         digits.push_back(&digit);
-    return {2, w.LcdBigEdit, w.ImMainLCDBig, digits, {w.PnDigit.begin(), w.PnDigit.end()}, w.LbPosBig,
-            w.SBCopyBig, w.SBPasteBig,
-            {w.SBUShiftBig, w.SBDShiftBig, w.SBLShiftBig, w.SBRShiftBig, w.SBURotateBig, w.SBDRotateBig,
-             w.SBLRotateBig, w.SBRRotateBig},
+    return {2, w.BigArea().Edit(), w.BigArea().EditPicture(), digits, {w.BigArea().Labels().begin(), w.BigArea().Labels().end()}, w.BigArea().Position(),
+            w.BigArea().Copy(), w.BigArea().Paste(),
+            {w.BigArea().Moves()[0], w.BigArea().Moves()[1], w.BigArea().Moves()[2], w.BigArea().Moves()[3], w.BigArea().Moves()[4], w.BigArea().Moves()[5],
+             w.BigArea().Moves()[6], w.BigArea().Moves()[7]},
             w.BigEditor()};
 }
 

@@ -2,6 +2,7 @@
 #include "CodeFileFixture.h"
 #include "MainWindowFixture.h"
 #include "editors/TPatternEditor.h"
+#include "editors/TPatternEditorArea.h"
 #include "lcd/window/TLetterFields.h"
 #include "window/TPanel.h"
 #include "wristapp/FindMarker.h"
@@ -299,10 +300,10 @@ void TestLetterFields::clickingADayLabelIsNoLeaving()
     QLineEdit* field = window.LetterFields().EdLetterJD();
     Enter(window, field);
     Type(field, {kBackspace});
-    QTest::mouseClick(window.PnDay[2], Qt::LeftButton);
+    QTest::mouseClick(window.DowArea().Labels()[2], Qt::LeftButton);
     QVERIFY(field->hasFocus());
     QCOMPARE(field->text(), QString());
-    QCOMPARE(window.LcdDowEdit.GetLinked(), &window.LcdDay[2]);
+    QCOMPARE(window.DowArea().Edit().GetLinked(), &window.DowArea().Patterns()[2]);
 }
 
 void TestLetterFields::lettersReadAtStartUp_data()
@@ -369,9 +370,9 @@ void TestLetterFields::undoAndRedoTheTyping()
     app.Start();
     TFrmMain& window = *app.Window;
     // The day editor has a step to undo and one to redo.
-    window.DowEditing.Invert->click();
-    window.DowEditing.Invert->click();
-    window.DowEditing.Undo->click();
+    window.DowArea().Editing().Invert->click();
+    window.DowArea().Editing().Invert->click();
+    window.DowArea().Editing().Undo->click();
     const QUndoStack& history = window.DowEditor().History();
     QVERIFY(history.canUndo() && history.canRedo());
     const int step = history.index();

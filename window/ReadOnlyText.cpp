@@ -1,4 +1,4 @@
-#include "app/ReadOnlyText.h"
+#include "window/ReadOnlyText.h"
 
 #include <QMouseEvent>
 #include <QPlainTextEdit>
