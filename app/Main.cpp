@@ -40,7 +40,7 @@ QString WithTrailingSeparator(const QString& folder)
 TFrmMain::TFrmMain(const QString& appDir, std::unique_ptr<TDialogs> dialogs)
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>())
 {
-    AppDir = WithTrailingSeparator(appDir);
+    state_.AppDir = WithTrailingSeparator(appDir);
     setWindowTitle(texts::kWindowCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -54,14 +54,14 @@ TFrmMain::TFrmMain(const QString& appDir, std::unique_ptr<TDialogs> dialogs)
     setFixedSize(514, 547);
 
     patternFiles_ = std::make_unique<TPatternFiles>();
-    PageControl = new QTabWidget(this);
-    PageControl->setGeometry(8, 0, 505, 537);
+    pageControl_ = new QTabWidget(this);
+    pageControl_->setGeometry(8, 0, 505, 537);
     auto* mainPage = new QWidget;
     auto* commonPage = new QWidget;
     auto* bigTimePage = new QWidget;
-    PageControl->addTab(mainPage, QStringLiteral("Main Setting"));
-    PageControl->addTab(commonPage, QStringLiteral("Common Setting"));
-    PageControl->addTab(bigTimePage, QStringLiteral("BigTime Setting"));
+    pageControl_->addTab(mainPage, QStringLiteral("Main Setting"));
+    pageControl_->addTab(commonPage, QStringLiteral("Common Setting"));
+    pageControl_->addTab(bigTimePage, QStringLiteral("BigTime Setting"));
     BuildMainTab(mainPage);
     BuildCommonTab(commonPage);
     BuildBigTimeTab(bigTimePage);
@@ -69,30 +69,30 @@ TFrmMain::TFrmMain(const QString& appDir, std::unique_ptr<TDialogs> dialogs)
     FormCreate();
     WireHandlers();
 
-    patternFiles_->Link({this, *dialogs_, DowPatternFile, BigPatternFile, OpenDialog, SaveDialog, DowEditor(), BigEditor()});
+    patternFiles_->Link({this, *dialogs_, state_.DowPatternFile, state_.BigPatternFile, state_.OpenDialog, state_.SaveDialog, DowEditor(), BigEditor()});
 }
 
 TFrmMain::~TFrmMain() = default;
 
 void TFrmMain::FormCreate()
 {
-    WristappPath = AppDir + QString::fromLatin1(kalivo::kCodeFileName);
-    OpenDialog = {texts::kCodeFileTitle, WristappPath, QStringLiteral("bin"), texts::kCodeFileFilter, false};
-    SaveDialog = {texts::kPatternSaveTitle, QString(), QStringLiteral("GDW"),
+    state_.WristappPath = state_.AppDir + QString::fromLatin1(kalivo::kCodeFileName);
+    state_.OpenDialog = {texts::kCodeFileTitle, state_.WristappPath, QStringLiteral("bin"), texts::kCodeFileFilter, false};
+    state_.SaveDialog = {texts::kPatternSaveTitle, QString(), QStringLiteral("GDW"),
                   QStringLiteral("Config file (*.gdw)|*.gdw"), true};
-    PictureDialog = {texts::kPictureOpenTitle, QString(), QString(), texts::kPictureFilter, false};
-    DowPatternFile.clear();
-    BigPatternFile.clear();
-    LetterJD = QStringLiteral("D");
-    LetterWN = QStringLiteral("W");
-    wristapp_->EdWristappLocation()->setText(WristappPath);
+    state_.PictureDialog = {texts::kPictureOpenTitle, QString(), QString(), texts::kPictureFilter, false};
+    state_.DowPatternFile.clear();
+    state_.BigPatternFile.clear();
+    state_.LetterJD = QStringLiteral("D");
+    state_.LetterWN = QStringLiteral("W");
+    wristapp_->EdWristappLocation()->setText(state_.WristappPath);
     Log(texts::kWelcome);
     Log(QString());
 
     dowArea_->PnSelClick(dowArea_->Labels()[0]);
     bigArea_->PnSelClick(bigArea_->Labels()[0]);
 
-    WristappFound = false;
+    state_.WristappFound = false;
 }
 
 void TFrmMain::showEvent(QShowEvent* event)
@@ -153,16 +153,16 @@ void TFrmMain::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     // The message list takes Enter itself, as a read-only memo does.
-    if (enter && focusWidget() == Debug)
+    if (enter && focusWidget() == debug_)
         return;
     auto* focusedButton = qobject_cast<QAbstractButton*>(focusWidget());
-    if (enter && focusedButton && focusedButton != BtQuit) {
+    if (enter && focusedButton && focusedButton != btQuit_) {
         focusedButton->click();
         return;
     }
     // Quit is the default and the cancel button, but only where it can be seen.
-    if ((enter || event->key() == Qt::Key_Escape) && PageControl->currentIndex() == 0) {
-        BtQuit->click();
+    if ((enter || event->key() == Qt::Key_Escape) && pageControl_->currentIndex() == 0) {
+        btQuit_->click();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -170,5 +170,5 @@ void TFrmMain::keyPressEvent(QKeyEvent* event)
 
 void TFrmMain::Log(const QString& text)
 {
-    Debug->appendPlainText(text);
+    debug_->appendPlainText(text);
 }

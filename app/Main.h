@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/ConfiguratorState.h"
 #include "window/Guarded.h"
 #include "window/TDialogs.h"
 
@@ -31,22 +32,10 @@ public:
     void Log(const QString& text);
     [[nodiscard]] bool PatternsDirty() const;
 
-    // Configurator state.
-    QString AppDir;
-    QString WristappPath;
-    bool WristappFound = false;
-    QString DowPatternFile;
-    QString BigPatternFile;
-    QString LetterJD = QStringLiteral("D");
-    QString LetterWN = QStringLiteral("W");
-    TFileDialog OpenDialog;
-    TFileDialog SaveDialog;
-    TFileDialog PictureDialog;
-
-    // Controls.
-    QTabWidget* PageControl = nullptr;
-    QPlainTextEdit* Debug = nullptr;
-    QPushButton* BtQuit = nullptr;
+    [[nodiscard]] const TConfiguratorState& State() const { return state_; }
+    [[nodiscard]] QTabWidget* PageControl() const { return pageControl_; }
+    [[nodiscard]] QPlainTextEdit* Debug() const { return debug_; }
+    [[nodiscard]] QPushButton* BtQuit() const { return btQuit_; }
 
     // Start-up and closing.
     void FormShow();
@@ -78,6 +67,10 @@ private:
     void WireHandlers();
     void FormCreate();
 
+    TConfiguratorState state_;
+    QTabWidget* pageControl_ = nullptr;
+    QPlainTextEdit* debug_ = nullptr;
+    QPushButton* btQuit_ = nullptr;
     std::unique_ptr<TDialogs> dialogs_;
     std::unique_ptr<TPatternEditorArea> dowArea_;
     std::unique_ptr<TPatternEditorArea> bigArea_;

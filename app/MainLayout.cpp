@@ -21,17 +21,17 @@ void TFrmMain::BuildMainTab(QWidget* page)
     watchList_ = std::make_unique<TWatchList>(page);
 
     auto* messages = Group(page, QStringLiteral(" Messages "), {0, 272, 497, 201});
-    Debug = new QPlainTextEdit(messages);
-    Debug->setReadOnly(true);
-    KeepFromDraggingText(Debug);
-    Debug->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Debug->setAccessibleName(QStringLiteral("Messages"));
+    debug_ = new QPlainTextEdit(messages);
+    debug_->setReadOnly(true);
+    KeepFromDraggingText(debug_);
+    debug_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    debug_->setAccessibleName(QStringLiteral("Messages"));
     // Fills the group inside its frame, below the caption.
-    Debug->setGeometry(QRect(QPoint(8, 16), messages->size() - QSize(16, 24)));
+    debug_->setGeometry(QRect(QPoint(8, 16), messages->size() - QSize(16, 24)));
 
     wristapp_->AddWriteButton(page);
-    BtQuit = Button(page, QStringLiteral("Quit"), {270, 482, 79, 27});
-    BtQuit->setIcon(kalivo::CrossIcon());
+    btQuit_ = Button(page, QStringLiteral("Quit"), {270, 482, 79, 27});
+    btQuit_->setIcon(kalivo::CrossIcon());
 }
 
 void TFrmMain::BuildCommonTab(QWidget* page)
@@ -40,7 +40,7 @@ void TFrmMain::BuildCommonTab(QWidget* page)
     dowArea_ = std::make_unique<TPatternEditorArea>(kalivo::TPictureKind::Days, panel);
     patternFiles_->AddDayButtons(panel);
     dowArea_->AddOnTheWatch(page);
-    letterFields_ = std::make_unique<TLetterFields>(page, LetterJD, LetterWN);
+    letterFields_ = std::make_unique<TLetterFields>(page, state_.LetterJD, state_.LetterWN);
     // The editing matrix comes after the panel's buttons, so that a tab switch still lands on them.
     QWidget::setTabOrder(patternFiles_->BtShowDOWPattern(), dowArea_->EditPicture());
     dowArea_->AddTools(page);

@@ -14,16 +14,16 @@
 
 void TFrmMain::WireHandlers()
 {
-    wristapp_->Link({this, *dialogs_, AppDir, WristappPath, WristappFound, OpenDialog, DowEditor(), BigEditor(),
+    wristapp_->Link({this, *dialogs_, state_.AppDir, state_.WristappPath, state_.WristappFound, state_.OpenDialog, DowEditor(), BigEditor(),
                      *letterFields_, [this] { return watchList_->CheckedWatches(); }, [this](const QString& text) { Log(text); }});
-    connect(BtQuit, &QAbstractButton::clicked, this, [this] { Guarded([this] { BtQuitClick(); }); });
+    connect(btQuit_, &QAbstractButton::clicked, this, [this] { Guarded([this] { BtQuitClick(); }); });
 
     // The day's pattern on the watch's day-and-date line; the digit at every place a time can show
     // it, with the day the previews show.
-    dowArea_->Link({this, *dialogs_, PictureDialog, PageControl, PageControl->widget(1), [this](int selected) {
+    dowArea_->Link({this, *dialogs_, state_.PictureDialog, pageControl_, pageControl_->widget(1), [this](int selected) {
                         return ToQImage(kalivo::PaintDisplayDots(kalivo::DayAndDateDots(dowArea_->Patterns()[selected].Matrix())));
                     }});
-    bigArea_->Link({this, *dialogs_, PictureDialog, PageControl, PageControl->widget(2), [this](int selected) {
+    bigArea_->Link({this, *dialogs_, state_.PictureDialog, pageControl_, pageControl_->widget(2), [this](int selected) {
                         return kalivo::WatchPreview(kalivo::WatchNumber("Big time watch"),
                                                     PatternsOf<kalivo::DayPatterns>(DowEditor()),
                                                     PatternsOf<kalivo::DigitPatterns>(BigEditor()),

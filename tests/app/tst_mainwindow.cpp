@@ -30,7 +30,7 @@ const QString kReadError = QStringLiteral("Unable to open the wristapp or wrong 
 
 QStringList Lines(const TFrmMain& window)
 {
-    return window.Debug->toPlainText().split(u'\n');
+    return window.Debug()->toPlainText().split(u'\n');
 }
 
 } // namespace
@@ -63,19 +63,19 @@ void TestMainWindow::startsWithoutWristapp()
     app.Start();
     const TFrmMain& window = *app.Window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Kalivo configurator"));
-    QCOMPARE(window.Wristapp().EdWristappLocation()->text(), window.AppDir + QStringLiteral("kalivo_code_018.bin"));
-    QVERIFY(window.AppDir.endsWith(QDir::separator()));
+    QCOMPARE(window.Wristapp().EdWristappLocation()->text(), window.State().AppDir + QStringLiteral("kalivo_code_018.bin"));
+    QVERIFY(window.State().AppDir.endsWith(QDir::separator()));
     QCOMPARE(window.Wristapp().LbFound()->text(), QStringLiteral("Wristapp found : NO"));
     QCOMPARE(Lines(window), QStringList({QStringLiteral("Hello! Welcome to Kalivo configurator V2.20"), QString(), kNotFoundLine}));
     QCOMPARE(app.Dialogs->Errors, QStringList({kReadError, kReadError, kReadError}));
-    QVERIFY(!window.WristappFound);
+    QVERIFY(!window.State().WristappFound);
     QVERIFY(!window.PatternsDirty());
     QCOMPARE(window.DowArea().Labels()[0]->Color(), QColor(0, 128, 0));
     QCOMPARE(window.BigArea().Labels()[0]->Color(), QColor(0, 128, 0));
-    QCOMPARE(window.PageControl->currentIndex(), 0);
+    QCOMPARE(window.PageControl()->currentIndex(), 0);
     QVERIFY(window.PatternFiles().FrmShowDigit() && !window.PatternFiles().FrmShowDigit()->isVisible());
     QVERIFY(window.PatternFiles().FrmShowDOW() && !window.PatternFiles().FrmShowDOW()->isVisible());
-    QVERIFY(window.BtQuit->isVisible());
+    QVERIFY(window.BtQuit()->isVisible());
     QCOMPARE(window.WatchList().SBWristUp()->accessibleName(), QStringLiteral("Move up"));
     QCOMPARE(window.DowArea().PatternPictures()[0]->accessibleName(), QStringLiteral("Sunday pattern"));
 }
@@ -123,12 +123,12 @@ void TestMainWindow::detectsTheWristappBesideTheExecutable()
     WriteCodeFile(app.AppDir, content, QStringLiteral("kalivo_code_018.bin"));
     app.Start();
     const TFrmMain& window = *app.Window;
-    QCOMPARE(window.WristappFound, found);
+    QCOMPARE(window.State().WristappFound, found);
     QCOMPARE(window.Wristapp().LbFound()->text(), label);
     const QString line = Lines(window).value(2);
     QVERIFY2(line.startsWith(lineStart), qPrintable(line));
     if (found)
-        QCOMPARE(line, lineStart + window.WristappPath);
+        QCOMPARE(line, lineStart + window.State().WristappPath);
 }
 
 void TestMainWindow::locationButtonPreparesItsDialog()
@@ -144,12 +144,12 @@ void TestMainWindow::locationButtonPreparesItsDialog()
     QCOMPARE(app.Dialogs->FileDialogs.size(), 2);
     const auto& shown = app.Dialogs->FileDialogs.first();
     QCOMPARE(shown.Title, QStringLiteral("Select 'kalivo_code_018.bin'"));
-    QCOMPARE(shown.FileName, window.AppDir + QStringLiteral("kalivo_code_018.bin"));
+    QCOMPARE(shown.FileName, window.State().AppDir + QStringLiteral("kalivo_code_018.bin"));
     QCOMPARE(shown.DefaultExt, QStringLiteral("bin"));
     QCOMPARE(shown.Filter, QStringLiteral("bin file (*.bin)|*.bin|all file (*.*)|*.*"));
     // Confirmed with a name that does not exist, then cancelled: detection runs both times.
     QCOMPARE(Lines(window).count(kNotFoundLine), 3);
-    QCOMPARE(window.WristappPath, window.AppDir + QStringLiteral("kalivo_code_018.bin"));
+    QCOMPARE(window.State().WristappPath, window.State().AppDir + QStringLiteral("kalivo_code_018.bin"));
 }
 
 void TestMainWindow::locationButtonAfterAnEarlierSuccess_data()
@@ -175,14 +175,14 @@ void TestMainWindow::locationButtonAfterAnEarlierSuccess()
     WriteCodeFile(app.AppDir, chosen, QStringLiteral("other.bin"));
     app.Start();
     TFrmMain& window = *app.Window;
-    QVERIFY(window.WristappFound);
+    QVERIFY(window.State().WristappFound);
     const int errorsBefore = app.Dialogs->Errors.size();
 
     app.Dialogs->FileAnswers = {other};
     QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
-    QCOMPARE(window.WristappFound, found);
+    QCOMPARE(window.State().WristappFound, found);
     QCOMPARE(window.Wristapp().LbFound()->text(), label);
-    QCOMPARE(window.WristappPath, accepted);
+    QCOMPARE(window.State().WristappPath, accepted);
     // Only a still accepted wristapp is read again (its three blocks are missing here).
     QCOMPARE(app.Dialogs->Errors.size(), errorsBefore + (found ? 3 : 0));
 }
@@ -222,7 +222,7 @@ void TestMainWindow::closing()
     if (change)
         QTest::mouseClick(window.DowArea().EditPicture(), Qt::LeftButton, {}, QPoint(3, 3));
     app.Dialogs->ConfirmAnswers = {answer};
-    QTest::mouseClick(window.BtQuit, Qt::LeftButton);
+    QTest::mouseClick(window.BtQuit(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->Questions, asked ? QStringList{QStringLiteral("Patterns not saved !\r\nContinue ?")} : QStringList{});
     QCOMPARE(window.isVisible(), !closes);
     QCOMPARE(window.PatternsDirty(), change);
@@ -249,7 +249,7 @@ void TestMainWindow::escapeAndEnterCloseOnlyOnTheMainTab()
     TMainWindowFixture app;
     app.Start();
     TFrmMain& window = *app.Window;
-    window.PageControl->setCurrentIndex(tab);
+    window.PageControl()->setCurrentIndex(tab);
     QTest::keyClick(&window, Qt::Key(key));
     QCOMPARE(window.isVisible(), !closes);
 }
@@ -298,7 +298,7 @@ void TestMainWindow::dayAndDigitLabelsTakeNoFocus()
     QList<TPanel*> panels(window.DowArea().Labels().begin(), window.DowArea().Labels().end());
     panels.append(QList<TPanel*>(window.BigArea().Labels().begin(), window.BigArea().Labels().end()));
     for (int tab : {1, 2}) {
-        window.PageControl->setCurrentIndex(tab);
+        window.PageControl()->setCurrentIndex(tab);
         QPushButton* load = tab == 1 ? window.PatternFiles().BtLoad() : window.PatternFiles().BtLoadBig();
         load->setFocus(Qt::TabFocusReason);
         QWidget* first = QApplication::focusWidget();

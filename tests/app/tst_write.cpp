@@ -27,7 +27,7 @@ namespace {
 // The message list from the Write on.
 QStringList WriteLines(const TFrmMain& window)
 {
-    const QStringList lines = window.Debug->toPlainText().split(u'\n');
+    const QStringList lines = window.Debug()->toPlainText().split(u'\n');
     return lines.mid(lines.indexOf(QStringLiteral("-- Watch list --")));
 }
 
@@ -121,7 +121,7 @@ void TestWrite::writesAllWatchesAndPatches()
     kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
     app.Start();
     TFrmMain& window = *app.Window;
-    QVERIFY(window.WristappFound);
+    QVERIFY(window.State().WristappFound);
     QVERIFY(app.Dialogs->Errors.isEmpty());
     window.WatchList().CLBWatchType()->item(2)->setCheckState(Qt::Checked);
 
@@ -179,7 +179,7 @@ void TestWrite::visitedLetterFieldsPatchTheCodesRead()
     InstallWithLetters(app, julianCode, weekCode);
     app.Start();
     TFrmMain& window = *app.Window;
-    window.PageControl->setCurrentIndex(1);
+    window.PageControl()->setCurrentIndex(1);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.LetterFields().EdLetterJD()->setFocus();
@@ -227,7 +227,7 @@ void TestWrite::typedLettersPatchTheirCharactersCode()
     app.Start();
     TFrmMain& window = *app.Window;
     QLineEdit* field = week ? window.LetterFields().EdLetterWN() : window.LetterFields().EdLetterJD();
-    window.PageControl->setCurrentIndex(1);
+    window.PageControl()->setCurrentIndex(1);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     field->setFocus();
@@ -239,7 +239,7 @@ void TestWrite::typedLettersPatchTheirCharactersCode()
         } else if (step == u"leave") {
             (week ? window.LetterFields().EdLetterJD() : window.LetterFields().EdLetterWN())->setFocus();
         } else if (step == u"read") {
-            app.Dialogs->FileAnswers = {window.WristappPath};
+            app.Dialogs->FileAnswers = {window.State().WristappPath};
             QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
         } else {
             QTest::keyClick(field, step.at(0).toLatin1());
@@ -274,7 +274,7 @@ void TestWrite::withoutWristappItBeeps()
     QVERIFY(QFile::remove(app.File(QStringLiteral("kalivo_code_018.bin"))));
     app.Start();
     TFrmMain& window = *app.Window;
-    QVERIFY(!window.WristappFound);
+    QVERIFY(!window.State().WristappFound);
     CheckAll(window);
     QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->Beeps, 1);
@@ -316,7 +316,7 @@ void TestWrite::newFilesLandInTheAppFolderWhateverTheLocation()
     TFrmMain& window = *app.Window;
     app.Dialogs->FileAnswers = {elsewhere};
     QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
-    QCOMPARE(window.WristappPath, elsewhere);
+    QCOMPARE(window.State().WristappPath, elsewhere);
     const QByteArray before = Bytes(elsewhere);
     window.WatchList().CLBWatchType()->item(0)->setCheckState(Qt::Checked);
 
@@ -366,13 +366,13 @@ void TestWrite::aRefusedLocationKeepsTheAcceptedWristapp()
     QVERIFY(read.Days && read.Digits && read.Letters);
     app.Start();
     TFrmMain& window = *app.Window;
-    QVERIFY(window.WristappFound);
+    QVERIFY(window.State().WristappFound);
     QTest::mouseClick(window.DowArea().EditPicture(), Qt::LeftButton, {}, QPoint(3, 3));
 
     app.Dialogs->FileAnswers = {other};
     QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
-    QVERIFY(window.WristappFound);
-    QCOMPARE(window.WristappPath, accepted);
+    QVERIFY(window.State().WristappFound);
+    QCOMPARE(window.State().WristappPath, accepted);
     QCOMPARE(app.Dialogs->Errors, QStringList());
     QVERIFY(ShownDays(window) == *read.Days);
     QVERIFY(ShownDigits(window) == *read.Digits);

@@ -66,7 +66,7 @@ void TestCliMatchesWindow::writeOfAllWatchesMatchesTheWindow()
     for (int row = 0; row < window.WatchList().CLBWatchType()->count(); ++row)
         window.WatchList().CLBWatchType()->item(row)->setCheckState(Qt::Checked);
     QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
-    const QStringList messages = window.Debug->toPlainText().split(u'\n');
+    const QStringList messages = window.Debug()->toPlainText().split(u'\n');
     const QStringList writeLines = messages.mid(messages.indexOf("-- Watch list --"));
 
     const TCliRun run = RunCli({"write", "--app-dir", copy.path(), "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});

@@ -132,7 +132,7 @@ void ActivateOn(TFrmMain& window, int tab, QWidget* focus)
 {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.PageControl->setCurrentIndex(tab);
+    window.PageControl()->setCurrentIndex(tab);
     focus->setFocus();
     QCOMPARE(QApplication::focusWidget(), focus);
 }
@@ -498,7 +498,7 @@ void TestEditingTools::readingTheWristappSavesNothing()
             QTest::mouseClick(Buttons(window, digits).Undo, Qt::LeftButton);
         } else {
             const bool unsaved = window.PatternsDirty();
-            app.Dialogs->FileAnswers = {window.WristappPath};
+            app.Dialogs->FileAnswers = {window.State().WristappPath};
             QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
             QCOMPARE(PatternsOf(editor), read);
             QCOMPARE(window.PatternsDirty(), unsaved);
@@ -614,7 +614,7 @@ void TestEditingTools::tabReachesTheMatrixAfterThePanelsButtons()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.WatchList().CLBWatchType()->setFocus();
     // A tab switch takes the focus to the first of the panel's buttons, not into the matrix.
-    window.PageControl->setCurrentIndex(editor.Tab);
+    window.PageControl()->setCurrentIndex(editor.Tab);
     QCOMPARE(QApplication::focusWidget(), digits ? window.PatternFiles().BtLoadBig() : window.PatternFiles().BtLoad());
     QWidget* const show = digits ? window.PatternFiles().BtShowPattern() : window.PatternFiles().BtShowDOWPattern();
     show->setFocus();
@@ -677,12 +677,12 @@ void TestEditingTools::shortcutsActOnTheShownEditorOutsideLetterFields()
     QWidget* focus = editor.EditPicture;
     int tab = editor.Tab;
     if (where == u"tab bar")
-        focus = window.PageControl->tabBar();
+        focus = window.PageControl()->tabBar();
     else if (where == u"letter field")
         focus = window.LetterFields().EdLetterJD();
     if (where == u"other tab") {
         tab = digits ? 1 : 2;
-        focus = window.PageControl->tabBar();
+        focus = window.PageControl()->tabBar();
     }
     ActivateOn(window, tab, focus);
     window.LetterFields().EdLetterJD()->setCursorPosition(0);
@@ -731,24 +731,24 @@ void TestEditingTools::copyAndPasteKeysActOnTheShownEditorOutsideLetterFields()
     QWidget* focus = editor.EditPicture;
     int tab = editor.Tab;
     if (where == u"tab bar")
-        focus = window.PageControl->tabBar();
+        focus = window.PageControl()->tabBar();
     else if (where == u"letter field")
         focus = window.LetterFields().EdLetterJD();
     if (where == u"other tab") {
         tab = digits ? 1 : 2;
-        focus = window.PageControl->tabBar();
+        focus = window.PageControl()->tabBar();
     }
     const auto run = [&](QToolButton* button, const QKeySequence& key) {
         if (paste == (button == editor.Paste)) {
             ActivateOn(window, tab, focus);
             QTest::keySequence(focus, key);
         } else {
-            window.PageControl->setCurrentIndex(editor.Tab);
+            window.PageControl()->setCurrentIndex(editor.Tab);
             QTest::mouseClick(button, Qt::LeftButton);
         }
     };
     run(editor.Copy, copyKey);
-    window.PageControl->setCurrentIndex(editor.Tab);
+    window.PageControl()->setCurrentIndex(editor.Tab);
     QTest::mouseClick(editor.Labels[4], Qt::LeftButton);
     run(editor.Paste, pasteKey);
 

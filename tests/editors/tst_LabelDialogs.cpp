@@ -66,7 +66,7 @@ TPatternList Shown(const TEditorView& editor)
 // Shows the editor's tab with the Corners patterns, the third one selected, and no history.
 void Prepare(TMainWindowFixture& app, const TEditorView& editor, bool digits)
 {
-    app.Window->PageControl->setCurrentIndex(editor.Tab);
+    app.Window->PageControl()->setCurrentIndex(editor.Tab);
     const TPatternList patterns = Corners(digits);
     for (std::size_t i = 0; i < patterns.size(); ++i)
         editor.Patterns[i]->SetMatrix(patterns[i]);
@@ -346,7 +346,7 @@ void TestLabelDialogs::dialogsComeBackAsLeft()
         font = dialog.Font->currentIndex();
         return false;
     });
-    app.Window->PageControl->setCurrentIndex(1);
+    app.Window->PageControl()->setCurrentIndex(1);
     QTest::mouseClick(app.Window->DowArea().BtStyles(), Qt::LeftButton);
     QTest::mouseClick(app.Window->DowArea().BtStyles(), Qt::LeftButton);
     QCOMPARE(texts, (QStringList{"ZO", "MAA", "DIN", "WOE", "DON", "VRI", "ZAT"}));

@@ -238,7 +238,7 @@ void TestPatternEditors::positionLabel()
     TMainWindowFixture app;
     app.Start();
     TEditorView editor = Editor(*app.Window, digits);
-    app.Window->PageControl->setCurrentIndex(editor.Tab);
+    app.Window->PageControl()->setCurrentIndex(editor.Tab);
     // Presses and selections leave the label alone; only a move over the matrix sets it.
     QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(1, 1));
     QTest::mouseClick(editor.Labels[1], Qt::LeftButton);
@@ -445,7 +445,7 @@ void TestPatternEditors::whichActionsMarkPatternsChanged()
     TFrmMain& window = *app.Window;
     TEditorView editor = Editor(window, digits);
     const TEditorView other = Editor(window, !digits);
-    window.PageControl->setCurrentIndex(editor.Tab);
+    window.PageControl()->setCurrentIndex(editor.Tab);
     const auto patterns = FillPatterns(editor, 0);
 
     if (action == u"press") {

@@ -78,7 +78,7 @@ void VerifyPatterns(const TEditorView& editor, const TPatternList& expected, int
 // Shows the editor's tab with Distinct patterns and the third pattern selected; they count as saved.
 void Prepare(TMainWindowFixture& app, TStartView& view, bool digits)
 {
-    app.Window->PageControl->setCurrentIndex(view.Editor.Tab);
+    app.Window->PageControl()->setCurrentIndex(view.Editor.Tab);
     const TPatternList patterns = Corners(digits);
     for (std::size_t i = 0; i < patterns.size(); ++i)
         view.Editor.Patterns[i]->SetMatrix(patterns[i]);
@@ -156,7 +156,7 @@ void TestPatternStarts::buttonsSitInTheirFreeSpace()
     if (digits)
         QCOMPARE(parent->geometry(), QRect(0, 6, 497, 499));
     else
-        QCOMPARE(parent, app.Window->PageControl->widget(1));
+        QCOMPARE(parent, app.Window->PageControl()->widget(1));
     for (const auto& [button, caption] : view.Captions) {
         QCOMPARE(button->parentWidget(), parent);
         QCOMPARE(button->text(), caption);
@@ -183,7 +183,7 @@ void TestPatternStarts::shortcutsWorkOnTheirTabOnly()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     for (int tab : {0, 1, 2}) {
-        window.PageControl->setCurrentIndex(tab);
+        window.PageControl()->setCurrentIndex(tab);
         qsizetype grid = 0;
         app.Dialogs->FontAnswers.push_back([&grid](TFontPatternDialog& dialog) {
             grid = static_cast<qsizetype>(dialog.Previews.size());

@@ -40,7 +40,7 @@ void WriteAll(const QString& path, const QByteArray& bytes)
 
 [[nodiscard]] QStringList Lines(const TFrmMain& window)
 {
-    return window.Debug->toPlainText().split(u'\n');
+    return window.Debug()->toPlainText().split(u'\n');
 }
 
 void CheckAll(TFrmMain& window)
@@ -105,7 +105,7 @@ void TestWindowFaults::writeMeetsAFailingDisk()
     kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
     app.Start();
     TFrmMain& window = *app.Window;
-    QVERIFY(window.WristappFound && app.Dialogs->Errors.isEmpty());
+    QVERIFY(window.State().WristappFound && app.Dialogs->Errors.isEmpty());
     CheckAll(window);
     const TFolderSnapshot before = SnapshotOf(app.AppDir.path());
     {
@@ -132,7 +132,7 @@ void TestWindowFaults::patchFindsNoWristapp()
     QFETCH(bool, folderInItsPlace);
     TWristappElsewhere setup;
     TFrmMain& window = *setup.App.Window;
-    QCOMPARE(window.WristappPath, setup.Wristapp);
+    QCOMPARE(window.State().WristappPath, setup.Wristapp);
     QVERIFY(QFile::remove(setup.Wristapp));
     if (folderInItsPlace)
         QVERIFY(QDir().mkdir(setup.Wristapp));

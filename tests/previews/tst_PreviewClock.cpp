@@ -127,7 +127,7 @@ void TestPreviewClock::startsAtTheFixedMoment()
 void TestPreviewClock::standsInFreeSpace()
 {
     const TMarkedWindow app;
-    QWidget* page = app.Window->PageControl->widget(0);
+    QWidget* page = app.Window->PageControl()->widget(0);
     const TPreviewClock& clock = app.Clock();
     QWidget* row = clock.CbDay->parentWidget();
     QVERIFY(page->rect().contains(row->geometry()));
@@ -267,7 +267,7 @@ void TestPreviewClock::dayOnTheWatchFollowsTheDayEditor()
     TMarkedWindow app;
     TFrmMain& window = *app.Window;
     const TEditorView editor = DayEditor(window);
-    window.PageControl->setCurrentIndex(editor.Tab);
+    window.PageControl()->setCurrentIndex(editor.Tab);
     QVERIFY(window.DowArea().ImOnWatch()->isVisible());
     const auto verifyShows = [&](int day) {
         const QImage expected = ToQImage(kalivo::PaintDisplayDots(kalivo::DayAndDateDots(window.DowArea().Patterns()[day].Matrix())));
@@ -290,7 +290,7 @@ void TestPreviewClock::digitOnTheWatchFollowsTheDigitEditor()
     TMarkedWindow app;
     TFrmMain& window = *app.Window;
     const TEditorView editor = DigitEditor(window);
-    window.PageControl->setCurrentIndex(editor.Tab);
+    window.PageControl()->setCurrentIndex(editor.Tab);
     QVERIFY(!window.BigArea().FrmOnWatch());
     QVERIFY(window.BigArea().BtOnWatch()->toolTip().contains(QStringLiteral("Ctrl+Shift+W")));
     QTest::mouseClick(window.BigArea().BtOnWatch(), Qt::LeftButton);

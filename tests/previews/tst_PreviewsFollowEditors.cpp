@@ -115,7 +115,7 @@ void TestPreviewsFollowEditors::followsEveryChange()
     const TEditorView editor = Editor(window, digits);
     const TEditingButtons& tools = digits ? window.BigArea().Editing() : window.DowArea().Editing();
     const std::size_t shown = digits ? kEditedDigit : kalivo::kPreviewDay;
-    window.PageControl->setCurrentIndex(editor.Tab);
+    window.PageControl()->setCurrentIndex(editor.Tab);
 
     // Something on the shown pattern to move or undo, or on another one to copy.
     QTest::mouseClick(editor.Labels[change == "paste" ? kHiddenPattern : shown], Qt::LeftButton);
@@ -150,7 +150,7 @@ void TestPreviewsFollowEditors::followsEveryChange()
     }
 
     // Nothing on the main tab is touched, and the preview is already new.
-    QCOMPARE(window.PageControl->currentIndex(), editor.Tab);
+    QCOMPARE(window.PageControl()->currentIndex(), editor.Tab);
     QVERIFY(BigTimePreview(window).Image() != before);
     VerifyPreviewShowsTheEditors(window);
 }

@@ -71,7 +71,7 @@ void Leave(TFrmMain& window, QLineEdit* field)
 
 void Enter(TFrmMain& window, QLineEdit* field)
 {
-    window.PageControl->setCurrentIndex(1);
+    window.PageControl()->setCurrentIndex(1);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     field->setFocus();
@@ -173,7 +173,7 @@ void TestLetterFields::inputMethodTextIsFiltered()
     compose.setCommitString(committed);
     QApplication::sendEvent(field, &compose);
     QCOMPARE(field->text(), text);
-    QCOMPARE(app.Window->LetterJD, text);
+    QCOMPARE(app.Window->State().LetterJD, text);
 }
 
 void TestLetterFields::droppedTextIsFiltered_data()
@@ -245,7 +245,7 @@ void TestLetterFields::leavingRestoresAnUnacceptableField()
     Type(field, keys);
     Leave(window, field);
     QCOMPARE(field->text(), text);
-    QCOMPARE(weekNumber ? window.LetterWN : window.LetterJD, saved);
+    QCOMPARE(weekNumber ? window.State().LetterWN : window.State().LetterJD, saved);
 }
 
 void TestLetterFields::losingTheWindowIsNoLeaving_data()
@@ -334,8 +334,8 @@ void TestLetterFields::lettersReadAtStartUp()
     QCOMPARE(window.LetterFields().EdLetterWN()->text(), wnShown);
     // Reading sets the restore letters too, so a visit changes nothing, not even the stand-in of
     // a filler code.
-    QCOMPARE(window.LetterJD, jdShown);
-    QCOMPARE(window.LetterWN, wnShown);
+    QCOMPARE(window.State().LetterJD, jdShown);
+    QCOMPARE(window.State().LetterWN, wnShown);
     for (QLineEdit* field : {window.LetterFields().EdLetterJD(), window.LetterFields().EdLetterWN()}) {
         const QString shown = field->text();
         Enter(window, field);

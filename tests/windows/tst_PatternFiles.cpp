@@ -22,7 +22,7 @@ const QString kFileLabelAtStart = QStringLiteral("File : [Wristapp]");
 struct TPatternFileView {
     QPushButton* Save;
     QPushButton* Load;
-    QString& File;
+    const QString& File;
     TEditorView Editor;
     QString Extension;
     QString Filter;
@@ -33,9 +33,9 @@ struct TPatternFileView {
 TPatternFileView FileView(TFrmMain& w, bool digits)
 {
     if (digits)
-        return {w.PatternFiles().BtSaveBig(), w.PatternFiles().BtLoadBig(), w.BigPatternFile, DigitEditor(w), QStringLiteral("gbd"), kBigFilter, 1126,
+        return {w.PatternFiles().BtSaveBig(), w.PatternFiles().BtLoadBig(), w.State().BigPatternFile, DigitEditor(w), QStringLiteral("gbd"), kBigFilter, 1126,
                 "GBD1\r\n"};
-    return {w.PatternFiles().BtSave(), w.PatternFiles().BtLoad(), w.DowPatternFile, DayEditor(w), QStringLiteral("gdw"), kDowFilter, 196, "GDW2\r\n"};
+    return {w.PatternFiles().BtSave(), w.PatternFiles().BtLoad(), w.State().DowPatternFile, DayEditor(w), QStringLiteral("gdw"), kDowFilter, 196, "GDW2\r\n"};
 }
 
 std::vector<kalivo::TLcdMatrix> PatternsOf(const TEditorView& editor)
@@ -394,14 +394,14 @@ void TestPatternFiles::eachKindClearsOnlyItsOwnFlag()
     QVERIFY(second.Editor.Dirty());
     QVERIFY(window.PatternsDirty());
     app.Dialogs->ConfirmAnswers = {false};
-    QTest::mouseClick(window.BtQuit, Qt::LeftButton);
+    QTest::mouseClick(window.BtQuit(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->Questions, QStringList{QStringLiteral("Patterns not saved !\r\nContinue ?")});
     QVERIFY(window.isVisible());
 
     app.Dialogs->FileAnswers = {app.File(digits ? QStringLiteral("days.gdw") : QStringLiteral("digits.gbd"))};
     QTest::mouseClick(second.Save, Qt::LeftButton);
     QVERIFY(!window.PatternsDirty());
-    QTest::mouseClick(window.BtQuit, Qt::LeftButton);
+    QTest::mouseClick(window.BtQuit(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->Questions.size(), 1);
     QVERIFY(!window.isVisible());
 }
