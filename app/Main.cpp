@@ -69,7 +69,8 @@ TFrmMain::TFrmMain(const QString& appDir, std::unique_ptr<TDialogs> dialogs)
     FormCreate();
     WireHandlers();
 
-    patternFiles_->Link({this, *dialogs_, state_.DowPatternFile, state_.BigPatternFile, state_.OpenDialog, state_.SaveDialog, DowEditor(), BigEditor()});
+    patternFiles_->Link({this, *dialogs_, state_.DowPatternFile, state_.BigPatternFile, state_.OpenDialog,
+                         state_.SaveDialog, DowEditor(), BigEditor()});
 }
 
 TFrmMain::~TFrmMain() = default;
@@ -77,9 +78,10 @@ TFrmMain::~TFrmMain() = default;
 void TFrmMain::FormCreate()
 {
     state_.WristappPath = state_.AppDir + QString::fromLatin1(kalivo::kCodeFileName);
-    state_.OpenDialog = {texts::kCodeFileTitle, state_.WristappPath, QStringLiteral("bin"), texts::kCodeFileFilter, false};
+    state_.OpenDialog = {texts::kCodeFileTitle, state_.WristappPath, QStringLiteral("bin"), texts::kCodeFileFilter,
+                         false};
     state_.SaveDialog = {texts::kPatternSaveTitle, QString(), QStringLiteral("GDW"),
-                  QStringLiteral("Config file (*.gdw)|*.gdw"), true};
+                         QStringLiteral("Config file (*.gdw)|*.gdw"), true};
     state_.PictureDialog = {texts::kPictureOpenTitle, QString(), QString(), texts::kPictureFilter, false};
     state_.DowPatternFile.clear();
     state_.BigPatternFile.clear();

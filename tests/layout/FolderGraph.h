@@ -34,7 +34,8 @@ struct TFolderGraph {
 
 [[nodiscard]] inline bool IsToolkitInclude(std::string_view header)
 {
-    return header.size() > 1 && header[0] == 'Q' && (std::isupper(static_cast<unsigned char>(header[1])) || header[1] == 't');
+    return header.size() > 1 && header[0] == 'Q'
+           && (std::isupper(static_cast<unsigned char>(header[1])) || header[1] == 't');
 }
 
 [[nodiscard]] inline TFolderGraph ReadFolderGraph(const std::filesystem::path& root)
@@ -58,7 +59,8 @@ struct TFolderGraph {
             if (!line.starts_with(kInclude) || line.size() < kInclude.size() + 2)
                 continue;
             const char open = line[kInclude.size()];
-            const std::string header = line.substr(kInclude.size() + 1, line.find_first_of("\">", kInclude.size() + 1) - kInclude.size() - 1);
+            const std::size_t start = kInclude.size() + 1;
+            const std::string header = line.substr(start, line.find_first_of("\">", start) - start);
             if (open == '<') {
                 toolkit = toolkit || IsToolkitInclude(header);
             } else if (open == '"') {

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
-
 namespace {
 
 [[nodiscard]] std::string Joined(const std::vector<std::string>& parts, std::string_view separator)

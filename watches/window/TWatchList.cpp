@@ -236,17 +236,26 @@ std::vector<int> TWatchList::CheckedWatches() const
 // Nine of the ten previews are hidden at any time: each is drawn only once it is shown.
 void TWatchList::DrawWatchPreviews()
 {
-    const auto days = std::make_shared<const kalivo::DayPatterns>(PatternsOf<kalivo::DayPatterns>(links_->DowEditor));
-    const auto digits = std::make_shared<const kalivo::DigitPatterns>(PatternsOf<kalivo::DigitPatterns>(links_->BigEditor));
+    const auto days = std::make_shared<const kalivo::DayPatterns>(Days());
+    const auto digits = std::make_shared<const kalivo::DigitPatterns>(Digits());
     for (int w = 1; w <= kalivo::kWatchCount; ++w)
         DrawWatchPreview(w, days, digits);
 }
 
 void TWatchList::DrawBigTimePreview()
 {
-    DrawWatchPreview(kalivo::WatchNumber("Big time watch"),
-                     std::make_shared<const kalivo::DayPatterns>(PatternsOf<kalivo::DayPatterns>(links_->DowEditor)),
-                     std::make_shared<const kalivo::DigitPatterns>(PatternsOf<kalivo::DigitPatterns>(links_->BigEditor)));
+    DrawWatchPreview(kalivo::WatchNumber("Big time watch"), std::make_shared<const kalivo::DayPatterns>(Days()),
+                     std::make_shared<const kalivo::DigitPatterns>(Digits()));
+}
+
+kalivo::DayPatterns TWatchList::Days() const
+{
+    return PatternsOf<kalivo::DayPatterns>(links_->DowEditor);
+}
+
+kalivo::DigitPatterns TWatchList::Digits() const
+{
+    return PatternsOf<kalivo::DigitPatterns>(links_->BigEditor);
 }
 
 void TWatchList::DrawWatchPreview(int watch, const std::shared_ptr<const kalivo::DayPatterns>& days,

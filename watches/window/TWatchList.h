@@ -54,6 +54,8 @@ private:
     void WireWatchMoves();
     [[nodiscard]] int SelectedWatchRow() const;
     void MoveWatch(int step);
+    [[nodiscard]] kalivo::DayPatterns Days() const;
+    [[nodiscard]] kalivo::DigitPatterns Digits() const;
     // The watch previews drawn anew with the patterns the editors hold.
     void DrawWatchPreviews();
     // The big time watch's alone, the one preview that shows the seconds.
