@@ -4,23 +4,19 @@
 #include "editors/TPatternEditor.h"
 #include "editors/TPatternEditorArea.h"
 #include "lcd/window/TLetterFields.h"
-#include "lcd/window/TPicture.h"
 #include "patterns/window/TPatternFiles.h"
 #include "watches/window/TWatchList.h"
-#include "window/PathText.h"
-#include "window/TPanel.h"
 #include "window/Texts.h"
 #include "wristapp/Generation.h"
 #include "wristapp/window/TWristappArea.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
