@@ -63,7 +63,8 @@ void TestMainWindow::startsWithoutWristapp()
     app.Start();
     const TFrmMain& window = *app.Window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Kalivo configurator"));
-    QCOMPARE(window.Wristapp().EdWristappLocation()->text(), window.State().AppDir + QStringLiteral("kalivo_code_018.bin"));
+    QCOMPARE(window.Wristapp().EdWristappLocation()->text(),
+             window.State().AppDir + QStringLiteral("kalivo_code_018.bin"));
     QVERIFY(window.State().AppDir.endsWith(QDir::separator()));
     QCOMPARE(window.Wristapp().LbFound()->text(), QStringLiteral("Wristapp found : NO"));
     QCOMPARE(Lines(window), QStringList({QStringLiteral("Hello! Welcome to Kalivo configurator V2.20"), QString(), kNotFoundLine}));

@@ -194,8 +194,9 @@ void TestWatchList::arrowButtonsNameTheirKeys()
     TMainWindowFixture app;
     app.Start();
     const TFrmMain& window = *app.Window;
-    QVERIFY(window.WatchList().SBWristUp()->toolTip().contains(QKeySequence(Qt::ALT | Qt::Key_Up).toString(QKeySequence::NativeText)));
-    QVERIFY(window.WatchList().SBWristDown()->toolTip().contains(QKeySequence(Qt::ALT | Qt::Key_Down).toString(QKeySequence::NativeText)));
+    const TWatchList& list = window.WatchList();
+    QVERIFY(list.SBWristUp()->toolTip().contains(QKeySequence(Qt::ALT | Qt::Key_Up).toString(QKeySequence::NativeText)));
+    QVERIFY(list.SBWristDown()->toolTip().contains(QKeySequence(Qt::ALT | Qt::Key_Down).toString(QKeySequence::NativeText)));
     QCOMPARE(window.WatchList().SBWristUp()->accessibleName(), QStringLiteral("Move up"));
     QCOMPARE(window.WatchList().SBWristDown()->accessibleName(), QStringLiteral("Move down"));
 }

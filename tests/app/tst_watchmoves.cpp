@@ -78,7 +78,8 @@ void Prepare(TMainWindowFixture& app, int row)
     app.Start();
     TFrmMain& window = *app.Window;
     for (const char* name : {"Analog watch", "Snake watch", "Dice watch"})
-        window.WatchList().CLBWatchType()->findItems(QString::fromLatin1(name), Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+        window.WatchList().CLBWatchType()->findItems(QString::fromLatin1(name), Qt::MatchExactly).first()->setCheckState(
+            Qt::Checked);
     if (row >= 0)
         QTest::mouseClick(window.WatchList().CLBWatchType()->viewport(), Qt::LeftButton, {}, RowPoint(window, row));
     QCOMPARE(window.WatchList().CLBWatchType()->currentRow(), row);
@@ -116,7 +117,8 @@ void TestWatchMoves::dragAndAltKeysMatchTheArrowButtons()
     TMainWindowFixture byButtons;
     Prepare(byButtons, from);
     const TListState start = StateOf(*byButtons.Window);
-    QToolButton* arrow = to < from ? byButtons.Window->WatchList().SBWristUp() : byButtons.Window->WatchList().SBWristDown();
+    const TWatchList& list = byButtons.Window->WatchList();
+    QToolButton* arrow = to < from ? list.SBWristUp() : list.SBWristDown();
     for (int i = 0; i < std::abs(to - from); ++i)
         QTest::mouseClick(arrow, Qt::LeftButton);
     const TListState expected = StateOf(*byButtons.Window);
@@ -239,7 +241,8 @@ void TestWatchMoves::pressMovesOnlyWhatIsDragged()
     QCOMPARE(end.Names, names);
     QCOMPARE(end.Checks, checks);
     QCOMPARE(end.Current, highlightedAfter);
-    QCOMPARE(window.WatchList().CLBWatchType()->selectedItems(), QList<QListWidgetItem*>{window.WatchList().CLBWatchType()->item(highlightedAfter)});
+    QCOMPARE(window.WatchList().CLBWatchType()->selectedItems(),
+             QList<QListWidgetItem*>{window.WatchList().CLBWatchType()->item(highlightedAfter)});
     QCOMPARE(end.Previews, QList<int>{kalivo::WatchNumber(names[highlightedAfter].toStdString())});
     std::vector<int> written;
     for (int row = 0; row < names.size(); ++row)

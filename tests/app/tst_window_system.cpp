@@ -75,8 +75,10 @@ void TestWindowSystem::titleBarsReadTheCaptions()
     app.Start();
     TFrmMain& window = *app.Window;
     QCOMPARE(Property(&window, "_NET_WM_NAME"), Quoted(QStringLiteral("Kalivo configurator")));
-    QCOMPARE(Property(window.PatternFiles().FrmShowDOW(), "_NET_WM_NAME"), Quoted(QStringLiteral("'S' to save the display as a BMP file")));
-    QCOMPARE(Property(window.PatternFiles().FrmShowDigit(), "_NET_WM_NAME"), Quoted(QStringLiteral("'S' to save the display as BMP file")));
+    QCOMPARE(Property(window.PatternFiles().FrmShowDOW(), "_NET_WM_NAME"),
+             Quoted(QStringLiteral("'S' to save the display as a BMP file")));
+    QCOMPARE(Property(window.PatternFiles().FrmShowDigit(), "_NET_WM_NAME"),
+             Quoted(QStringLiteral("'S' to save the display as BMP file")));
     QVERIFY2(Property(&window, "WM_CLASS").endsWith(QStringLiteral(", \"Kalivo Configurator\"")),
              qPrintable(Property(&window, "WM_CLASS")));
 }

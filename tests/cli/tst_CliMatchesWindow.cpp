@@ -93,7 +93,8 @@ void TestCliMatchesWindow::watchPreviewsMatchTheWindow()
             const QString out = app.File(QStringLiteral("watch%1.png").arg(watch));
             const TCliRun run = RunCli(QStringList{"preview", "watch", QString::number(watch)} + sources + QStringList{out});
             QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
-            QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32), window.WatchList().ImWatch()[watch - 1]->Image());
+            QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32),
+                     window.WatchList().ImWatch()[watch - 1]->Image());
         }
     };
     // As start-up read them from the wristapp.

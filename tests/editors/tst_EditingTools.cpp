@@ -493,7 +493,8 @@ void TestEditingTools::readingTheWristappSavesNothing()
             QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(1, 1));
         } else if (step == u"save") {
             app.Dialogs->FileAnswers = {app.File(QStringLiteral("saved.pattern"))};
-            QTest::mouseClick(digits ? window.PatternFiles().BtSaveBig() : window.PatternFiles().BtSave(), Qt::LeftButton);
+            QTest::mouseClick(digits ? window.PatternFiles().BtSaveBig() : window.PatternFiles().BtSave(),
+                              Qt::LeftButton);
         } else if (step == u"undo") {
             QTest::mouseClick(Buttons(window, digits).Undo, Qt::LeftButton);
         } else {

@@ -43,10 +43,12 @@ TStartView StartView(TFrmMain& w, bool digits)
 {
     if (digits)
         return {DigitEditor(w), w.BigArea().BtFromFont(), w.BigArea().BtPicture(), {380, 26, 110, 74},
-                {{w.BigArea().BtFromFont(), QStringLiteral("From font...")}, {w.BigArea().BtPicture(), QStringLiteral("Import picture...")},
+                {{w.BigArea().BtFromFont(), QStringLiteral("From font...")}, {w.BigArea().BtPicture(),
+                                                                              QStringLiteral("Import picture...")},
                  {w.BigArea().BtStyles(), QStringLiteral("Digit styles...")}}};
     return {DayEditor(w), nullptr, w.DowArea().BtPicture(), {351, 250, 145, 55},
-            {{w.DowArea().BtStyles(), QStringLiteral("Day labels...")}, {w.DowArea().BtPicture(), QStringLiteral("Import picture...")}}};
+            {{w.DowArea().BtStyles(), QStringLiteral("Day labels...")}, {w.DowArea().BtPicture(),
+                                                                         QStringLiteral("Import picture...")}}};
 }
 
 void AddKindRows()
@@ -336,8 +338,9 @@ void TestPatternStarts::savedPreviewWindowComesBack()
     const TPatternList patterns = Distinct(digits);
     for (std::size_t i = 0; i < patterns.size(); ++i)
         view.Editor.Patterns[i]->SetMatrix(patterns[i]);
-    TFrmPreview* preview = digits ? static_cast<TFrmPreview*>(app.Window->PatternFiles().FrmShowDigit()) : app.Window->PatternFiles().FrmShowDOW();
-    QTest::mouseClick(digits ? app.Window->PatternFiles().BtShowPattern() : app.Window->PatternFiles().BtShowDOWPattern(), Qt::LeftButton);
+    const TPatternFiles& files = app.Window->PatternFiles();
+    TFrmPreview* preview = digits ? static_cast<TFrmPreview*>(files.FrmShowDigit()) : files.FrmShowDOW();
+    QTest::mouseClick(digits ? files.BtShowPattern() : files.BtShowDOWPattern(), Qt::LeftButton);
     if (resizedTo.isValid())
         preview->resize(resizedTo);
     const QString path = app.File(QStringLiteral("saved.bmp"));

@@ -167,7 +167,8 @@ void TestPreviewClock::showsTheDayAndTimeChosen()
     VerifyPreviewsShow(*app.Window, moment);
     // The previews follow the editors at the moment chosen.
     app.Window->DowEditor().Load(kalivo::BlankDays(), QStringLiteral("Load"));
-    QCOMPARE(app.Window->WatchList().ImWatch()[0]->Image(), kalivo::WatchPreview(1, kalivo::BlankDays(), MarkedDigits(), moment));
+    QCOMPARE(app.Window->WatchList().ImWatch()[0]->Image(), kalivo::WatchPreview(1, kalivo::BlankDays(),
+                                                                                 MarkedDigits(), moment));
 }
 
 void TestPreviewClock::takesOnlyTimesOfTheDay_data()
@@ -270,7 +271,8 @@ void TestPreviewClock::dayOnTheWatchFollowsTheDayEditor()
     window.PageControl()->setCurrentIndex(editor.Tab);
     QVERIFY(window.DowArea().ImOnWatch()->isVisible());
     const auto verifyShows = [&](int day) {
-        const QImage expected = ToQImage(kalivo::PaintDisplayDots(kalivo::DayAndDateDots(window.DowArea().Patterns()[day].Matrix())));
+        const kalivo::TLcdMatrix& pattern = window.DowArea().Patterns()[day].Matrix();
+        const QImage expected = ToQImage(kalivo::PaintDisplayDots(kalivo::DayAndDateDots(pattern)));
         QCOMPARE(window.DowArea().ImOnWatch()->Image(), expected);
     };
     verifyShows(0);
@@ -301,7 +303,8 @@ void TestPreviewClock::digitOnTheWatchFollowsTheDigitEditor()
         const kalivo::TLcdMatrix shown = ShownWatchDots(window.BigArea().FrmOnWatch()->Picture->Image());
         int places = 0;
         for (const kalivo::TDisplayDot at : kalivo::kBigTimeDigitDots)
-            if (DotsAt(shown, at, kalivo::kDigitColumns, kalivo::kDigitRows) == window.BigArea().Patterns()[digit].Matrix())
+            if (DotsAt(shown, at, kalivo::kDigitColumns,
+                       kalivo::kDigitRows) == window.BigArea().Patterns()[digit].Matrix())
                 ++places;
         QVERIFY2(places >= 2, qPrintable(QString::number(digit)));
         QCOMPARE(DotsAt(shown, kalivo::kDayLabelDot, kalivo::kDayColumns, kalivo::kDayRows),

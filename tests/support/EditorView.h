@@ -39,25 +39,32 @@ struct TEditorView {
     }
 };
 
+// The view of an editor area; Tab is the page that holds it.
+[[nodiscard]] inline TEditorView ViewOf(TPatternEditorArea& area, int tab)
+{
+    std::vector<TLcd*> patterns;
+    for (TLcd& pattern : area.Patterns())
+        patterns.push_back(&pattern);
+    return {tab,
+            area.Edit(),
+            area.EditPicture(),
+            patterns,
+            area.Labels(),
+            area.Position(),
+            area.Copy(),
+            area.Paste(),
+            {area.Moves().begin(), area.Moves().end()},
+            area.Editor()};
+}
+
 [[nodiscard]] inline TEditorView DayEditor(TFrmMain& w)
 {
-    return {1, w.DowArea().Edit(), w.DowArea().EditPicture(),
-            {&w.DowArea().Patterns()[0], &w.DowArea().Patterns()[1], &w.DowArea().Patterns()[2], &w.DowArea().Patterns()[3], &w.DowArea().Patterns()[4], &w.DowArea().Patterns()[5], &w.DowArea().Patterns()[6]},
-            {w.DowArea().Labels().begin(), w.DowArea().Labels().end()}, w.DowArea().Position(), w.DowArea().Copy(), w.DowArea().Paste(),
-            {w.DowArea().Moves()[0], w.DowArea().Moves()[1], w.DowArea().Moves()[2], w.DowArea().Moves()[3], w.DowArea().Moves()[4], w.DowArea().Moves()[5], w.DowArea().Moves()[6], w.DowArea().Moves()[7]},
-            w.DowEditor()};
+    return ViewOf(w.DowArea(), 1);
 }
 
 [[nodiscard]] inline TEditorView DigitEditor(TFrmMain& w)
 {
-    std::vector<TLcd*> digits;
-    for (TLcd& digit : w.BigArea().Patterns())
-        digits.push_back(&digit);
-    return {2, w.BigArea().Edit(), w.BigArea().EditPicture(), digits, {w.BigArea().Labels().begin(), w.BigArea().Labels().end()}, w.BigArea().Position(),
-            w.BigArea().Copy(), w.BigArea().Paste(),
-            {w.BigArea().Moves()[0], w.BigArea().Moves()[1], w.BigArea().Moves()[2], w.BigArea().Moves()[3], w.BigArea().Moves()[4], w.BigArea().Moves()[5],
-             w.BigArea().Moves()[6], w.BigArea().Moves()[7]},
-            w.BigEditor()};
+    return ViewOf(w.BigArea(), 2);
 }
 
 [[nodiscard]] inline TEditorView Editor(TFrmMain& window, bool digits)

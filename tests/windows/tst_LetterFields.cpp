@@ -65,7 +65,8 @@ QLineEdit* Field(TFrmMain& window, bool weekNumber)
 // Leaves a field the way the user does: the focus moves to another control of the window.
 void Leave(TFrmMain& window, QLineEdit* field)
 {
-    (field == window.LetterFields().EdLetterJD() ? window.LetterFields().EdLetterWN() : window.LetterFields().EdLetterJD())->setFocus();
+    const TLetterFields& letters = window.LetterFields();
+    (field == letters.EdLetterJD() ? letters.EdLetterWN() : letters.EdLetterJD())->setFocus();
     QVERIFY(!field->hasFocus());
 }
 

@@ -33,9 +33,11 @@ struct TPatternFileView {
 TPatternFileView FileView(TFrmMain& w, bool digits)
 {
     if (digits)
-        return {w.PatternFiles().BtSaveBig(), w.PatternFiles().BtLoadBig(), w.State().BigPatternFile, DigitEditor(w), QStringLiteral("gbd"), kBigFilter, 1126,
+        return {w.PatternFiles().BtSaveBig(), w.PatternFiles().BtLoadBig(), w.State().BigPatternFile, DigitEditor(w),
+                QStringLiteral("gbd"), kBigFilter, 1126,
                 "GBD1\r\n"};
-    return {w.PatternFiles().BtSave(), w.PatternFiles().BtLoad(), w.State().DowPatternFile, DayEditor(w), QStringLiteral("gdw"), kDowFilter, 196, "GDW2\r\n"};
+    return {w.PatternFiles().BtSave(), w.PatternFiles().BtLoad(), w.State().DowPatternFile, DayEditor(w),
+            QStringLiteral("gdw"), kDowFilter, 196, "GDW2\r\n"};
 }
 
 std::vector<kalivo::TLcdMatrix> PatternsOf(const TEditorView& editor)

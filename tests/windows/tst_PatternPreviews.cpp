@@ -27,9 +27,11 @@ struct TPreviewView {
 TPreviewView PreviewView(TFrmMain& w, bool digits)
 {
     if (digits)
-        return {w.PatternFiles().FrmShowDigit(), w.PatternFiles().BtShowPattern(), DigitEditor(w), QStringLiteral("'S' to save the display as BMP file"),
+        return {w.PatternFiles().FrmShowDigit(), w.PatternFiles().BtShowPattern(), DigitEditor(w),
+                QStringLiteral("'S' to save the display as BMP file"),
                 QSize(357, 78), 9};
-    return {w.PatternFiles().FrmShowDOW(), w.PatternFiles().BtShowDOWPattern(), DayEditor(w), QStringLiteral("'S' to save the display as a BMP file"),
+    return {w.PatternFiles().FrmShowDOW(), w.PatternFiles().BtShowDOWPattern(), DayEditor(w),
+            QStringLiteral("'S' to save the display as a BMP file"),
             QSize(409, 36), 15};
 }
 
