@@ -87,8 +87,8 @@ void TFrmMain::FormCreate()
     Log(texts::kWelcome);
     Log(QString());
 
-    dowArea_->PnSelClick(dowArea_->Labels()[0]);
-    bigArea_->PnSelClick(bigArea_->Labels()[0]);
+    PnSelClick(dowArea_->Labels()[0]);
+    PnSelDigitClick(bigArea_->Labels()[0]);
 
     state_.WristappFound = false;
 }

@@ -14,6 +14,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class TLetterFields;
+class TPanel;
 class TPatternEditor;
 class TPatternEditorArea;
 class TPatternFiles;
@@ -66,6 +67,34 @@ private:
     void BuildBigTimeTab(QWidget* page);
     void WireHandlers();
     void FormCreate();
+
+    // The editors' handlers; each runs its area's.
+    void PnSelClick(TPanel* sender);
+    void IMMainLcdMouseDown(QPoint position);
+    void IMMainLcdMouseMove(QPoint position);
+    void SBCopyClick();
+    void SBPasteClick();
+    void SBUShiftClick();
+    void SBDShiftClick();
+    void SBLShiftClick();
+    void SBRShiftClick();
+    void SBURotateClick();
+    void SBDRotateClick();
+    void SBLRotateClick();
+    void SBRRotateClick();
+    void PnSelDigitClick(TPanel* sender);
+    void ImMainLCDBigMouseDown(QPoint position);
+    void ImMainLCDBigMouseMove(QPoint position);
+    void SBCopyBigClick();
+    void SBPasteBigClick();
+    void SBUShiftBigClick();
+    void SBDShiftBigClick();
+    void SBLShiftBigClick();
+    void SBRShiftBigClick();
+    void SBURotateBigClick();
+    void SBDRotateBigClick();
+    void SBLRotateBigClick();
+    void SBRRotateBigClick();
 
     TConfiguratorState state_;
     QTabWidget* pageControl_ = nullptr;

@@ -4,12 +4,15 @@
 #include "editors/TPatternEditorArea.h"
 #include "lcd/window/LcdPainter.h"
 #include "lcd/window/TLetterFields.h"
+#include "lcd/window/TPicture.h"
 #include "watches/window/TPreviewClock.h"
 #include "watches/window/TWatchList.h"
 #include "watches/window/WatchPreviews.h"
+#include "window/TPanel.h"
 #include "wristapp/window/TWristappArea.h"
 
 #include <QPushButton>
+#include <QToolButton>
 #include <QTabWidget>
 
 void TFrmMain::WireHandlers()
@@ -17,7 +20,37 @@ void TFrmMain::WireHandlers()
     wristapp_->Link({this, *dialogs_, state_.AppDir, state_.WristappPath, state_.WristappFound, state_.OpenDialog,
                      DowEditor(), BigEditor(), *letterFields_, [this] { return watchList_->CheckedWatches(); },
                      [this](const QString& text) { Log(text); }});
-    connect(btQuit_, &QAbstractButton::clicked, this, [this] { Guarded([this] { BtQuitClick(); }); });
+    const auto onClick = [this](QAbstractButton* button, void (TFrmMain::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    onClick(btQuit_, &TFrmMain::BtQuitClick);
+
+    for (TPanel* panel : dowArea_->Labels())
+        connect(panel, &QAbstractButton::clicked, this, [this, panel] { PnSelClick(panel); });
+    connect(dowArea_->EditPicture(), &TPicture::MouseDown, this,
+            [this](Qt::MouseButton, QPoint at) { IMMainLcdMouseDown(at); });
+    connect(dowArea_->EditPicture(), &TPicture::MouseMove, this, [this](QPoint at) { IMMainLcdMouseMove(at); });
+    onClick(dowArea_->Copy(), &TFrmMain::SBCopyClick);
+    onClick(dowArea_->Paste(), &TFrmMain::SBPasteClick);
+    const std::array<void (TFrmMain::*)(), 8> dowMoves{
+        &TFrmMain::SBUShiftClick,  &TFrmMain::SBDShiftClick,  &TFrmMain::SBLShiftClick,  &TFrmMain::SBRShiftClick,
+        &TFrmMain::SBURotateClick, &TFrmMain::SBDRotateClick, &TFrmMain::SBLRotateClick, &TFrmMain::SBRRotateClick};
+    for (std::size_t m = 0; m < dowMoves.size(); ++m)
+        onClick(dowArea_->Moves()[m], dowMoves[m]);
+
+    for (TPanel* panel : bigArea_->Labels())
+        connect(panel, &QAbstractButton::clicked, this, [this, panel] { PnSelDigitClick(panel); });
+    connect(bigArea_->EditPicture(), &TPicture::MouseDown, this,
+            [this](Qt::MouseButton, QPoint at) { ImMainLCDBigMouseDown(at); });
+    connect(bigArea_->EditPicture(), &TPicture::MouseMove, this, [this](QPoint at) { ImMainLCDBigMouseMove(at); });
+    onClick(bigArea_->Copy(), &TFrmMain::SBCopyBigClick);
+    onClick(bigArea_->Paste(), &TFrmMain::SBPasteBigClick);
+    const std::array<void (TFrmMain::*)(), 8> bigMoves{
+        &TFrmMain::SBUShiftBigClick,  &TFrmMain::SBDShiftBigClick,  &TFrmMain::SBLShiftBigClick,
+        &TFrmMain::SBRShiftBigClick,  &TFrmMain::SBURotateBigClick, &TFrmMain::SBDRotateBigClick,
+        &TFrmMain::SBLRotateBigClick, &TFrmMain::SBRRotateBigClick};
+    for (std::size_t m = 0; m < bigMoves.size(); ++m)
+        onClick(bigArea_->Moves()[m], bigMoves[m]);
 
     // The day's pattern on the watch's day-and-date line; the digit at every place a time can show
     // it, with the day the previews show.

@@ -228,19 +228,9 @@ template <class Handler> void TPatternEditorArea::Guarded(Handler&& handler)
 void TPatternEditorArea::Link(TPatternEditorLinks links)
 {
     links_ = std::make_unique<TPatternEditorLinks>(std::move(links));
-    for (TPanel* label : labels_)
-        connect(label, &QAbstractButton::clicked, this, [this, label] { PnSelClick(label); });
-    connect(editPicture_, &TPicture::MouseDown, this, [this](Qt::MouseButton, QPoint at) { MouseDown(at); });
-    connect(editPicture_, &TPicture::MouseMove, this, [this](QPoint at) { MouseMove(at); });
     const auto onClick = [this](QAbstractButton* button, const std::function<void()>& handler) {
         connect(button, &QAbstractButton::clicked, this, [this, handler] { Guarded(handler); });
     };
-    onClick(copy_, [this] { CopyClick(); });
-    onClick(paste_, [this] { PasteClick(); });
-    constexpr std::array<void (TLcd::*)(bool), 4> kShifts{&TLcd::ShiftUp, &TLcd::ShiftDown, &TLcd::ShiftLeft,
-                                                          &TLcd::ShiftRight};
-    for (std::size_t m = 0; m < moves_.size(); ++m)
-        onClick(moves_[m], [this, shift = kShifts[m % 4], wrap = m >= 4] { ShiftClick(shift, wrap); });
     WireEditing();
     onClick(btStyles_, [this] { StylesClick(); });
     onClick(btPicture_, [this] { PictureClick(); });
@@ -252,7 +242,7 @@ void TPatternEditorArea::Link(TPatternEditorLinks links)
         onWatchView_ = new TEditorWatchView(*editor_, *imOnWatch_, links_->DrawOnTheWatch);
 }
 
-void TPatternEditorArea::PnSelClick(TPanel* sender) { editor_->Select(editor_->IndexOf(sender)); }
+void TPatternEditorArea::LabelClick(TPanel* sender) { editor_->Select(editor_->IndexOf(sender)); }
 void TPatternEditorArea::MouseDown(QPoint position) { editor_->Press(position); }
 void TPatternEditorArea::MouseMove(QPoint position) { editor_->Move(position); }
 void TPatternEditorArea::CopyClick() { editor_->Copy(); }

@@ -55,7 +55,7 @@ public:
     void AddOnTheWatch(QWidget* page);
     // The editing tools and the starts, each in its turn among the tab's controls.
     void AddTools(QWidget* parent);
-    // Wires the controls and keys.
+    // Wires the editing tools, the starts and "On the watch", and the keys.
     void Link(TPatternEditorLinks links);
 
     [[nodiscard]] TPatternEditor& Editor() const { return *editor_; }
@@ -80,8 +80,9 @@ public:
     [[nodiscard]] TPicture* ImOnWatch() const { return imOnWatch_; }
     [[nodiscard]] TOnTheWatchWindow* FrmOnWatch() const { return frmOnWatch_; }
 
-    // The handlers, under the day-of-week editor's names and the big-digit editor's alike.
-    void PnSelClick(TPanel* sender);
+    // What the labels, the matrix, Copy, Paste and the moves do, under each editor's own handler
+    // names in the main window; the other controls the area wires itself.
+    void LabelClick(TPanel* sender);
     void MouseDown(QPoint position);
     void MouseMove(QPoint position);
     void CopyClick();
