@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "app/TPanel.h"
 #include "app/WatchDisplay.h"
+#include "core/PatchInPlace.h"
 #include "lcd/TPicture.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/WristappFile.h"
@@ -47,7 +48,7 @@ void TestCliMatchesWindow::writeOfAllWatchesMatchesTheWindow()
     custom.Days = MarkedDays();
     custom.Digits = MarkedDigits();
     custom.Letters = kalivo::LetterCodes{70, 72};
-    kalivo::PatchWristapp(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
+    PatchInPlace(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
     QTemporaryDir copy;
     CopyFolder(app.AppDir.path(), copy.path());
 
@@ -75,7 +76,7 @@ void TestCliMatchesWindow::watchPreviewsMatchTheWindow()
     kalivo::TWristappPatch custom;
     custom.Days = MarkedDays();
     custom.Digits = MarkedDigits();
-    kalivo::PatchWristapp(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
+    PatchInPlace(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
     app.Start();
     TFrmMain& window = *app.Window;
     const auto verifySame = [&](const QStringList& sources) {

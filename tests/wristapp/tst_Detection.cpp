@@ -72,7 +72,8 @@ TEST_P(Detection, Outcome)
     const TTempFolder dir;
     const auto path = candidate.Exists ? WriteBytes(dir.File("code.bin"), candidate.Bytes)
                                        : dir.File("kalivo_code_018.bin");
-    const kalivo::TDetectionResult result = kalivo::DetectWristapp(path);
+    const kalivo::TDetectionResult result =
+        kalivo::DetectWristapp(kalivo::ReadWristappFile(path).value_or(TBytes()), kalivo::PathText(path));
     EXPECT_EQ(result.Outcome, candidate.Expected);
     EXPECT_EQ(result.Major, candidate.Major);
     EXPECT_EQ(result.Minor, candidate.Minor);

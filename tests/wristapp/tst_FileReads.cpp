@@ -145,7 +145,7 @@ TEST_P(WholeFile, EachReadGivesItsOutcome)
         EXPECT_EQ(outcome, Expected(expected, pathText, outcome));
     };
     check(Outcome([&] { return kalivo::ReadFileBytes(path); }, content), param.ReadFileBytes);
-    check(Outcome([&] { return kalivo::TryReadFileBytes(path); }, content), param.TryReadFileBytes);
+    check(Outcome([&] { return kalivo::TryReadFileBytes(path, kLimit); }, content), param.TryReadFileBytes);
     check(Outcome([&] { return kalivo::ReadWristappFile(path); }, content), param.ReadWristappFile);
     check(Outcome([&] { return TryReadLeadingLines(path); }, LeadingLinesOf(content)), param.TryReadLeadingLines);
 }
@@ -181,7 +181,7 @@ TEST_P(FailedCallsAreErrors, WithTheSystemsReason)
     const std::string error = param.Verb + " \"" + kalivo::PathText(path) + "\": " + std::strerror(EIO);
     const std::string readFileBytes = failing([&] { return kalivo::ReadFileBytes(path); });
     const std::string readWristappFile = failing([&] { return kalivo::ReadWristappFile(path); });
-    const std::string tryReadFileBytes = failing([&] { return kalivo::TryReadFileBytes(path); });
+    const std::string tryReadFileBytes = failing([&] { return kalivo::TryReadFileBytes(path, kLimit); });
     const std::string tryReadLeadingLines = failing([&] { return TryReadLeadingLines(path); });
     kalivo::SetFileCallHookForTests({});
     EXPECT_EQ(readFileBytes, error);

@@ -2,6 +2,7 @@
 // target swapped while it runs, and with permissions and owner to keep: what it replaces, what it
 // refuses and with what text, and that it leaves no temporary behind.
 #include "core/CodeBytes.h"
+#include "core/PatchInPlace.h"
 #include "core/TempFolder.h"
 #include "core/Unwritable.h"
 #include "wristapp/FileHandle.h"
@@ -284,7 +285,7 @@ TEST_P(TargetSwappedWhileReplaced, RefusesAndLeavesWhatWasPutThere)
         kalivo::TWristappPatch patch;
         patch.Count = 5;
         try {
-            kalivo::PatchWristapp(wristapp, patch, [](const std::string&) {});
+            PatchInPlace(wristapp, patch, [](const std::string&) {});
         } catch (const kalivo::IoError& failure) {
             error = failure.what();
         }
@@ -424,7 +425,7 @@ TEST(Replacement, ClosedFolderOfALinkedWristapp)
     std::vector<std::string> lines;
     kalivo::TWristappPatch patch;
     patch.Count = 5;
-    kalivo::PatchWristapp(link, patch, [&](const std::string& line) { lines.push_back(line); });
+    PatchInPlace(link, patch, [&](const std::string& line) { lines.push_back(line); });
     EXPECT_EQ(lines, std::vector<std::string>{"[!] The wristapp is not patched: its folder " +
                                               kalivo::PathText(dir.File("closed")) + " allows no new file beside it"});
     EXPECT_EQ(ReadAll(real), code);

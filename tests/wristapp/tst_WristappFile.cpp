@@ -1,4 +1,5 @@
 #include "core/CodeBytes.h"
+#include "core/PatchInPlace.h"
 #include "core/PatchLines.h"
 #include "core/TempFolder.h"
 #include "lcd/LcdMatrix.h"
@@ -114,7 +115,7 @@ void Overwrite(TBytes& file, std::string_view marker, int blockOffset, const TBy
 [[nodiscard]] TLines Patch(const std::filesystem::path& path, const TWristappPatch& patch)
 {
     TLines lines;
-    kalivo::PatchWristapp(path, patch, [&](const std::string& line) { lines.push_back(line); });
+    PatchInPlace(path, patch, [&](const std::string& line) { lines.push_back(line); });
     return lines;
 }
 
@@ -305,7 +306,7 @@ TEST(WristappFile, PatchOfReadOnlyFileThrows)
     if (!MakeReadOnly(path))
         GTEST_SKIP() << "a read-only file is still writable for this user";
     TLines lines;
-    EXPECT_THROW(kalivo::PatchWristapp(path, FullPatch(2), [&](const std::string& line) { lines.push_back(line); }),
+    EXPECT_THROW(PatchInPlace(path, FullPatch(2), [&](const std::string& line) { lines.push_back(line); }),
                  kalivo::IoError);
     EXPECT_TRUE(lines.empty());
 }
