@@ -515,27 +515,9 @@ bool ReplaceWristapp(const fs::path& path, std::span<const std::uint8_t> bytes, 
     }
 }
 
-TDetectionResult DetectWristapp(const fs::path& candidate)
-{
-    return DetectWristapp(ReadWristappFile(candidate).value_or(Bytes()), PathText(candidate));
-}
-
 TWristappContents ReadWristapp(const fs::path& path)
 {
     return ReadWristapp(ReadWristappFile(path).value_or(Bytes()));
-}
-
-void PatchWristapp(const fs::path& path, const TWristappPatch& patch, const LogSink& log)
-{
-    TFileIdentity identity;
-    std::optional<Bytes> bytes = ReadWristappFile(path, &identity);
-    if (!bytes) {
-        log(WristappGoneLine(PathText(path)));
-        return;
-    }
-    const std::vector<std::string> lines = PatchWristapp(*bytes, patch);
-    if (!lines.empty() && ReplaceWristapp(path, *bytes, log, identity))
-        LogAll(lines, log);
 }
 
 TWriteOutcome WriteWristapp(const fs::path& appDir, const std::vector<int>& watchOrder,

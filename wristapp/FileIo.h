@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "patterns/TextLines.h"
-#include "wristapp/Detection.h"
 #include "wristapp/FileIdentity.h"
 #include "wristapp/WristappFile.h"
 
@@ -53,7 +52,7 @@ inline constexpr std::size_t kCodeFileReadLimit = 1 << 20;
 // Like ReadFileBytes, but nullopt when the file cannot be opened (missing, unreadable, no regular
 // file).
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> TryReadFileBytes(const std::filesystem::path& path,
-                                                                        std::size_t limit = kCodeFileReadLimit);
+                                                                        std::size_t limit);
 
 // The file's first `needed` lines, each cut as the format allows, read no further than their end;
 // nullopt when the file cannot be opened (missing, unreadable). Throws IoError when a read fails.
@@ -132,18 +131,9 @@ void CommitPair(TPendingFile& first, TPendingFile& second,
 [[nodiscard]] bool ReplaceWristapp(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                                    const LogSink& log, std::optional<TFileIdentity> readAs = std::nullopt);
 
-// DetectWristapp on the candidate's bytes; throws IoError as ReadWristappFile does.
-[[nodiscard]] TDetectionResult DetectWristapp(const std::filesystem::path& candidate);
-
 // ReadWristapp on the file's bytes; a missing file has no block. Throws IoError as
 // ReadWristappFile does.
 [[nodiscard]] TWristappContents ReadWristapp(const std::filesystem::path& path);
-
-// PatchWristapp on the file's bytes, written back over it when a block was patched, then its
-// lines logged. A file that is gone logs one "[!] " line; a folder that takes no new file beside
-// it logs a "[!] " line naming it. Either way the file stays as it was. Throws IoError, and then
-// logs nothing.
-void PatchWristapp(const std::filesystem::path& path, const TWristappPatch& patch, const LogSink& log);
 
 enum class TWriteOutcome {
     Stopped,           // stopped with a logged reason; nothing was written

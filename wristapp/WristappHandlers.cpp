@@ -4,6 +4,7 @@
 #include "app/Texts.h"
 #include "editors/TPatternEditor.h"
 #include "lcd/Utils.h"
+#include "wristapp/Detection.h"
 #include "wristapp/FileIo.h"
 
 #include <QLabel>

@@ -5,6 +5,7 @@
 #include "app/TPanel.h"
 #include "app/TPreviewClock.h"
 #include "app/WatchDisplay.h"
+#include "core/PatchInPlace.h"
 #include "lcd/TPicture.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/WristappFile.h"
@@ -53,7 +54,7 @@ void TestCliMatchesWindow::writeOfAllWatchesMatchesTheWindow()
     custom.Days = MarkedDays();
     custom.Digits = MarkedDigits();
     custom.Letters = kalivo::LetterCodes{70, 72};
-    kalivo::PatchWristapp(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
+    PatchInPlace(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
     QTemporaryDir copy;
     CopyFolder(app.AppDir.path(), copy.path());
 
@@ -81,7 +82,7 @@ void TestCliMatchesWindow::watchPreviewsMatchTheWindow()
     kalivo::TWristappPatch custom;
     custom.Days = MarkedDays();
     custom.Digits = MarkedDigits();
-    kalivo::PatchWristapp(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
+    PatchInPlace(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
     app.Start();
     TFrmMain& window = *app.Window;
     const auto verifySame = [&](const QStringList& sources) {

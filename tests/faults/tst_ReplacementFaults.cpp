@@ -5,6 +5,7 @@
 // and the regenerated pair is never new code with old parameters.
 #include "FolderSnapshot.h"
 #include "app/WatchNames.h"
+#include "core/PatchInPlace.h"
 #include "tools/SampleSet.h"
 #include "wristapp/FileHandle.h"
 #include "wristapp/FileIo.h"
@@ -100,7 +101,7 @@ public:
                 (void)kalivo::WriteWristapp(Path(QString()), watches, Path(kCodeName), patch, log);
                 break;
             case TOperation::Patch:
-                kalivo::PatchWristapp(Path(kElsewhere), patch, log);
+                PatchInPlace(Path(kElsewhere), patch, log);
                 break;
             case TOperation::PatternOverOld:
                 kalivo::ReplaceFile(Path(kPatternName), pattern);

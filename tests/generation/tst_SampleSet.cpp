@@ -78,7 +78,8 @@ void TestSampleSet::installedWristappReadsBack()
     kalivo::InstallSampleSet(PathOf(dir.path()));
     const auto code = PathOf(dir.filePath(kCodeName));
 
-    QCOMPARE(kalivo::DetectWristapp(code).Outcome, kalivo::TDetectionOutcome::Accepted);
+    const std::vector<std::uint8_t> bytes = kalivo::ReadWristappFile(code).value_or(std::vector<std::uint8_t>());
+    QCOMPARE(kalivo::DetectWristapp(bytes, kalivo::PathText(code)).Outcome, kalivo::TDetectionOutcome::Accepted);
     const kalivo::TWristappContents contents = kalivo::ReadWristapp(code);
     QVERIFY(contents.Days && *contents.Days == kalivo::SampleDays());
     QVERIFY(contents.Digits && *contents.Digits == kalivo::SampleDigits());
