@@ -138,7 +138,7 @@ void TestCliMatchesWindow::watchPreviewsAtAMomentMatchTheWindow()
     kalivo::TWristappPatch custom;
     custom.Days = MarkedDays();
     custom.Digits = MarkedDigits();
-    kalivo::PatchWristapp(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
+    PatchInPlace(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
     app.Start();
     TFrmMain& window = *app.Window;
     TPreviewClock& clock = *window.PreviewClock;
