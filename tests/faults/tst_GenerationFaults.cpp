@@ -104,8 +104,8 @@ TEST_P(FailedWriteKeepsEveryFile, AndTheSameWriteThenGoesThrough)
 
     TRun run;
     {
-        const kalivo::TWriteFaultForTests fault(c.Writable >= 0 ? std::size_t(c.Writable)
-                                                                : kalivo::kParameterRecordSize + std::size_t(codeSize) - 1);
+        const kalivo::TWriteFaultForTests fault(
+            c.Writable >= 0 ? std::size_t(c.Writable) : kalivo::kParameterRecordSize + std::size_t(codeSize) - 1);
         run = Generate();
     }
     EXPECT_TRUE(Contains(run.Error, kalivo::PathText(dir_.File(c.Failing)))) << run.Error;

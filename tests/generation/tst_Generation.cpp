@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -519,12 +520,13 @@ TEST_P(UnreadableTemplate, ThrowsNamingItAndWritesNothing)
     EXPECT_EQ(AppDirEntries(), (Lines{kCodeName, kParameterName}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Generation, UnreadableTemplate,
-                         testing::Values(TUnreadableCase{"ParameterTemplateOf27Bytes", true, ParameterTemplate(27), true},
-                                         TUnreadableCase{"EmptyParameterTemplate", true, TBytes(), true},
-                                         TUnreadableCase{"ParameterTemplateMissing", true, std::nullopt, true},
-                                         TUnreadableCase{"CodeTemplateMissing", false, ParameterTemplate(28), false}),
-                         CaseName<TUnreadableCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Generation, UnreadableTemplate,
+    testing::Values(TUnreadableCase{"ParameterTemplateOf27Bytes", true, ParameterTemplate(27), true},
+                    TUnreadableCase{"EmptyParameterTemplate", true, TBytes(), true},
+                    TUnreadableCase{"ParameterTemplateMissing", true, std::nullopt, true},
+                    TUnreadableCase{"CodeTemplateMissing", false, ParameterTemplate(28), false}),
+    CaseName<TUnreadableCase>);
 
 struct TBlockedCase {
     const char* Name;
