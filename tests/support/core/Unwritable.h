@@ -13,8 +13,8 @@
 #endif
 
 // Makes a file or folder unwritable for as long as it lives: by its permissions, and where those
-// do not bind (root) by the immutable flag. Holds() is false where neither works, and the caller
-// skips its case.
+// do not bind (root) by the immutable flag. Holds() is false where neither works (on Windows a
+// folder's permissions never keep a new file out), and the caller skips its case.
 class TUnwritable {
 public:
     explicit TUnwritable(std::filesystem::path path)
