@@ -8,6 +8,7 @@
 #include "wristapp/FileIo.h"
 #include "wristapp/Generation.h"
 #include "wristapp/WristappFile.h"
+#include "wristapp/WriteFiles.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,6 +12,7 @@
 #include "wristapp/FindMarker.h"
 #include "wristapp/Generation.h"
 #include "wristapp/WristappFile.h"
+#include "wristapp/WriteFiles.h"
 
 #include <algorithm>
 #include <limits>

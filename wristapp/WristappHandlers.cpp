@@ -5,6 +5,7 @@
 #include "editors/TPatternEditor.h"
 #include "lcd/Utils.h"
 #include "wristapp/FileIo.h"
+#include "wristapp/WriteFiles.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,6 +5,7 @@
 #include "tools/SampleSet.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/Generation.h"
+#include "wristapp/WriteFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,6 +9,7 @@
 #include "wristapp/FileHandle.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/Generation.h"
+#include "wristapp/WriteFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>

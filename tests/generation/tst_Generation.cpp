@@ -1,6 +1,7 @@
 #include "TemplateFixture.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/Generation.h"
+#include "wristapp/WriteFiles.h"
 
 #include <QDir>
 #include <QStringList>

@@ -7,6 +7,7 @@
 #include "wristapp/FindMarker.h"
 #include "wristapp/Generation.h"
 #include "wristapp/WristappFile.h"
+#include "wristapp/WriteFiles.h"
 
 #include <QProcess>
 #include <QSet>
