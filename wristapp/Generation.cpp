@@ -1,6 +1,7 @@
 #include "wristapp/Generation.h"
 
 #include "app/WatchNames.h"
+#include "lcd/ByteOrder.h"
 #include "wristapp/CodeDatabase.h"
 
 #include <algorithm>
@@ -36,15 +37,12 @@ constexpr const char* kNoWatchLine = "[i] No watch selected! The wristapp genera
 
 [[nodiscard]] std::uint8_t U8At(ByteView bytes, std::size_t offset) { return SliceAt(bytes, offset, 1)[0]; }
 
-[[nodiscard]] std::uint16_t U16At(ByteView bytes, std::size_t offset)
-{
-    return static_cast<std::uint16_t>(U8At(bytes, offset) | U8At(bytes, offset + 1) << 8);
-}
+[[nodiscard]] std::uint16_t U16At(ByteView bytes, std::size_t offset) { return ReadU16Le(bytes, offset); }
 
+// Every value written is below kBufferSize, so it fits its 16 bits.
 void PutU16At(Bytes& bytes, std::size_t offset, std::size_t value)
 {
-    bytes.at(offset) = static_cast<std::uint8_t>(value & 0xFF);
-    bytes.at(offset + 1) = static_cast<std::uint8_t>(value >> 8 & 0xFF);
+    WriteU16Le(bytes, offset, static_cast<std::uint16_t>(value));
 }
 
 // Kept field by field so that each passes through with its own width.
@@ -84,10 +82,7 @@ struct TParameterRecord {
     Bytes bytes;
     bytes.reserve(kParameterRecordSize);
     const auto put8 = [&](std::uint8_t value) { bytes.push_back(value); };
-    const auto put16 = [&](std::uint16_t value) {
-        bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-    };
+    const auto put16 = [&](std::uint16_t value) { AppendU16Le(bytes, value); };
     for (const auto field : record.Bytes0)
         put8(field);
     put16(record.CodeAllocationSize);
