@@ -56,8 +56,8 @@ inline constexpr std::size_t kCodeFileReadLimit = 1 << 20;
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadFileIfThere(const std::filesystem::path& path,
                                                                        TFileIdentity* identity = nullptr);
 
-// The file's first `length` bytes, fewer when it is shorter; read no further. Throws IoError as
-// ReadFileBytes does.
+// The file's first `length` bytes, fewer when it is shorter, read no further; throws IoError when it
+// cannot be opened or read.
 [[nodiscard]] std::vector<std::uint8_t> ReadFileStart(const std::filesystem::path& path, std::size_t length);
 
 // Like ReadFileBytes, but nullopt when the file cannot be opened (missing, unreadable, no regular

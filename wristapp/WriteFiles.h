@@ -3,12 +3,12 @@
 // Write with its files: what it reads, in the order it needs them, and the files it writes through
 // the one durable replacement.
 
+#include "wristapp/FileIo.h"
+#include "wristapp/WristappFile.h"
+
 #include <filesystem>
 #include <optional>
 #include <vector>
-
-#include "wristapp/FileIo.h"
-#include "wristapp/WristappFile.h"
 
 namespace kalivo {
 
