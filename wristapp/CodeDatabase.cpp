@@ -23,7 +23,8 @@ TRecordWalk WalkRecordTable(std::span<const std::uint8_t> bytes, std::size_t cou
         }
         record.Size = ReadU16Le(bytes, offset);
         if (record.Size < kRecordSizeWordLength || offset + record.Size > bytes.size()) {
-            walk.Fault = record.Size < kRecordSizeWordLength ? TRecordFault::SmallerThanSizeWord : TRecordFault::RunsPastEnd;
+            walk.Fault =
+                record.Size < kRecordSizeWordLength ? TRecordFault::SmallerThanSizeWord : TRecordFault::RunsPastEnd;
             walk.FaultySize = record.Size;
             return walk;
         }

@@ -38,8 +38,6 @@ constexpr const char* kNoWatchLine = "[i] No watch selected! The wristapp genera
 
 [[nodiscard]] std::uint8_t U8At(ByteView bytes, std::size_t offset) { return SliceAt(bytes, offset, 1)[0]; }
 
-[[nodiscard]] std::uint16_t U16At(ByteView bytes, std::size_t offset) { return ReadU16Le(bytes, offset); }
-
 // Every value written is below kBufferSize, so it fits its 16 bits.
 void PutU16At(Bytes& bytes, std::size_t offset, std::size_t value)
 {
@@ -61,7 +59,7 @@ struct TParameterRecord {
     std::size_t at = 0;
     const auto next8 = [&] { return U8At(bytes, at++); };
     const auto next16 = [&] {
-        const std::uint16_t value = U16At(bytes, at);
+        const std::uint16_t value = ReadU16Le(bytes, at);
         at += 2;
         return value;
     };
@@ -130,7 +128,7 @@ struct TTemplateTable {
                         std::to_string(kBufferSize) + " bytes a code database can hold"};
     if (code.size() < kRecordTableOffset)
         return {{}, "The code template is " + std::to_string(code.size()) + " bytes, too short for a database header"};
-    const std::uint16_t recordCount = U16At(code, kRecordCountOffset);
+    const std::uint16_t recordCount = ReadU16Le(code, kRecordCountOffset);
     if (recordCount != kTemplateRecordCount)
         return {{}, "The code template holds " + std::to_string(recordCount) + " records instead of " +
                         std::to_string(kTemplateRecordCount)};
@@ -142,10 +140,10 @@ struct TTemplateTable {
 
 void LogRecordTable(ByteView code, const TRecordTable& table, TLines& log)
 {
-    log.push_back("Allocation_size =" + std::to_string(U16At(code, 0)));
-    log.push_back("Database size   =" + std::to_string(U16At(code, 2)));
+    log.push_back("Allocation_size =" + std::to_string(ReadU16Le(code, 0)));
+    log.push_back("Database size   =" + std::to_string(ReadU16Le(code, 2)));
     log.push_back("Header size     =" + std::to_string(U8At(code, kHeaderSizeOffset)));
-    log.push_back("Nb records      =" + std::to_string(U16At(code, kRecordCountOffset)));
+    log.push_back("Nb records      =" + std::to_string(ReadU16Le(code, kRecordCountOffset)));
     for (std::size_t k = 0; k < table.size(); ++k) {
         const std::string name = k == 0 ? std::string("Common") : "State " + std::to_string(k - 1);
         log.push_back(name + " addr=" + std::to_string(table[k].Address));
