@@ -59,7 +59,7 @@ public:
     QString LetterJD = QStringLiteral("D");
     QString LetterWN = QStringLiteral("W");
     // Codes last read from the wristapp; a field showing a character outside the table keeps its code.
-    kalivo::LetterCodes LetterCodesRead{14, 33};
+    kalivo::LetterCodes LetterCodesRead = kalivo::DefaultLetterCodes();
     // Whether the user put a letter into each field since then; such a field patches its letter's code.
     std::array<bool, 2> LettersTyped{false, false};
     bool DowPatternsDirty = false;

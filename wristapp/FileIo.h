@@ -49,6 +49,16 @@ inline constexpr std::size_t kCodeFileReadLimit = 1 << 20;
 [[nodiscard]] std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path,
                                                       std::size_t limit = kCodeFileReadLimit);
 
+// The whole file, nullopt when no regular file is there (missing, a folder); throws IoError when it
+// cannot be asked about, opened or read, or is larger than kCodeFileReadLimit bytes. `identity`,
+// when given, receives which file was read.
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadFileIfThere(const std::filesystem::path& path,
+                                                                       TFileIdentity* identity = nullptr);
+
+// The file's first `length` bytes, fewer when it is shorter, read no further; throws IoError when it
+// cannot be opened or read.
+[[nodiscard]] std::vector<std::uint8_t> ReadFileStart(const std::filesystem::path& path, std::size_t length);
+
 // Like ReadFileBytes, but nullopt when the file cannot be opened (missing, unreadable, no regular
 // file).
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> TryReadFileBytes(const std::filesystem::path& path,
@@ -134,22 +144,5 @@ void CommitPair(TPendingFile& first, TPendingFile& second,
 // ReadWristapp on the file's bytes; a missing file has no block. Throws IoError as
 // ReadWristappFile does.
 [[nodiscard]] TWristappContents ReadWristapp(const std::filesystem::path& path);
-
-enum class TWriteOutcome {
-    Stopped,           // stopped with a logged reason; nothing was written
-    NotPatched,        // both files written; no wristapp was given to patch
-    WristappUnchanged, // both files written; the wristapp given took no block: gone or in a folder
-                       // that takes no new file (either logged with a "[!] " line), or holding none
-    Done,              // both files written and at least one block of the wristapp patched
-};
-
-// Write with its files: the templates in appDir/Kalivo and the wristapp (nullopt: none was found)
-// read once each, the new parameter and code files written into appDir, then the wristapp
-// replaced by its patched bytes. Throws std::invalid_argument for a bad watch order, IoError for
-// a file that cannot be read or written; every file written so far is then whole, the one that
-// failed as it was.
-[[nodiscard]] TWriteOutcome WriteWristapp(const std::filesystem::path& appDir, const std::vector<int>& watchOrder,
-                                          const std::optional<std::filesystem::path>& wristapp,
-                                          const TWristappPatch& patch, const LogSink& log);
 
 } // namespace kalivo

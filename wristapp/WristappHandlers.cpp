@@ -6,6 +6,7 @@
 #include "lcd/Utils.h"
 #include "wristapp/Detection.h"
 #include "wristapp/FileIo.h"
+#include "wristapp/WriteFiles.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,13 +19,6 @@ std::optional<std::uint8_t> FirstChar(const QLineEdit* field)
     if (field->text().isEmpty())
         return std::nullopt;
     return kalivo::UnicodeToCp1252(field->text()[0].unicode()).value_or(kalivo::kFillerChar);
-}
-
-// A field the user typed into gives the table's code for its letter; one left as read, its code read.
-std::uint8_t LetterCode(const QLineEdit* field, bool typed, std::uint8_t defaultChar, std::uint8_t codeRead)
-{
-    return typed ? kalivo::TypedLetterCode(FirstChar(field), defaultChar, codeRead)
-                 : kalivo::LetterFieldCode(FirstChar(field), defaultChar, codeRead);
 }
 
 QString LetterText(std::uint8_t code)
@@ -100,12 +94,15 @@ void TFrmMain::ReadWristapp(std::span<const std::uint8_t> bytes)
 
 void TFrmMain::BtWriteClick()
 {
-    kalivo::TWristappPatch patch;
-    patch.Days = DayPatterns();
-    patch.Letters = kalivo::LetterCodes{
-        LetterCode(EdLetterJD, LettersTyped[0], kalivo::kDefaultLetterJD, LetterCodesRead[0]),
-        LetterCode(EdLetterWN, LettersTyped[1], kalivo::kDefaultLetterWN, LetterCodesRead[1])};
-    patch.Digits = DigitPatterns();
+    // The editors and the fields hold what was read, changed or not.
+    kalivo::TWristappContents read;
+    read.Letters = LetterCodesRead;
+    kalivo::TPatchGiven given;
+    given.Days = DayPatterns();
+    given.Letters = {kalivo::TLetterGiven{FirstChar(EdLetterJD), LettersTyped[0]},
+                     kalivo::TLetterGiven{FirstChar(EdLetterWN), LettersTyped[1]}};
+    given.Digits = DigitPatterns();
+    const kalivo::TWristappPatch patch = kalivo::PatchAfterReading(read, given, kalivo::TBlocksPatched::All);
     const std::optional<std::filesystem::path> wristapp =
         WristappFound ? std::optional(ToPath(WristappPath)) : std::nullopt;
     if (kalivo::WriteWristapp(ToPath(AppDir), CheckedWatches(), wristapp, patch, LogSink()) ==

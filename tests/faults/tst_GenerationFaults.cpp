@@ -6,6 +6,7 @@
 #include "tools/SampleSet.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/Generation.h"
+#include "wristapp/WriteFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include "wristapp/FileHandle.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/Generation.h"
+#include "wristapp/WriteFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "core/TempFolder.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/Generation.h"
+#include "wristapp/WriteFiles.h"
 
 #include <gtest/gtest.h>
 
