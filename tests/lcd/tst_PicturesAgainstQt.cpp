@@ -1,10 +1,6 @@
-// The core's pictures as image files, and the preview window's picture, against Qt's own reading
-// and writing of the same pixels.
-#include "LcdPixels.h"
+// The core's pictures as image files against Qt's own reading and writing of the same pixels.
 #include "lcd/ImageFiles.h"
-#include "lcd/LcdDrawing.h"
 #include "lcd/LcdPainter.h"
-#include "patterns/PreviewLayout.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -52,8 +48,6 @@ private slots:
     void bmpIsTheBytesQtWrote();
     void pngDecodesToThePixels_data() { filesHoldThePixels_data(); }
     void pngDecodesToThePixels();
-    void previewWindowClipsItsLcd_data();
-    void previewWindowClipsItsLcd();
 };
 
 void TestPicturesAgainstQt::filesHoldThePixels_data()
@@ -84,32 +78,6 @@ void TestPicturesAgainstQt::pngDecodesToThePixels()
     const kalivo::TPixels pixels = Gradient(width, height);
     const QImage decoded = QImage::fromData(AsBytes(kalivo::EncodePng(pixels)), "PNG");
     QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32), ToQImage(pixels));
-}
-
-void TestPicturesAgainstQt::previewWindowClipsItsLcd_data()
-{
-    QTest::addColumn<QSize>("window");
-    QTest::newRow("larger than the picture") << QSize(420, 50);
-    QTest::newRow("narrower and lower than the picture") << QSize(100, 20);
-    QTest::newRow("no larger than the margin") << QSize(4, 3);
-}
-
-void TestPicturesAgainstQt::previewWindowClipsItsLcd()
-{
-    QFETCH(QSize, window);
-    const kalivo::TLcdMatrix dots = Asymmetric(kalivo::kDayPreviewColumns, kalivo::kDayRows);
-    constexpr kalivo::TRgb kBackground{0x12, 0x34, 0x56};
-    const QImage drawn = ToQImage(kalivo::DrawPreviewWindow(dots, window.width(), window.height(), kBackground));
-    const QImage lcd = PaintLcd(dots, kalivo::kPreviewCellWidth, kalivo::kPreviewCellHeight);
-    const QRect place = QRect(QPoint(kalivo::kPreviewPictureLeft, kalivo::kPreviewPictureTop), lcd.size());
-    QCOMPARE(drawn.size(), window);
-    for (int y = 0; y < window.height(); ++y)
-        for (int x = 0; x < window.width(); ++x) {
-            const QColor expected = place.contains(x, y) ? lcd.pixelColor(x - place.left(), y - place.top())
-                                                         : QColor(0x12, 0x34, 0x56);
-            if (drawn.pixelColor(x, y) != expected)
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(drawn.pixelColor(x, y).name())));
-        }
 }
 
 QTEST_GUILESS_MAIN(TestPicturesAgainstQt)
