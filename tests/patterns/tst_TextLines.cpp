@@ -162,8 +162,9 @@ TEST_P(HugeFile, ReadsOnlyItsLeadingLines)
         kalivo::TryReadLeadingLines(file, c.Digits ? kalivo::kBigLinesNeeded : kalivo::kDowLinesNeeded);
     const std::optional<std::int64_t> readAfter = BytesReadSoFar();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    if (readBefore && readAfter)
+    if (readBefore && readAfter) {
         EXPECT_LE(*readAfter - *readBefore, 2 * std::int64_t(kalivo::kPatternTextLimit));
+    }
     ASSERT_TRUE(text);
     if (c.Digits)
         EXPECT_EQ(kalivo::ParseBigPatternFile(*text), kalivo::ParseBigPatternFile(c.Lines));
