@@ -2,6 +2,7 @@
 
 #include "lcd/LcdMatrix.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -25,7 +26,9 @@
         const std::size_t end = std::min(folders.find(':', start), folders.size());
         const std::filesystem::path candidate = std::filesystem::path(folders.substr(start, end - start)) / "convert";
         std::error_code ignored;
-        if (end > start && std::filesystem::is_regular_file(candidate, ignored))
+        const std::filesystem::file_status status = std::filesystem::status(candidate, ignored);
+        if (end > start && std::filesystem::is_regular_file(status) &&
+            (status.permissions() & std::filesystem::perms::others_exec) != std::filesystem::perms::none)
             return true;
         start = end + 1;
     }
