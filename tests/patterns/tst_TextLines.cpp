@@ -154,7 +154,15 @@ TEST_P(HugeFile, ReadsOnlyItsLeadingLines)
     // The pattern lines, then a gibibyte without a line end (a sparse file, so it costs no disk).
     const TTempFolder dir;
     const std::filesystem::path file = WriteBytes(dir.File("huge"), Text(c.Lines));
-    std::filesystem::resize_file(file, std::uintmax_t{1} << 30);
+    {
+        // A zero written at the last place: the file system leaves the bytes before it as a hole,
+        // where MinGW's resize_file refuses to grow a file under wine.
+        std::fstream huge(file, std::ios::binary | std::ios::in | std::ios::out);
+        huge.seekp((std::streamoff{1} << 30) - 1);
+        huge.put('\0');
+        ASSERT_TRUE(huge.flush());
+    }
+    ASSERT_EQ(std::filesystem::file_size(file), std::uintmax_t{1} << 30);
 
     const auto start = std::chrono::steady_clock::now();
     const std::optional<std::int64_t> readBefore = BytesReadSoFar();
