@@ -2,12 +2,14 @@
 // template of about 30 KB, beside the bare durable replacement of its two files; and detection
 // plus reading of the sample wristapp.
 
+#include "lcd/ByteOrder.h"
 #include "tools/SampleSet.h"
 #include "wristapp/CodeDatabase.h"
 #include "wristapp/Detection.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/Generation.h"
 #include "wristapp/WristappFile.h"
+#include "wristapp/WriteFiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -172,26 +174,22 @@ void InstallLargeSet(const fs::path& dir)
     if (!layout)
         throw std::runtime_error("the sample template has no database layout");
     const std::size_t count = layout->Records.size();
-    const auto putU16 = [](Bytes& bytes, std::size_t at, std::size_t value) {
-        bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
-        bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
-    };
     Bytes large(kalivo::kRecordTableOffset + 2 * count, 0);
     std::size_t address = 2 * count;
     for (std::size_t k = 0; k < count; ++k) {
         const kalivo::TDatabaseRecord& record = layout->Records[k];
         const std::size_t size = record.Size * kLargeFactor;
-        putU16(large, kalivo::kRecordTableOffset + 2 * k, address);
+        kalivo::WriteU16Le(large, kalivo::kRecordTableOffset + 2 * k, address);
         const auto from = sample.begin() + static_cast<std::ptrdiff_t>(kalivo::kRecordTableOffset + record.Address);
         large.insert(large.end(), from, from + record.Size);
         large.resize(large.size() + size - record.Size, 0x20);
-        putU16(large, large.size() - size, size);
+        kalivo::WriteU16Le(large, large.size() - size, size);
         address += size;
     }
     const std::size_t databaseSize = large.size();
     large.resize((databaseSize + 63) / 64 * 64, 0);
-    putU16(large, 0, large.size());
-    putU16(large, 2, databaseSize);
+    kalivo::WriteU16Le(large, 0, large.size());
+    kalivo::WriteU16Le(large, 2, databaseSize);
     std::copy(sample.begin() + kalivo::kHeaderSizeOffset, sample.begin() + kalivo::kRecordCountOffset + 2,
               large.begin() + kalivo::kHeaderSizeOffset);
     kalivo::ReplaceFile(TemplateOf(dir, kalivo::kCodeFileName), large);

@@ -7,7 +7,6 @@
 #include "cli/PatternArt.h"
 #include "cli/PatternSources.h"
 #include "cli/StandardStreams.h"
-#include "cli/VersionBlock.h"
 #include "wristapp/CodeBlocks.h"
 #include "wristapp/CodeDatabase.h"
 #include "wristapp/Detection.h"

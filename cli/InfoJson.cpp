@@ -1,9 +1,9 @@
 #include "cli/InfoJson.h"
 
 #include "cli/Letters.h"
-#include "cli/VersionBlock.h"
 #include "wristapp/CodeBlocks.h"
 #include "wristapp/CodeDatabase.h"
+#include "wristapp/Detection.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/WristappFile.h"
 

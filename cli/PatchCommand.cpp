@@ -5,7 +5,6 @@
 #include "cli/PatchOptions.h"
 #include "cli/PatternSources.h"
 #include "cli/StandardStreams.h"
-#include "cli/VersionBlock.h"
 #include "watches/WatchNames.h"
 #include "wristapp/CodeBlocks.h"
 #include "wristapp/Detection.h"
@@ -122,11 +121,9 @@ int RunPatch(const TCommandLine& line, const TConsole& console)
     if (IsStandardStream(path))
         throw TUsageError("CODEFILE is patched in place, so it cannot be standard input (\"-\")");
     const TPatchOptions options = ReadPatchOptions(line);
-    TWristappPatch patch;
-    patch.Days = options.Days;
-    patch.Count = CountOption(line);
-    patch.Digits = options.Digits;
-    if (!patch.Days && !patch.Digits && !patch.Count && !options.HasLetter())
+    TPatchGiven given = PatchGiven(options);
+    given.Count = CountOption(line);
+    if (!given.Days && !given.Digits && !given.Count && !options.HasLetter())
         throw TUsageError("nothing to patch: name at least one of --days, --digits, --jd, --wn and --count");
 
     TFileIdentity identity;
@@ -139,8 +136,7 @@ int RunPatch(const TCommandLine& line, const TConsole& console)
         console.Problem(detection.LogLine + "; nothing was patched");
         return kExitNotPatched;
     }
-    if (options.HasLetter())
-        patch.Letters = PatchedLetters(options, contents.Letters.value_or(DefaultLetterCodes()));
+    const TWristappPatch patch = PatchAfterReading(contents, given, TBlocksPatched::Given);
     if (const std::vector<std::string> missing = MissingBlocks(*bytes, contents, patch); !missing.empty()) {
         console.Problem(Quoted(path) + " holds " + Joined(missing) + "; nothing was patched");
         return kExitNotPatched;

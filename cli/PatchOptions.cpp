@@ -3,7 +3,6 @@
 #include "cli/Letters.h"
 #include "cli/OptionNames.h"
 #include "cli/PatternSources.h"
-#include "lcd/Utils.h"
 
 namespace kalivo::cli {
 
@@ -17,17 +16,11 @@ namespace {
     return LetterOptionChar(option, *value);
 }
 
-// The first code the table gives the character; every letter option holds one the table has.
-[[nodiscard]] std::uint8_t TableCode(std::uint8_t ch)
+[[nodiscard]] std::optional<TLetterGiven> LetterGiven(std::optional<std::uint8_t> letter)
 {
-    int position = 0;
-    (void)CharToCode(ch, position);
-    return static_cast<std::uint8_t>(position - 1);
-}
-
-[[nodiscard]] std::uint8_t PatchedCode(std::optional<std::uint8_t> given, std::uint8_t codeRead)
-{
-    return given ? TableCode(*given) : codeRead;
+    if (!letter)
+        return std::nullopt;
+    return TLetterGiven{letter, true};
 }
 
 } // namespace
@@ -44,15 +37,13 @@ TPatchOptions ReadPatchOptions(const TCommandLine& line)
     return options;
 }
 
-LetterCodes PatchedLetters(const TPatchOptions& options, const LetterCodes& codesRead)
+TPatchGiven PatchGiven(const TPatchOptions& options)
 {
-    return {PatchedCode(options.LetterJD, codesRead[0]), PatchedCode(options.LetterWN, codesRead[1])};
-}
-
-LetterCodes DefaultLetterCodes()
-{
-    // An empty field counts as its default letter.
-    return {TableCode(kDefaultLetterJD), TableCode(kDefaultLetterWN)};
+    TPatchGiven given;
+    given.Days = options.Days;
+    given.Letters = {LetterGiven(options.LetterJD), LetterGiven(options.LetterWN)};
+    given.Digits = options.Digits;
+    return given;
 }
 
 } // namespace kalivo::cli

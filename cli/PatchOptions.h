@@ -22,11 +22,8 @@ struct TPatchOptions {
 // Throws TUsageError for a bad letter, IoError for a pattern file that cannot be read.
 [[nodiscard]] TPatchOptions ReadPatchOptions(const TCommandLine& line);
 
-// The codes patched into the letters block: the table's code for each letter given, even when the
-// code read shows the same character; a letter not given keeps exactly the code read.
-[[nodiscard]] LetterCodes PatchedLetters(const TPatchOptions& options, const LetterCodes& codesRead);
-
-// The codes of the letters the letter fields start with, for a wristapp whose letters cannot be read.
-[[nodiscard]] LetterCodes DefaultLetterCodes();
+// The options as what they give a patch. A letter given counts as typed: it patches the table's
+// code for its character, even when the code read shows the same character.
+[[nodiscard]] TPatchGiven PatchGiven(const TPatchOptions& options);
 
 } // namespace kalivo::cli

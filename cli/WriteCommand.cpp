@@ -12,6 +12,7 @@
 #include "wristapp/FindMarker.h"
 #include "wristapp/Generation.h"
 #include "wristapp/WristappFile.h"
+#include "wristapp/WriteFiles.h"
 
 #include <algorithm>
 #include <limits>
@@ -41,8 +42,8 @@ constexpr std::string_view kReadProblem = "Unable to open the wristapp or wrong 
 // What the configurator would patch after reading the wristapp's bytes at start-up, with the
 // options in place of what they replace. A block that cannot be read leaves what the window
 // starts with.
-[[nodiscard]] TWristappPatch PatchAfterReading(std::span<const std::uint8_t> bytes, const fs::path& wristapp,
-                                               const TPatchOptions& options, const TConsole& console)
+[[nodiscard]] TWristappPatch PatchWithOptions(std::span<const std::uint8_t> bytes, const fs::path& wristapp,
+                                              const TPatchOptions& options, const TConsole& console)
 {
     const TWristappContents contents = ReadWristapp(bytes);
     const auto missing = [&](std::string_view block, std::string_view marker, std::string_view fallback) {
@@ -55,12 +56,7 @@ constexpr std::string_view kReadProblem = "Unable to open the wristapp or wrong 
         missing("big-digit", kMarkerDigits, "blank digits");
     if (!(options.LetterJD && options.LetterWN) && !contents.Letters)
         missing("letters", kMarkerLetters, "the default letters");
-
-    TWristappPatch patch;
-    patch.Days = options.Days ? *options.Days : contents.Days.value_or(BlankDays());
-    patch.Letters = PatchedLetters(options, contents.Letters.value_or(DefaultLetterCodes()));
-    patch.Digits = options.Digits ? *options.Digits : contents.Digits.value_or(BlankDigits());
-    return patch;
+    return PatchAfterReading(contents, PatchGiven(options), TBlocksPatched::All);
 }
 
 } // namespace
@@ -83,7 +79,7 @@ int RunWrite(const TCommandLine& line, const TConsole& console)
     const bool found = detection.Outcome == TDetectionOutcome::Accepted;
     TWristappPatch patch;
     if (found)
-        patch = PatchAfterReading(bytes, wristapp, options, console);
+        patch = PatchWithOptions(bytes, wristapp, options, console);
     else
         console.Problem(detection.LogLine);
 

@@ -4,6 +4,7 @@
 // size; its patch of the new code file keeps the file's length.
 #include "FuzzSupport.h"
 #include "GenerationInput.h"
+#include "lcd/ByteOrder.h"
 #include "wristapp/Generation.h"
 
 #include <string>
@@ -14,11 +15,6 @@ namespace {
 constexpr std::size_t kAllocationUnit = 64;
 constexpr std::size_t kAllocationSizeOffset = 9;
 
-[[nodiscard]] std::size_t U16At(const std::vector<std::uint8_t>& bytes, std::size_t offset)
-{
-    return static_cast<std::size_t>(bytes.at(offset) | bytes.at(offset + 1) << 8);
-}
-
 void CheckWritten(const kalivo::TWriteResult& result)
 {
     const std::vector<std::uint8_t>& parameters = result.Parameters;
@@ -26,8 +22,9 @@ void CheckWritten(const kalivo::TWriteResult& result)
     Require(parameters.size() == kalivo::kParameterRecordSize, "the parameter file is one record");
     Require(code.size() <= kalivo::kBufferSize, "the code database fits the buffer");
     Require(code.size() % kAllocationUnit == 0, "the code database fills whole allocation units");
-    Require(U16At(code, 0) == code.size(), "the database names its allocation size");
-    Require(U16At(parameters, kAllocationSizeOffset) == code.size(), "the parameters name the allocation size");
+    Require(kalivo::ReadU16Le(code, 0) == code.size(), "the database names its allocation size");
+    Require(kalivo::ReadU16Le(parameters, kAllocationSizeOffset) == code.size(),
+            "the parameters name the allocation size");
     Require(result.WrittenLines.size() == 2 && !result.Wristapp && !result.WristappFailure,
             "the new code file is the wristapp");
 }

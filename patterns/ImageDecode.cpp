@@ -1,5 +1,7 @@
 #include "patterns/ImageDecode.h"
 
+#include "lcd/ByteOrder.h"
+
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_BMP
 #define STBI_ONLY_PNG
@@ -64,17 +66,6 @@ int AtEnd(void* user)
 
 constexpr stbi_io_callbacks kCallbacks{Read, Skip, AtEnd};
 
-[[nodiscard]] std::uint32_t LittleEndian16(std::span<const std::uint8_t> bytes, std::size_t at)
-{
-    return static_cast<std::uint32_t>(bytes[at]) | static_cast<std::uint32_t>(bytes[at + 1]) << 8;
-}
-
-[[nodiscard]] std::uint32_t BigEndian32(std::span<const std::uint8_t> bytes, std::size_t at)
-{
-    return static_cast<std::uint32_t>(bytes[at]) << 24 | static_cast<std::uint32_t>(bytes[at + 1]) << 16
-           | static_cast<std::uint32_t>(bytes[at + 2]) << 8 | bytes[at + 3];
-}
-
 // A BMP holds every row its header claims, each of whole bytes at the bits a pixel that the header
 // gives. A shorter file is cut: refused before the decoder fills the whole picture with zeros only
 // to fail at its end.
@@ -86,7 +77,7 @@ constexpr stbi_io_callbacks kCallbacks{Read, Skip, AtEnd};
     if (bytes.size() < kBitsAt + 2)
         return true;
     const std::size_t bitsAt = bytes[kInfoSizeAt] == kOldInfoSize ? kBitsAt - 4 : kBitsAt;
-    const std::size_t bits = std::max<std::size_t>(LittleEndian16(bytes, bitsAt), 1);
+    const std::size_t bits = std::max<std::size_t>(ReadU16Le(bytes, bitsAt), 1);
     const std::size_t rowBytes = (static_cast<std::size_t>(width) * bits + 7) / 8;
     return bytes.size() / rowBytes < static_cast<std::size_t>(height);
 }
@@ -102,10 +93,10 @@ template <typename TTake>
     constexpr std::size_t kCrcSize = 4;
     constexpr std::uint32_t kEndType = 0x49454E44; // "IEND"
     for (std::size_t at = kPngSignature.size(); bytes.size() - at >= kChunkHeaderSize;) {
-        const std::uint32_t type = BigEndian32(bytes, at + 4);
+        const std::uint32_t type = ReadU32Be(bytes, at + 4);
         if (type == kEndType)
             return true;
-        const std::size_t length = BigEndian32(bytes, at);
+        const std::size_t length = ReadU32Be(bytes, at);
         const std::size_t rest = bytes.size() - at - kChunkHeaderSize;
         if (length > rest || rest - length < kCrcSize)
             return false;
@@ -140,7 +131,7 @@ struct TPngRows {
     // Grey, -, RGB, palette, grey and alpha, -, RGBA; any other type is refused by the decoder.
     constexpr std::array<std::size_t, 7> kChannels{1, 0, 3, 1, 2, 0, 4};
     const std::size_t channels = colourType < kChannels.size() ? kChannels[colourType] : 0;
-    return {BigEndian32(header, 0), BigEndian32(header, 4), depth * channels, header[12] == 1};
+    return {ReadU32Be(header, 0), ReadU32Be(header, 4), depth * channels, header[12] == 1};
 }
 
 // Each row starts with its filter byte; its pixels take whole bytes.

@@ -1,5 +1,6 @@
 #include "tools/SampleSet.h"
 
+#include "lcd/ByteOrder.h"
 #include "lcd/Utils.h"
 #include "tools/SampleGlyphs.h"
 #include "watches/WatchNames.h"
@@ -9,6 +10,7 @@
 #include "wristapp/FindMarker.h"
 #include "wristapp/Generation.h"
 #include "wristapp/WristappFile.h"
+#include "wristapp/WriteFiles.h"
 
 #include <array>
 #include <numeric>
@@ -34,12 +36,6 @@ constexpr std::size_t kAllocationUnit = 64;
 constexpr std::uint8_t kHeaderSize = 2;
 // Holds no 'K', so it can never spell a marker.
 constexpr std::string_view kFiller = "SAMPLE DATA - NOT WATCH CODE ";
-
-void AppendU16(Bytes& bytes, std::size_t value)
-{
-    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8 & 0xFF));
-}
 
 template <typename Range>
 void Append(Bytes& bytes, const Range& range)
@@ -81,7 +77,7 @@ void Append(Bytes& bytes, const Range& range)
 {
     const auto size = static_cast<std::size_t>(kRecordSizes[record]);
     Bytes bytes;
-    AppendU16(bytes, size);
+    AppendU16Le(bytes, size);
     Append(bytes, RecordContent(record));
     if (bytes.size() > size)
         throw std::logic_error("sample record " + std::to_string(record) + " is too small for its blocks");
@@ -106,13 +102,13 @@ void Append(Bytes& bytes, const Range& range)
 Bytes SampleCodeTemplate()
 {
     Bytes code;
-    AppendU16(code, AllocationSize());
-    AppendU16(code, DatabaseSize());
+    AppendU16Le(code, AllocationSize());
+    AppendU16Le(code, DatabaseSize());
     code.push_back(kHeaderSize);
-    AppendU16(code, kRecordSizes.size());
+    AppendU16Le(code, kRecordSizes.size());
     std::size_t address = 2 * kRecordSizes.size();
     for (const int size : kRecordSizes) {
-        AppendU16(code, address);
+        AppendU16Le(code, address);
         address += static_cast<std::size_t>(size);
     }
     for (std::size_t record = 0; record < kRecordSizes.size(); ++record)
@@ -125,12 +121,12 @@ Bytes SampleParameterTemplate()
 {
     Bytes parameters;
     Append(parameters, std::string_view("SAMPLEPAR"));
-    AppendU16(parameters, AllocationSize()); // the field that Write replaces
-    AppendU16(parameters, 0x1234);
-    AppendU16(parameters, 0x5678);
+    AppendU16Le(parameters, AllocationSize()); // the field that Write replaces
+    AppendU16Le(parameters, 0x1234);
+    AppendU16Le(parameters, 0x5678);
     Append(parameters, std::array<std::uint8_t, 3>{0xAA, 0xBB, 0xCC});
     for (std::size_t word = 1; word <= 5; ++word)
-        AppendU16(parameters, word);
+        AppendU16Le(parameters, word);
     return parameters;
 }
 

@@ -29,6 +29,25 @@ struct TDatabaseLayout {
     std::vector<TDatabaseRecord> Records;
 };
 
+// What stopped a walk of the record table short.
+enum class TRecordFault {
+    None,
+    TablePastEnd,        // the address table itself runs past the end
+    StartsPastEnd,       // the record's size word lies past the end
+    SmallerThanSizeWord, // the record's size leaves no room for its own size word
+    RunsPastEnd,         // the record runs past the end
+};
+
+struct TRecordWalk {
+    std::vector<TDatabaseRecord> Records;    // the sound records, in table order, up to the first fault
+    TRecordFault Fault = TRecordFault::None; // what is wrong with the table, or with the record after them
+    std::uint16_t FaultySize = 0;            // that record's size word, when it could be read
+};
+
+// The table's first `count` records, walked in order until one does not lie inside the bytes, whose
+// end is the end that no record may pass. Every walk of a record table is this one.
+[[nodiscard]] TRecordWalk WalkRecordTable(std::span<const std::uint8_t> bytes, std::size_t count);
+
 // The layout when the bytes begin with a code database: at least one record, the address table
 // and every record inside the database, and the database inside the bytes. nullopt otherwise.
 [[nodiscard]] std::optional<TDatabaseLayout> ReadDatabaseLayout(std::span<const std::uint8_t> bytes);

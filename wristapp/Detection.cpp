@@ -1,6 +1,9 @@
 #include "wristapp/Detection.h"
 
+#include "wristapp/CodeBlocks.h"
 #include "wristapp/FindMarker.h"
+
+#include <algorithm>
 
 namespace kalivo {
 namespace {
@@ -17,15 +20,24 @@ constexpr const char* kLogVersionMissing =
 
 } // namespace
 
+std::optional<std::span<const std::uint8_t>> ReadVersionBlock(std::span<const std::uint8_t> bytes)
+{
+    const int position = FindMarker(bytes, kMarkerVersion);
+    if (position == 0)
+        return std::nullopt;
+    const std::span<const std::uint8_t> rest = bytes.subspan(static_cast<std::size_t>(position) + kBlockOffset);
+    return rest.first(std::min(rest.size(), kVersionBlockSize));
+}
+
 TDetectionResult DetectWristapp(std::span<const std::uint8_t> bytes, std::string_view candidateText)
 {
     TDetectionResult result;
-    const int position = FindMarker(bytes, kMarkerVersion);
-    if (position == 0) {
+    const std::optional<std::span<const std::uint8_t>> block = ReadVersionBlock(bytes);
+    if (!block) {
         result.LogLine = kLogNotFound;
         return result;
     }
-    const std::span<const std::uint8_t> version = bytes.subspan(static_cast<std::size_t>(position) + kBlockOffset);
+    const std::span<const std::uint8_t> version = *block;
     if (!version.empty())
         result.Major = version[0];
     if (version.size() < kVersionByteCount) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ struct TDetectionResult {
     int Minor = 0;
     std::string LogLine; // the one message-list line of this outcome
 };
+
+// The bytes of the version block that the code file holds (major, minor, count): nullopt without
+// its marker, fewer than three when the file ends first.
+[[nodiscard]] std::optional<std::span<const std::uint8_t>> ReadVersionBlock(std::span<const std::uint8_t> bytes);
 
 // Decides whether the candidate's bytes are an installed wristapp of the accepted version; a
 // missing candidate has no bytes. candidateText is its path as the user sees it, for the line.

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "patterns/TextLines.h"
-#include "wristapp/Detection.h"
 #include "wristapp/FileIdentity.h"
 #include "wristapp/WristappFile.h"
 
@@ -50,10 +49,20 @@ inline constexpr std::size_t kCodeFileReadLimit = 1 << 20;
 [[nodiscard]] std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& path,
                                                       std::size_t limit = kCodeFileReadLimit);
 
+// The whole file, nullopt when no regular file is there (missing, a folder); throws IoError when it
+// cannot be asked about, opened or read, or is larger than kCodeFileReadLimit bytes. `identity`,
+// when given, receives which file was read.
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadFileIfThere(const std::filesystem::path& path,
+                                                                       TFileIdentity* identity = nullptr);
+
+// The file's first `length` bytes, fewer when it is shorter, read no further; throws IoError when it
+// cannot be opened or read.
+[[nodiscard]] std::vector<std::uint8_t> ReadFileStart(const std::filesystem::path& path, std::size_t length);
+
 // Like ReadFileBytes, but nullopt when the file cannot be opened (missing, unreadable, no regular
 // file).
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> TryReadFileBytes(const std::filesystem::path& path,
-                                                                        std::size_t limit = kCodeFileReadLimit);
+                                                                        std::size_t limit);
 
 // The file's first `needed` lines, each cut as the format allows, read no further than their end;
 // nullopt when the file cannot be opened (missing, unreadable). Throws IoError when a read fails.
@@ -132,34 +141,8 @@ void CommitPair(TPendingFile& first, TPendingFile& second,
 [[nodiscard]] bool ReplaceWristapp(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                                    const LogSink& log, std::optional<TFileIdentity> readAs = std::nullopt);
 
-// DetectWristapp on the candidate's bytes; throws IoError as ReadWristappFile does.
-[[nodiscard]] TDetectionResult DetectWristapp(const std::filesystem::path& candidate);
-
 // ReadWristapp on the file's bytes; a missing file has no block. Throws IoError as
 // ReadWristappFile does.
 [[nodiscard]] TWristappContents ReadWristapp(const std::filesystem::path& path);
-
-// PatchWristapp on the file's bytes, written back over it when a block was patched, then its
-// lines logged. A file that is gone logs one "[!] " line; a folder that takes no new file beside
-// it logs a "[!] " line naming it. Either way the file stays as it was. Throws IoError, and then
-// logs nothing.
-void PatchWristapp(const std::filesystem::path& path, const TWristappPatch& patch, const LogSink& log);
-
-enum class TWriteOutcome {
-    Stopped,           // stopped with a logged reason; nothing was written
-    NotPatched,        // both files written; no wristapp was given to patch
-    WristappUnchanged, // both files written; the wristapp given took no block: gone or in a folder
-                       // that takes no new file (either logged with a "[!] " line), or holding none
-    Done,              // both files written and at least one block of the wristapp patched
-};
-
-// Write with its files: the templates in appDir/Kalivo and the wristapp (nullopt: none was found)
-// read once each, the new parameter and code files written into appDir, then the wristapp
-// replaced by its patched bytes. Throws std::invalid_argument for a bad watch order, IoError for
-// a file that cannot be read or written; every file written so far is then whole, the one that
-// failed as it was.
-[[nodiscard]] TWriteOutcome WriteWristapp(const std::filesystem::path& appDir, const std::vector<int>& watchOrder,
-                                          const std::optional<std::filesystem::path>& wristapp,
-                                          const TWristappPatch& patch, const LogSink& log);
 
 } // namespace kalivo

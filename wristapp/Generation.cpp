@@ -1,5 +1,6 @@
 #include "wristapp/Generation.h"
 
+#include "lcd/ByteOrder.h"
 #include "watches/WatchNames.h"
 #include "wristapp/CodeDatabase.h"
 
@@ -9,6 +10,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace kalivo {
 
@@ -36,15 +38,10 @@ constexpr const char* kNoWatchLine = "[i] No watch selected! The wristapp genera
 
 [[nodiscard]] std::uint8_t U8At(ByteView bytes, std::size_t offset) { return SliceAt(bytes, offset, 1)[0]; }
 
-[[nodiscard]] std::uint16_t U16At(ByteView bytes, std::size_t offset)
-{
-    return static_cast<std::uint16_t>(U8At(bytes, offset) | U8At(bytes, offset + 1) << 8);
-}
-
+// Every value written is below kBufferSize, so it fits its 16 bits.
 void PutU16At(Bytes& bytes, std::size_t offset, std::size_t value)
 {
-    bytes.at(offset) = static_cast<std::uint8_t>(value & 0xFF);
-    bytes.at(offset + 1) = static_cast<std::uint8_t>(value >> 8 & 0xFF);
+    WriteU16Le(bytes, offset, static_cast<std::uint16_t>(value));
 }
 
 // Kept field by field so that each passes through with its own width.
@@ -62,7 +59,7 @@ struct TParameterRecord {
     std::size_t at = 0;
     const auto next8 = [&] { return U8At(bytes, at++); };
     const auto next16 = [&] {
-        const std::uint16_t value = U16At(bytes, at);
+        const std::uint16_t value = ReadU16Le(bytes, at);
         at += 2;
         return value;
     };
@@ -84,10 +81,7 @@ struct TParameterRecord {
     Bytes bytes;
     bytes.reserve(kParameterRecordSize);
     const auto put8 = [&](std::uint8_t value) { bytes.push_back(value); };
-    const auto put16 = [&](std::uint16_t value) {
-        bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-    };
+    const auto put16 = [&](std::uint16_t value) { AppendU16Le(bytes, value); };
     for (const auto field : record.Bytes0)
         put8(field);
     put16(record.CodeAllocationSize);
@@ -102,58 +96,59 @@ struct TParameterRecord {
 
 [[nodiscard]] std::size_t RecordOffset(std::uint16_t address) { return kRecordTableOffset + address; }
 
-// The first reason why the template cannot be walked safely, if any.
-[[nodiscard]] std::optional<std::string> CodeTemplateProblem(ByteView code)
+using TRecordTable = std::vector<TDatabaseRecord>;
+
+// The template's records, or the first reason why they cannot be walked safely.
+struct TTemplateTable {
+    TRecordTable Records;
+    std::optional<std::string> Problem;
+};
+
+[[nodiscard]] std::string RecordFaultText(const TRecordWalk& walk)
 {
-    if (code.size() > kBufferSize)
-        return "The code template is " + std::to_string(code.size()) + " bytes, more than the " +
-               std::to_string(kBufferSize) + " bytes a code database can hold";
-    if (code.size() < kRecordTableOffset)
-        return "The code template is " + std::to_string(code.size()) + " bytes, too short for a database header";
-    const std::uint16_t recordCount = U16At(code, kRecordCountOffset);
-    if (recordCount != kTemplateRecordCount)
-        return "The code template holds " + std::to_string(recordCount) + " records instead of " +
-               std::to_string(kTemplateRecordCount);
-    if (kRecordTableOffset + 2 * kTemplateRecordCount > code.size())
-        return std::string("The record table of the code template runs past its end");
-    for (int k = 0; k < kTemplateRecordCount; ++k) {
-        // Named only for a problem: a sound template is checked on every Write.
-        const auto record = [k] { return "Record " + std::to_string(k) + " of the code template"; };
-        const std::size_t offset = RecordOffset(U16At(code, kRecordTableOffset + 2 * static_cast<std::size_t>(k)));
-        if (offset + kRecordSizeWordLength > code.size())
-            return record() + " starts past the end of the template";
-        const std::uint16_t size = U16At(code, offset);
-        if (size < kRecordSizeWordLength)
-            return record() + " has the size " + std::to_string(size) + ", less than its own size word";
-        if (offset + size > code.size())
-            return record() + " runs past the end of the template";
+    const std::string record = "Record " + std::to_string(walk.Records.size()) + " of the code template";
+    switch (walk.Fault) {
+    case TRecordFault::TablePastEnd:
+        return "The record table of the code template runs past its end";
+    case TRecordFault::StartsPastEnd:
+        return record + " starts past the end of the template";
+    case TRecordFault::SmallerThanSizeWord:
+        return record + " has the size " + std::to_string(walk.FaultySize) + ", less than its own size word";
+    case TRecordFault::RunsPastEnd:
+    case TRecordFault::None:
+        break;
     }
-    return std::nullopt;
+    return record + " runs past the end of the template";
 }
 
-struct TRecordSpan {
-    std::uint16_t Address = 0;
-    std::uint16_t Size = 0;
-};
-using TRecordTable = std::array<TRecordSpan, kTemplateRecordCount>;
-
-// Only call on a template that CodeTemplateProblem accepted.
-[[nodiscard]] TRecordTable ReadRecordTable(ByteView code, TLines& log)
+[[nodiscard]] TTemplateTable ReadTemplateTable(ByteView code)
 {
-    log.push_back("Allocation_size =" + std::to_string(U16At(code, 0)));
-    log.push_back("Database size   =" + std::to_string(U16At(code, 2)));
+    if (code.size() > kBufferSize)
+        return {{}, "The code template is " + std::to_string(code.size()) + " bytes, more than the " +
+                        std::to_string(kBufferSize) + " bytes a code database can hold"};
+    if (code.size() < kRecordTableOffset)
+        return {{}, "The code template is " + std::to_string(code.size()) + " bytes, too short for a database header"};
+    const std::uint16_t recordCount = ReadU16Le(code, kRecordCountOffset);
+    if (recordCount != kTemplateRecordCount)
+        return {{}, "The code template holds " + std::to_string(recordCount) + " records instead of " +
+                        std::to_string(kTemplateRecordCount)};
+    TRecordWalk walk = WalkRecordTable(code, kTemplateRecordCount);
+    if (walk.Fault != TRecordFault::None)
+        return {{}, RecordFaultText(walk)};
+    return {std::move(walk.Records), std::nullopt};
+}
+
+void LogRecordTable(ByteView code, const TRecordTable& table, TLines& log)
+{
+    log.push_back("Allocation_size =" + std::to_string(ReadU16Le(code, 0)));
+    log.push_back("Database size   =" + std::to_string(ReadU16Le(code, 2)));
     log.push_back("Header size     =" + std::to_string(U8At(code, kHeaderSizeOffset)));
-    log.push_back("Nb records      =" + std::to_string(U16At(code, kRecordCountOffset)));
-    TRecordTable table;
-    for (int k = 0; k < kTemplateRecordCount; ++k) {
-        TRecordSpan& record = table[static_cast<std::size_t>(k)];
-        record.Address = U16At(code, kRecordTableOffset + 2 * static_cast<std::size_t>(k));
-        record.Size = U16At(code, RecordOffset(record.Address));
+    log.push_back("Nb records      =" + std::to_string(ReadU16Le(code, kRecordCountOffset)));
+    for (std::size_t k = 0; k < table.size(); ++k) {
         const std::string name = k == 0 ? std::string("Common") : "State " + std::to_string(k - 1);
-        log.push_back(name + " addr=" + std::to_string(record.Address));
-        log.push_back(name + " size=" + std::to_string(record.Size));
+        log.push_back(name + " addr=" + std::to_string(table[k].Address));
+        log.push_back(name + " size=" + std::to_string(table[k].Size));
     }
-    return table;
 }
 
 struct TNewRecord {
@@ -301,12 +296,14 @@ TWriteResult Write(const TWriteInput& input)
     }
     const ByteView code = input.CodeTemplate.Bytes;
     log.push_back("[i] Code file readed. " + std::to_string(code.size()) + " bytes.");
-    if (const auto problem = CodeTemplateProblem(code)) {
-        log.push_back("[!] " + *problem);
+    const TTemplateTable templateTable = ReadTemplateTable(code);
+    if (templateTable.Problem) {
+        log.push_back("[!] " + *templateTable.Problem);
         return result;
     }
 
-    const TRecordTable table = ReadRecordTable(code, log);
+    const TRecordTable& table = templateTable.Records;
+    LogRecordTable(code, table, log);
     const std::vector<TNewRecord> records = NewRecordList(table, input.WatchOrder);
     LogNewRecords(records, log);
     const auto databaseSize =

@@ -115,4 +115,33 @@ std::uint8_t TypedLetterCode(std::optional<std::uint8_t> firstChar, std::uint8_t
     return codeRead;
 }
 
+LetterCodes DefaultLetterCodes()
+{
+    // No code to keep: both default letters are in the table.
+    return {TypedLetterCode(std::nullopt, kDefaultLetterJD, 0), TypedLetterCode(std::nullopt, kDefaultLetterWN, 0)};
+}
+
+TWristappPatch PatchAfterReading(const TWristappContents& read, const TPatchGiven& given, TBlocksPatched blocks)
+{
+    const bool all = blocks == TBlocksPatched::All;
+    TWristappPatch patch;
+    patch.Days = given.Days ? given.Days : all ? std::optional(read.Days.value_or(BlankDays())) : std::nullopt;
+    patch.Digits = given.Digits ? given.Digits
+                                : all ? std::optional(read.Digits.value_or(BlankDigits())) : std::nullopt;
+    patch.Count = given.Count;
+    if (all || given.Letters[0] || given.Letters[1]) {
+        const LetterCodes codesRead = read.Letters.value_or(DefaultLetterCodes());
+        const std::array<std::uint8_t, 2> defaults{kDefaultLetterJD, kDefaultLetterWN};
+        LetterCodes codes{};
+        for (std::size_t k = 0; k < codes.size(); ++k) {
+            const std::optional<TLetterGiven>& letter = given.Letters[k];
+            codes[k] = !letter         ? codesRead[k]
+                       : letter->Typed ? TypedLetterCode(letter->FirstChar, defaults[k], codesRead[k])
+                                       : LetterFieldCode(letter->FirstChar, defaults[k], codesRead[k]);
+        }
+        patch.Letters = codes;
+    }
+    return patch;
+}
+
 } // namespace kalivo

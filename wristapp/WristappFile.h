@@ -56,4 +56,36 @@ struct TWristappPatch {
 inline constexpr std::uint8_t kDefaultLetterJD = 'D';
 inline constexpr std::uint8_t kDefaultLetterWN = 'W';
 
+// The codes of the letters the letter fields start with, and that stand for letters not read.
+[[nodiscard]] LetterCodes DefaultLetterCodes();
+
+// A letter the user gives in place of the one read.
+struct TLetterGiven {
+    std::optional<std::uint8_t> FirstChar; // Windows-1252 byte of its first character; nullopt: empty
+    // Typed since the wristapp was read (every letter given to the tool is): the table's code for its
+    // character. Otherwise a letter field as it stands, which keeps the code read while it shows it.
+    bool Typed = false;
+};
+
+// What the user gives for each block of a patch; nullopt: nothing.
+struct TPatchGiven {
+    std::optional<DayPatterns> Days;
+    std::array<std::optional<TLetterGiven>, 2> Letters; // julian date, week number
+    std::optional<std::uint8_t> Count;
+    std::optional<DigitPatterns> Digits;
+};
+
+enum class TBlocksPatched {
+    // Write's: days, letters and digits, each given or as read; not read, as the window starts
+    // (blank patterns, the default letters).
+    All,
+    // Only the blocks given; a letter not given beside one that is keeps its code.
+    Given,
+};
+
+// The patch that a wristapp read turns into with what the user gives. A letter not given keeps
+// exactly the code read (the default letter's, when none was read).
+[[nodiscard]] TWristappPatch PatchAfterReading(const TWristappContents& read, const TPatchGiven& given,
+                                               TBlocksPatched blocks);
+
 } // namespace kalivo

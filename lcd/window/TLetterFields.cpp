@@ -61,13 +61,6 @@ std::optional<std::uint8_t> FirstChar(const QLineEdit* field)
     return kalivo::UnicodeToCp1252(field->text()[0].unicode()).value_or(kalivo::kFillerChar);
 }
 
-// A field the user typed into gives the table's code for its letter; one left as read, its code read.
-std::uint8_t LetterCode(const QLineEdit* field, bool typed, std::uint8_t defaultChar, std::uint8_t codeRead)
-{
-    return typed ? kalivo::TypedLetterCode(FirstChar(field), defaultChar, codeRead)
-                 : kalivo::LetterFieldCode(FirstChar(field), defaultChar, codeRead);
-}
-
 QString LetterText(std::uint8_t code)
 {
     return QString(QChar(kalivo::Cp1252ToUnicode(kalivo::CodeToChar(code))));
@@ -134,10 +127,10 @@ void TLetterFields::ShowRead(const kalivo::LetterCodes& codes)
     edLetterWN_->setText(LetterText(codesRead_[1]));
 }
 
-kalivo::LetterCodes TLetterFields::Codes() const
+std::array<std::optional<kalivo::TLetterGiven>, 2> TLetterFields::Given() const
 {
-    return {LetterCode(edLetterJD_, typed_[0], kalivo::kDefaultLetterJD, codesRead_[0]),
-            LetterCode(edLetterWN_, typed_[1], kalivo::kDefaultLetterWN, codesRead_[1])};
+    return {kalivo::TLetterGiven{FirstChar(edLetterJD_), typed_[0]},
+            kalivo::TLetterGiven{FirstChar(edLetterWN_), typed_[1]}};
 }
 
 bool TLetterFields::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QObject>
 #include <QString>
@@ -31,9 +32,9 @@ public:
 
     // Shows the codes read from the wristapp, which the fields patch until the user types a letter.
     void ShowRead(const kalivo::LetterCodes& codes);
-    // The codes Write patches: a field the user typed into gives the table's code for its letter;
-    // one left as read, its code read.
-    [[nodiscard]] kalivo::LetterCodes Codes() const;
+    // The codes last read, and the two letters as the fields stand (julian date, week number).
+    [[nodiscard]] const kalivo::LetterCodes& CodesRead() const { return codesRead_; }
+    [[nodiscard]] std::array<std::optional<kalivo::TLetterGiven>, 2> Given() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,7 +51,7 @@ private:
     QLineEdit* edLetterJD_;
     QLineEdit* edLetterWN_;
     // Codes last read from the wristapp; a field showing a character outside the table keeps its code.
-    kalivo::LetterCodes codesRead_{14, 33};
+    kalivo::LetterCodes codesRead_ = kalivo::DefaultLetterCodes();
     // Whether the user put a letter into each field since then; such a field patches its letter's code.
     std::array<bool, 2> typed_{false, false};
 };

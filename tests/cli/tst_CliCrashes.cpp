@@ -5,6 +5,7 @@
 // run leaves; a failed run leaves nothing else at all, and says which file and why.
 #include "CliFixture.h"
 #include "../faults/FolderSnapshot.h"
+#include "core/PatchInPlace.h"
 #include "wristapp/FileIo.h"
 
 #include <QProcessEnvironment>
@@ -80,7 +81,7 @@ struct TCrashFolder {
         kalivo::TWristappPatch marked;
         marked.Days = MarkedDays();
         marked.Digits = MarkedDigits();
-        kalivo::PatchWristapp(PathOf(App.Code()), marked, [](const std::string&) {});
+        PatchInPlace(PathOf(App.Code()), marked, [](const std::string&) {});
         QDir(App.Dir.path()).mkdir(QStringLiteral("watch"));
         QFile::copy(App.Code(), App.File(kElsewhere));
     }

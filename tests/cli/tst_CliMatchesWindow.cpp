@@ -2,6 +2,7 @@
 // tool's watch previews are the window's, pixel for pixel.
 #include "CliFixture.h"
 #include "MainWindowFixture.h"
+#include "core/PatchInPlace.h"
 #include "editors/TPatternEditorArea.h"
 #include "lcd/window/TPicture.h"
 #include "patterns/window/TPatternFiles.h"
@@ -57,7 +58,7 @@ void TestCliMatchesWindow::writeOfAllWatchesMatchesTheWindow()
     custom.Days = MarkedDays();
     custom.Digits = MarkedDigits();
     custom.Letters = kalivo::LetterCodes{70, 72};
-    kalivo::PatchWristapp(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
+    PatchInPlace(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
     QTemporaryDir copy;
     CopyFolder(app.AppDir.path(), copy.path());
 
@@ -85,7 +86,7 @@ void TestCliMatchesWindow::watchPreviewsMatchTheWindow()
     kalivo::TWristappPatch custom;
     custom.Days = MarkedDays();
     custom.Digits = MarkedDigits();
-    kalivo::PatchWristapp(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
+    PatchInPlace(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
     app.Start();
     TFrmMain& window = *app.Window;
     const auto verifySame = [&](const QStringList& sources) {
@@ -142,7 +143,7 @@ void TestCliMatchesWindow::watchPreviewsAtAMomentMatchTheWindow()
     kalivo::TWristappPatch custom;
     custom.Days = MarkedDays();
     custom.Digits = MarkedDigits();
-    kalivo::PatchWristapp(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
+    PatchInPlace(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
     app.Start();
     TFrmMain& window = *app.Window;
     TPreviewClock& clock = *window.WatchList().PreviewClock();

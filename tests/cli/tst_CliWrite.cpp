@@ -2,6 +2,7 @@
 // failures that leave the app folder as it was.
 #include "CliFixture.h"
 #include "Unwritable.h"
+#include "core/PatchInPlace.h"
 #include "lcd/Utils.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
@@ -87,7 +88,7 @@ void TestCliWrite::patchesWhatTheWristappHeldBeforeItWasRegenerated()
     before.Days = MarkedDays();
     before.Digits = MarkedDigits();
     before.Letters = kalivo::LetterCodes{72, Code('E')}; // a filler code keeps its code
-    kalivo::PatchWristapp(PathOf(app.Code()), before, [](const std::string&) {});
+    PatchInPlace(PathOf(app.Code()), before, [](const std::string&) {});
 
     const TCliRun run = RunCli(QStringList{"write"} + kAllWatches, app.Dir.path());
     QCOMPARE(run.ExitCode, 0);
@@ -138,7 +139,7 @@ void TestCliWrite::lettersGivenTakeTheTableCode()
     TSampleApp app;
     kalivo::TWristappPatch before;
     before.Letters = codesRead;
-    kalivo::PatchWristapp(PathOf(app.Code()), before, [](const std::string&) {});
+    PatchInPlace(PathOf(app.Code()), before, [](const std::string&) {});
 
     const TCliRun run = RunCli(QStringList{"write"} + options + QStringList{"3"}, app.Dir.path());
     QCOMPARE(run.ExitCode, 0);

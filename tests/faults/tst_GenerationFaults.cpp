@@ -1,16 +1,16 @@
 // Write's generation against failing writes and broken templates: every run ends with an IoError
 // naming the file or a "[!] " line, and every file in the folder is then as it was.
-#include "FolderSnapshot.h"
+#include "core/FolderSnapshot.h"
+#include "core/TempFolder.h"
 #include "tools/SampleSet.h"
 #include "watches/WatchNames.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/Generation.h"
+#include "wristapp/WriteFiles.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTest>
+#include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <numeric>
 #include <string>
@@ -18,10 +18,10 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+namespace fs = std::filesystem;
 
-const QString kParameterName = QString::fromLatin1(kalivo::kParameterFileName);
-const QString kCodeName = QString::fromLatin1(kalivo::kCodeFileName);
+const std::string kParameterName = kalivo::kParameterFileName;
+const std::string kCodeName = kalivo::kCodeFileName;
 constexpr std::size_t kAllocationSizeOffset = 9;
 
 [[nodiscard]] std::vector<int> AllWatches()
@@ -31,125 +31,112 @@ constexpr std::size_t kAllocationSizeOffset = 9;
     return order;
 }
 
+[[nodiscard]] bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
 // The outcome of one Write's generation.
 struct TRun {
     bool Written = false;
-    QString Error;    // the IoError's text; empty without one
-    QString LastLine; // the last message-list line
-    QStringList Lines;
+    std::string Error;    // the IoError's text; empty without one
+    std::string LastLine; // the last message-list line
+    std::vector<std::string> Lines;
 };
 
-} // namespace
+// An app folder with the sample set installed.
+class GenerationFaults : public testing::Test {
+protected:
+    void SetUp() override { kalivo::InstallSampleSet(dir_.Path()); }
 
-class TestGenerationFaults : public QObject {
-    Q_OBJECT
-private slots:
-    void init();
-
-    void failedWriteKeepsEveryFile_data();
-    void failedWriteKeepsEveryFile();
-    void truncatedCodeTemplate();
-    void truncatedParameterTemplate();
-    void everyCodeTemplateByteChanged();
-    void everyParameterTemplateByteChanged();
-
-private:
-    [[nodiscard]] std::filesystem::path Dir() const { return std::filesystem::path(dir_->path().toStdU16String()); }
-    [[nodiscard]] QString Templates(const QString& name) const
+    [[nodiscard]] fs::path Templates(const std::string& name) const
     {
-        return dir_->filePath(QString::fromLatin1(kalivo::kTemplateFolder) + u'/' + name);
+        return dir_.File(kalivo::kTemplateFolder) / name;
     }
-    void WriteTemplate(const QString& name, const Bytes& bytes) const
+    void WriteTemplate(const std::string& name, const TBytes& bytes) const
     {
-        kalivo::ReplaceFile(std::filesystem::path(Templates(name).toStdU16String()), bytes);
+        kalivo::ReplaceFile(Templates(name), bytes);
     }
-    [[nodiscard]] TRun Generate() const;
+    [[nodiscard]] TRun Generate() const
+    {
+        TRun run;
+        try {
+            run.Written = kalivo::WriteWristapp(dir_.Path(), AllWatches(), std::nullopt, {},
+                                                [&](const std::string& line) { run.Lines.push_back(line); }) !=
+                          kalivo::TWriteOutcome::Stopped;
+        } catch (const kalivo::IoError& error) {
+            run.Error = error.what();
+        }
+        run.LastLine = run.Lines.empty() ? std::string() : run.Lines.back();
+        return run;
+    }
     // A stopped run: a "[!] " line or an IoError, and the folder as it was before.
-    void CheckStoppedCleanly(const TRun& run, const TFolderSnapshot& before, const QString& what) const;
+    void CheckStoppedCleanly(const TRun& run, const TFolderSnapshot& before, const std::string& what) const
+    {
+        EXPECT_FALSE(run.Written) << what;
+        EXPECT_TRUE(!run.Error.empty() || run.LastLine.starts_with("[!] ")) << what << ": " << run.LastLine;
+        EXPECT_TRUE(std::none_of(run.Lines.begin(), run.Lines.end(),
+                                 [](const std::string& line) { return Contains(line, "writed"); }))
+            << what;
+        EXPECT_TRUE(SnapshotOf(dir_.Path()) == before) << what << ": the folder changed";
+    }
 
-    std::unique_ptr<QTemporaryDir> dir_;
+    TTempFolder dir_;
 };
 
-void TestGenerationFaults::init()
-{
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    kalivo::InstallSampleSet(Dir());
-}
+struct TWriteFaultCase {
+    const char* Name;
+    bool Installed;      // the two files existed before the Write
+    int Writable;        // bytes written before the disk is full; -1: the code file but its last byte
+    std::string Failing; // the file the IoError names
+};
 
-TRun TestGenerationFaults::Generate() const
+class FailedWriteKeepsEveryFile : public GenerationFaults, public testing::WithParamInterface<TWriteFaultCase> {};
+
+TEST_P(FailedWriteKeepsEveryFile, AndTheSameWriteThenGoesThrough)
 {
-    TRun run;
-    try {
-        run.Written = kalivo::WriteWristapp(Dir(), AllWatches(), std::nullopt, {}, [&](const std::string& line) {
-                          run.Lines << QString::fromStdString(line);
-                      }) != kalivo::TWriteOutcome::Stopped;
-    } catch (const kalivo::IoError& error) {
-        run.Error = QString::fromUtf8(error.what());
+    const TWriteFaultCase& c = GetParam();
+    const std::uintmax_t codeSize = fs::file_size(dir_.File(kCodeName));
+    if (!c.Installed) {
+        ASSERT_TRUE(fs::remove(dir_.File(kCodeName)));
+        ASSERT_TRUE(fs::remove(dir_.File(kParameterName)));
     }
-    run.LastLine = run.Lines.value(run.Lines.size() - 1);
-    return run;
-}
-
-void TestGenerationFaults::CheckStoppedCleanly(const TRun& run, const TFolderSnapshot& before, const QString& what) const
-{
-    QVERIFY2(!run.Written, qPrintable(what));
-    QVERIFY2(!run.Error.isEmpty() || run.LastLine.startsWith(QStringLiteral("[!] ")),
-             qPrintable(what + QStringLiteral(": ") + run.LastLine));
-    QVERIFY2(run.Lines.filter(QStringLiteral("writed")).isEmpty(), qPrintable(what));
-    QVERIFY2(SnapshotOf(dir_->path()) == before, qPrintable(what + QStringLiteral(": the folder changed")));
-}
-
-void TestGenerationFaults::failedWriteKeepsEveryFile_data()
-{
-    QTest::addColumn<bool>("installed");   // the two files existed before the Write
-    QTest::addColumn<int>("writable");     // bytes written before the disk is full; -1: the code file but its last byte
-    QTest::addColumn<QString>("failing");  // the file the IoError names
-
-    QTest::newRow("read-only folder") << true << 0 << kParameterName;
-    QTest::newRow("full disk in the parameter file") << true << 10 << kParameterName;
-    QTest::newRow("full disk right after the parameter file") << true << 28 << kCodeName;
-    QTest::newRow("full disk in the code file") << true << 28 + 100 << kCodeName;
-    QTest::newRow("full disk at the code file's last byte") << true << -1 << kCodeName;
-    QTest::newRow("first Write, read-only folder") << false << 0 << kParameterName;
-    QTest::newRow("first Write, full disk in the code file") << false << 28 + 100 << kCodeName;
-}
-
-void TestGenerationFaults::failedWriteKeepsEveryFile()
-{
-    QFETCH(bool, installed);
-    QFETCH(int, writable);
-    QFETCH(QString, failing);
-    const qint64 codeSize = QFileInfo(dir_->filePath(kCodeName)).size();
-    if (!installed) {
-        QVERIFY(QFile::remove(dir_->filePath(kCodeName)));
-        QVERIFY(QFile::remove(dir_->filePath(kParameterName)));
-    }
-    const TFolderSnapshot before = SnapshotOf(dir_->path());
+    const TFolderSnapshot before = SnapshotOf(dir_.Path());
 
     TRun run;
     {
-        const kalivo::TWriteFaultForTests fault(writable >= 0 ? std::size_t(writable)
-                                                              : kalivo::kParameterRecordSize + std::size_t(codeSize) - 1);
+        const kalivo::TWriteFaultForTests fault(
+            c.Writable >= 0 ? std::size_t(c.Writable) : kalivo::kParameterRecordSize + std::size_t(codeSize) - 1);
         run = Generate();
     }
-    QVERIFY2(run.Error.contains(QDir::toNativeSeparators(dir_->filePath(failing))), qPrintable(run.Error));
-    CheckStoppedCleanly(run, before, QString());
+    EXPECT_TRUE(Contains(run.Error, kalivo::PathText(dir_.File(c.Failing)))) << run.Error;
+    CheckStoppedCleanly(run, before, std::string());
 
     // The fault gone, the same Write goes through.
-    QVERIFY(Generate().Written);
+    EXPECT_TRUE(Generate().Written);
 }
 
-void TestGenerationFaults::truncatedCodeTemplate()
+INSTANTIATE_TEST_SUITE_P(
+    GenerationFaults, FailedWriteKeepsEveryFile,
+    testing::Values(TWriteFaultCase{"ReadOnlyFolder", true, 0, kParameterName},
+                    TWriteFaultCase{"FullDiskInTheParameterFile", true, 10, kParameterName},
+                    TWriteFaultCase{"FullDiskRightAfterTheParameterFile", true, 28, kCodeName},
+                    TWriteFaultCase{"FullDiskInTheCodeFile", true, 28 + 100, kCodeName},
+                    TWriteFaultCase{"FullDiskAtTheCodeFilesLastByte", true, -1, kCodeName},
+                    TWriteFaultCase{"FirstWrite_ReadOnlyFolder", false, 0, kParameterName},
+                    TWriteFaultCase{"FirstWrite_FullDiskInTheCodeFile", false, 28 + 100, kCodeName}),
+    [](const testing::TestParamInfo<TWriteFaultCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(GenerationFaults, TruncatedCodeTemplate)
 {
-    const Bytes code = kalivo::SampleCodeTemplate();
-    QVERIFY(Generate().Written);
-    const TFolderSnapshot whole = SnapshotOf(dir_->path());
+    const TBytes code = kalivo::SampleCodeTemplate();
+    ASSERT_TRUE(Generate().Written);
+    const TFolderSnapshot whole = SnapshotOf(dir_.Path());
     int stopped = 0;
     for (std::size_t length = 0; length < code.size(); ++length) {
-        const QString what = QStringLiteral("cut to %1 bytes").arg(length);
-        WriteTemplate(kCodeName, Bytes(code.begin(), code.begin() + std::ptrdiff_t(length)));
-        const TFolderSnapshot before = SnapshotOf(dir_->path());
+        const std::string what = "cut to " + std::to_string(length) + " bytes";
+        WriteTemplate(kCodeName, TBytes(code.begin(), code.begin() + std::ptrdiff_t(length)));
+        const TFolderSnapshot before = SnapshotOf(dir_.Path());
         const TRun run = Generate();
         if (!run.Written) {
             ++stopped;
@@ -157,71 +144,70 @@ void TestGenerationFaults::truncatedCodeTemplate()
             continue;
         }
         // Only the padding after the last record is gone: the Write is that of the whole template.
-        const QString templateEntry = u'/' + QString::fromLatin1(kalivo::kTemplateFolder) + u'/' + kCodeName;
-        TFolderSnapshot after = SnapshotOf(dir_->path());
-        after.remove(templateEntry);
+        const std::string templateEntry = "/" + std::string(kalivo::kTemplateFolder) + "/" + kCodeName;
+        TFolderSnapshot after = SnapshotOf(dir_.Path());
+        after.erase(templateEntry);
         TFolderSnapshot expected = whole;
-        expected.remove(templateEntry);
-        QVERIFY2(after == expected, qPrintable(what));
+        expected.erase(templateEntry);
+        EXPECT_TRUE(after == expected) << what;
     }
-    QVERIFY(stopped > 0);
+    EXPECT_GT(stopped, 0);
 }
 
-void TestGenerationFaults::truncatedParameterTemplate()
+TEST_F(GenerationFaults, TruncatedParameterTemplate)
 {
-    const Bytes parameters = kalivo::SampleParameterTemplate();
-    QCOMPARE(parameters.size(), kalivo::kParameterRecordSize);
-    const TFolderSnapshot before = SnapshotOf(dir_->path());
+    const TBytes parameters = kalivo::SampleParameterTemplate();
+    ASSERT_EQ(parameters.size(), kalivo::kParameterRecordSize);
+    const TFolderSnapshot before = SnapshotOf(dir_.Path());
     for (std::size_t length = 0; length < parameters.size(); ++length) {
-        WriteTemplate(kParameterName, Bytes(parameters.begin(), parameters.begin() + std::ptrdiff_t(length)));
-        const TFolderSnapshot cut = SnapshotOf(dir_->path());
+        WriteTemplate(kParameterName, TBytes(parameters.begin(), parameters.begin() + std::ptrdiff_t(length)));
+        const TFolderSnapshot cut = SnapshotOf(dir_.Path());
         const TRun run = Generate();
-        const QString what = QStringLiteral("cut to %1 bytes").arg(length);
-        QVERIFY2(run.Error.contains(QDir::toNativeSeparators(Templates(kParameterName))), qPrintable(what + QStringLiteral(": ") + run.Error));
+        const std::string what = "cut to " + std::to_string(length) + " bytes";
+        EXPECT_TRUE(Contains(run.Error, kalivo::PathText(Templates(kParameterName)))) << what << ": " << run.Error;
         CheckStoppedCleanly(run, cut, what);
     }
     WriteTemplate(kParameterName, parameters);
-    QVERIFY(SnapshotOf(dir_->path()) == before);
+    EXPECT_TRUE(SnapshotOf(dir_.Path()) == before);
 }
 
-void TestGenerationFaults::everyCodeTemplateByteChanged()
+TEST_F(GenerationFaults, EveryCodeTemplateByteChanged)
 {
-    const Bytes code = kalivo::SampleCodeTemplate();
+    const TBytes code = kalivo::SampleCodeTemplate();
     for (std::size_t offset = 0; offset < code.size(); ++offset) {
-        Bytes changed = code;
+        TBytes changed = code;
         changed[offset] ^= 0xFF;
         WriteTemplate(kCodeName, changed);
-        const TFolderSnapshot before = SnapshotOf(dir_->path());
+        const TFolderSnapshot before = SnapshotOf(dir_.Path());
         const TRun run = Generate();
-        const QString what = QStringLiteral("byte %1 changed").arg(offset);
-        QVERIFY2(run.Error.isEmpty(), qPrintable(what + QStringLiteral(": ") + run.Error));
+        const std::string what = "byte " + std::to_string(offset) + " changed";
+        EXPECT_TRUE(run.Error.empty()) << what << ": " << run.Error;
         if (!run.Written) {
             CheckStoppedCleanly(run, before, what);
             continue;
         }
-        const qint64 written = QFileInfo(dir_->filePath(kCodeName)).size();
-        QVERIFY2(written > 0 && std::size_t(written) <= kalivo::kBufferSize, qPrintable(what));
-        QCOMPARE(QFileInfo(dir_->filePath(kParameterName)).size(), qint64(kalivo::kParameterRecordSize));
+        const std::uintmax_t written = fs::file_size(dir_.File(kCodeName));
+        EXPECT_TRUE(written > 0 && written <= kalivo::kBufferSize) << what;
+        EXPECT_EQ(fs::file_size(dir_.File(kParameterName)), kalivo::kParameterRecordSize) << what;
     }
 }
 
-void TestGenerationFaults::everyParameterTemplateByteChanged()
+TEST_F(GenerationFaults, EveryParameterTemplateByteChanged)
 {
-    const Bytes parameters = kalivo::SampleParameterTemplate();
+    const TBytes parameters = kalivo::SampleParameterTemplate();
     for (std::size_t offset = 0; offset < parameters.size(); ++offset) {
-        Bytes changed = parameters;
+        TBytes changed = parameters;
         changed[offset] ^= 0xFF;
         WriteTemplate(kParameterName, changed);
-        QVERIFY(Generate().Written);
-        QFile file(dir_->filePath(kParameterName));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray written = file.readAll();
+        ASSERT_TRUE(Generate().Written);
+        const TBytes written = ReadBytes(dir_.File(kParameterName));
+        ASSERT_GE(written.size(), changed.size());
         // Every byte passes through but the allocation size, which the Write computes.
         for (std::size_t i = 0; i < changed.size(); ++i)
-            if (i != kAllocationSizeOffset && i != kAllocationSizeOffset + 1)
-                QCOMPARE(std::uint8_t(written.at(qsizetype(i))), changed[i]);
+            if (i != kAllocationSizeOffset && i != kAllocationSizeOffset + 1) {
+                ASSERT_EQ(written.at(i), changed[i]) << "byte " << offset << " changed, byte " << i;
+            }
     }
 }
 
-QTEST_GUILESS_MAIN(TestGenerationFaults)
-#include "tst_GenerationFaults.moc"
+} // namespace

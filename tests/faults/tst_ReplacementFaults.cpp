@@ -3,31 +3,35 @@
 // flushes, a refused mode): the run ends with an IoError that names the file and the system's
 // reason, or a "[!] " line; every file is then its old or its new bytes, no temporary is left,
 // and the regenerated pair is never new code with old parameters.
-#include "FolderSnapshot.h"
+#include "core/FolderSnapshot.h"
+#include "core/PatchInPlace.h"
+#include "core/TempFolder.h"
 #include "tools/SampleSet.h"
 #include "watches/WatchNames.h"
 #include "wristapp/FileHandle.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/Generation.h"
+#include "wristapp/WriteFiles.h"
 
-#include <QDir>
-#include <QTemporaryDir>
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <numeric>
+#include <optional>
+#include <string>
 
 namespace {
 
+namespace fs = std::filesystem;
+
 using kalivo::TFileCall;
 
-const QString kParameterName = QString::fromLatin1(kalivo::kParameterFileName);
-const QString kCodeName = QString::fromLatin1(kalivo::kCodeFileName);
-const QString kElsewhere = QStringLiteral("watch/") + kCodeName;
-const QString kPatternName = QStringLiteral("days.gdw");
+const std::string kParameterName = kalivo::kParameterFileName;
+const std::string kCodeName = kalivo::kCodeFileName;
+const std::string kPatternName = "days.gdw";
 
 enum class TOperation { WriteElsewhere, WriteInAppFolder, Patch, PatternOverOld, NewPattern };
 
@@ -56,9 +60,14 @@ enum class TOperation { WriteElsewhere, WriteInAppFolder, Patch, PatternOverOld,
     return EIO;
 }
 
+[[nodiscard]] bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
 struct TOutcome {
-    QString Error;
-    QStringList Problems; // the "[!] " lines
+    std::string Error;
+    std::string Problems; // the "[!] " lines, each followed by a space
 };
 
 // An app folder with its sample set, a wristapp of its own patterns in a folder of its own, and an
@@ -67,22 +76,20 @@ class TFaultFolder {
 public:
     TFaultFolder()
     {
-        kalivo::InstallSampleSet(Path(QString()));
-        QDir(dir_.path()).mkdir(QStringLiteral("watch"));
-        QFile::copy(dir_.filePath(kCodeName), dir_.filePath(kElsewhere));
-        QFile old(dir_.filePath(kPatternName));
-        if (!old.open(QIODevice::WriteOnly) || old.write("the old patterns") != 16)
-            qFatal("cannot write the old pattern file");
+        kalivo::InstallSampleSet(dir_.Path());
+        fs::create_directory(dir_.File("watch"));
+        fs::copy_file(dir_.File(kCodeName), Elsewhere());
+        WriteBytes(dir_.File(kPatternName), Text("the old patterns"));
     }
 
-    [[nodiscard]] QString Dir() const { return dir_.path(); }
+    [[nodiscard]] const fs::path& Dir() const { return dir_.Path(); }
 
     [[nodiscard]] TOutcome Run(TOperation operation) const
     {
         TOutcome outcome;
         const kalivo::LogSink log = [&](const std::string& line) {
             if (line.starts_with("[!] "))
-                outcome.Problems << QString::fromStdString(line);
+                outcome.Problems += line + " ";
         };
         kalivo::TWristappPatch patch;
         patch.Days = kalivo::BlankDays();
@@ -94,34 +101,31 @@ public:
         try {
             switch (operation) {
             case TOperation::WriteElsewhere:
-                (void)kalivo::WriteWristapp(Path(QString()), watches, Path(kElsewhere), patch, log);
+                (void)kalivo::WriteWristapp(dir_.Path(), watches, Elsewhere(), patch, log);
                 break;
             case TOperation::WriteInAppFolder:
-                (void)kalivo::WriteWristapp(Path(QString()), watches, Path(kCodeName), patch, log);
+                (void)kalivo::WriteWristapp(dir_.Path(), watches, dir_.File(kCodeName), patch, log);
                 break;
             case TOperation::Patch:
-                kalivo::PatchWristapp(Path(kElsewhere), patch, log);
+                PatchInPlace(Elsewhere(), patch, log);
                 break;
             case TOperation::PatternOverOld:
-                kalivo::ReplaceFile(Path(kPatternName), pattern);
+                kalivo::ReplaceFile(dir_.File(kPatternName), pattern);
                 break;
             case TOperation::NewPattern:
-                kalivo::ReplaceFile(Path(QStringLiteral("new.gdw")), pattern);
+                kalivo::ReplaceFile(dir_.File("new.gdw"), pattern);
                 break;
             }
         } catch (const kalivo::IoError& error) {
-            outcome.Error = QString::fromUtf8(error.what());
+            outcome.Error = error.what();
         }
         return outcome;
     }
 
 private:
-    [[nodiscard]] std::filesystem::path Path(const QString& name) const
-    {
-        return std::filesystem::path((name.isEmpty() ? dir_.path() : dir_.filePath(name)).toStdU16String());
-    }
+    [[nodiscard]] fs::path Elsewhere() const { return dir_.File("watch") / kCodeName; }
 
-    QTemporaryDir dir_;
+    TTempFolder dir_;
 };
 
 // Sees every file call while it lives; fails the `failAt`-th (0: none).
@@ -148,30 +152,23 @@ private:
     std::optional<TFileCall> failed_;
 };
 
-} // namespace
-
-Q_DECLARE_METATYPE(TOperation)
-
-class TestReplacementFaults : public QObject {
-    Q_OBJECT
-private slots:
-    void everyCallFailsInTurn_data();
-    void everyCallFailsInTurn();
-};
-
-void TestReplacementFaults::everyCallFailsInTurn_data()
+// The entry's bytes in the snapshot; a value no entry has when it is not there.
+[[nodiscard]] std::optional<TBytes> ValueIn(const TFolderSnapshot& snapshot, const std::string& key)
 {
-    QTest::addColumn<TOperation>("operation");
-    QTest::newRow("Write, the wristapp in a folder of its own") << TOperation::WriteElsewhere;
-    QTest::newRow("Write, the wristapp in the app folder") << TOperation::WriteInAppFolder;
-    QTest::newRow("a patch") << TOperation::Patch;
-    QTest::newRow("a pattern file over an old one") << TOperation::PatternOverOld;
-    QTest::newRow("a new pattern file") << TOperation::NewPattern;
+    const auto entry = snapshot.find(key);
+    return entry == snapshot.end() ? std::optional(Text("\1")) : entry->second;
 }
 
-void TestReplacementFaults::everyCallFailsInTurn()
+struct TOperationCase {
+    const char* Name;
+    TOperation Operation;
+};
+
+class EveryCallFailsInTurn : public testing::TestWithParam<TOperationCase> {};
+
+TEST_P(EveryCallFailsInTurn, LeavingOldOrNewFilesAndSayingWhy)
 {
-    QFETCH(TOperation, operation);
+    const TOperation operation = GetParam().Operation;
     TFolderSnapshot before;
     TFolderSnapshot after;
     int calls = 0;
@@ -180,7 +177,7 @@ void TestReplacementFaults::everyCallFailsInTurn()
         before = SnapshotOf(undisturbed.Dir());
         const TCallCounter counter(0);
         const TOutcome outcome = undisturbed.Run(operation);
-        QVERIFY2(outcome.Error.isEmpty() && outcome.Problems.isEmpty(), qPrintable(outcome.Error));
+        ASSERT_TRUE(outcome.Error.empty() && outcome.Problems.empty()) << outcome.Error << outcome.Problems;
         after = SnapshotOf(undisturbed.Dir());
         calls = counter.Calls();
     }
@@ -194,39 +191,47 @@ void TestReplacementFaults::everyCallFailsInTurn()
             outcome = folder.Run(operation);
             failed = counter.Failed();
         }
-        QVERIFY(failed);
-        const QString reason = QString::fromLocal8Bit(std::strerror(ErrorFor(*failed)));
-        const QString at = QStringLiteral("call %1 (%2) failed: %3")
-                               .arg(failAt)
-                               .arg(int(*failed))
-                               .arg(outcome.Error + outcome.Problems.join(u' '));
+        ASSERT_TRUE(failed);
+        const std::string reason = std::strerror(ErrorFor(*failed));
+        const std::string said = outcome.Error + outcome.Problems;
+        const std::string at =
+            "call " + std::to_string(failAt) + " (" + std::to_string(int(*failed)) + ") failed: " + said;
         const TFolderSnapshot left = SnapshotOf(folder.Dir());
-        for (auto entry = left.begin(); entry != left.end(); ++entry)
-            QVERIFY2(entry.value() == before.value(entry.key(), QByteArray("\1")) ||
-                         entry.value() == after.value(entry.key(), QByteArray("\1")),
-                     qPrintable(at + QStringLiteral(": ") + entry.key() + QStringLiteral(" is neither old nor new")));
-        for (auto entry = before.begin(); entry != before.end(); ++entry)
-            QVERIFY2(left.contains(entry.key()), qPrintable(at + QStringLiteral(": ") + entry.key() + " is gone"));
-        const QString parameters = u'/' + kParameterName;
-        const QString code = u'/' + kCodeName;
-        if (left.value(code) == after.value(code) && before.value(code) != after.value(code))
-            QVERIFY2(left.value(parameters) == after.value(parameters), qPrintable(at + QStringLiteral(": the pair")));
+        for (const auto& [key, bytes] : left)
+            ASSERT_TRUE(bytes == ValueIn(before, key) || bytes == ValueIn(after, key))
+                << at << ": " << key << " is neither old nor new";
+        for (const auto& entry : before)
+            ASSERT_TRUE(left.contains(entry.first)) << at << ": " << entry.first << " is gone";
+        const std::string parameters = "/" + kParameterName;
+        const std::string code = "/" + kCodeName;
+        if (ValueIn(left, code) == ValueIn(after, code) && ValueIn(before, code) != ValueIn(after, code)) {
+            ASSERT_TRUE(ValueIn(left, parameters) == ValueIn(after, parameters)) << at << ": the pair";
+        }
 
-        if (outcome.Error.isEmpty() && outcome.Problems.isEmpty()) {
+        if (said.empty()) {
             // Only removing an older temporary may fail unsaid, as it is no part of the replacement.
-            QVERIFY2(*failed == TFileCall::List || *failed == TFileCall::Remove, qPrintable(at + " passed unsaid"));
-            QVERIFY2(left == after, qPrintable(at));
+            ASSERT_TRUE(*failed == TFileCall::List || *failed == TFileCall::Remove) << at << " passed unsaid";
+            ASSERT_TRUE(left == after) << at;
             continue;
         }
-        const QString said = outcome.Error + outcome.Problems.join(u' ');
-        QVERIFY2(said.contains(QDir::toNativeSeparators(folder.Dir())), qPrintable(at));
-        QVERIFY2(said.contains(reason), qPrintable(at));
-        if (*failed == TFileCall::Mode)
-            QVERIFY2(said.contains(QStringLiteral("Unable to keep the permissions of")), qPrintable(at));
-        if (*failed == TFileCall::FolderFlush)
-            QVERIFY2(said.contains(QStringLiteral("the file is replaced")), qPrintable(at));
+        ASSERT_TRUE(Contains(said, kalivo::PathText(folder.Dir()))) << at;
+        ASSERT_TRUE(Contains(said, reason)) << at;
+        if (*failed == TFileCall::Mode) {
+            ASSERT_TRUE(Contains(said, "Unable to keep the permissions of")) << at;
+        }
+        if (*failed == TFileCall::FolderFlush) {
+            ASSERT_TRUE(Contains(said, "the file is replaced")) << at;
+        }
     }
 }
 
-QTEST_GUILESS_MAIN(TestReplacementFaults)
-#include "tst_ReplacementFaults.moc"
+INSTANTIATE_TEST_SUITE_P(
+    ReplacementFaults, EveryCallFailsInTurn,
+    testing::Values(TOperationCase{"Write_TheWristappInAFolderOfItsOwn", TOperation::WriteElsewhere},
+                    TOperationCase{"Write_TheWristappInTheAppFolder", TOperation::WriteInAppFolder},
+                    TOperationCase{"APatch", TOperation::Patch},
+                    TOperationCase{"APatternFileOverAnOldOne", TOperation::PatternOverOld},
+                    TOperationCase{"ANewPatternFile", TOperation::NewPattern}),
+    [](const testing::TestParamInfo<TOperationCase>& info) { return std::string(info.param.Name); });
+
+} // namespace

@@ -2,9 +2,11 @@
 #include "fonts/DayLanguages.h"
 #include "fonts/Utf8.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -29,146 +31,158 @@ TLcdMatrix Placed(const TLetterFont& font, std::u32string_view label, const std:
     return pattern;
 }
 
-} // namespace
+template <typename T>
+[[nodiscard]] std::string NameOf(const testing::TestParamInfo<T>& info)
+{
+    return info.param.Name;
+}
 
-class TestDayLabels : public QObject {
-    Q_OBJECT
-private slots:
-    void lettersStandOneColumnApartCentred_data();
-    void lettersStandOneColumnApartCentred();
-    void sameTextSamePatternOtherTextOther();
-    void everyLanguageFitsBothFonts_data();
-    void everyLanguageFitsBothFonts();
-    void languagesAreFoundByCode();
-    void labelsTheFontCannotDrawAreRefused_data();
-    void labelsTheFontCannotDrawAreRefused();
+struct TPlaceCase {
+    const char* Name;
+    int Font;
+    std::u32string Label;
+    std::vector<int> Lefts;
 };
 
-void TestDayLabels::lettersStandOneColumnApartCentred_data()
+[[nodiscard]] std::vector<TPlaceCase> PlaceCases()
 {
-    QTest::addColumn<int>("font");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QList<int>>("lefts");
     // 5 + 1 + 5 = 11 and 3 + 1 + 3 + 1 + 3 = 11 columns: the spare one stays at the right.
-    QTest::newRow("two letters") << 2 << "MO" << QList<int>{0, 6};
-    QTest::newRow("two accented letters") << 2 << "SÖ" << QList<int>{0, 6};
-    QTest::newRow("one letter, two-letter font") << 2 << "V" << QList<int>{3};
-    QTest::newRow("three letters") << 3 << "SUN" << QList<int>{0, 4, 8};
-    QTest::newRow("three accented letters") << 3 << "STŘ" << QList<int>{0, 4, 8};
-    QTest::newRow("two letters, three-letter font") << 3 << "MO" << QList<int>{2, 6};
-    QTest::newRow("one letter, three-letter font") << 3 << "P" << QList<int>{4};
-    QTest::newRow("no letter") << 2 << "" << QList<int>{};
+    return {
+        {"TwoLetters", 2, U"MO", {0, 6}},
+        {"TwoAccentedLetters", 2, U"SÖ", {0, 6}},
+        {"OneLetter_TwoLetterFont", 2, U"V", {3}},
+        {"ThreeLetters", 3, U"SUN", {0, 4, 8}},
+        {"ThreeAccentedLetters", 3, U"STŘ", {0, 4, 8}},
+        {"TwoLetters_ThreeLetterFont", 3, U"MO", {2, 6}},
+        {"OneLetter_ThreeLetterFont", 3, U"P", {4}},
+        {"NoLetter", 2, U"", {}},
+    };
 }
 
-void TestDayLabels::lettersStandOneColumnApartCentred()
+class LettersStandOneColumnApart : public testing::TestWithParam<TPlaceCase> {};
+
+TEST_P(LettersStandOneColumnApart, Centred)
 {
-    QFETCH(int, font);
-    QFETCH(QString, label);
-    QFETCH(QList<int>, lefts);
-    const std::u32string text = label.toStdU32String();
-    const TLcdMatrix pattern = kalivo::DayLabelPattern(FontOf(font), text);
-    QCOMPARE(pattern, Placed(FontOf(font), text, {lefts.begin(), lefts.end()}));
-    QVERIFY(kalivo::FitsDay(FontOf(font), text));
+    const TPlaceCase& c = GetParam();
+    const TLcdMatrix pattern = kalivo::DayLabelPattern(FontOf(c.Font), c.Label);
+    EXPECT_EQ(pattern, Placed(FontOf(c.Font), c.Label, c.Lefts));
+    EXPECT_TRUE(kalivo::FitsDay(FontOf(c.Font), c.Label));
 }
 
-void TestDayLabels::sameTextSamePatternOtherTextOther()
+INSTANTIATE_TEST_SUITE_P(DayLabels, LettersStandOneColumnApart, testing::ValuesIn(PlaceCases()), NameOf<TPlaceCase>);
+
+TEST(DayLabels, SameTextSamePatternOtherTextOther)
 {
     for (int font : {2, 3}) {
+        SCOPED_TRACE(font);
         const TLetterFont& letters = FontOf(font);
-        QCOMPARE(kalivo::DayLabelPattern(letters, U"MO"), kalivo::DayLabelPattern(letters, U"MO"));
-        QCOMPARE(kalivo::DayLabelPattern(letters, U"mö"), kalivo::DayLabelPattern(letters, U"MÖ"));
-        QVERIFY(kalivo::DayLabelPattern(letters, U"MO") != kalivo::DayLabelPattern(letters, U"OM"));
-        QVERIFY(kalivo::DayLabelPattern(letters, U"SO") != kalivo::DayLabelPattern(letters, U"SÖ"));
-        QVERIFY(kalivo::DayLabelPattern(letters, U"SÖ") != kalivo::DayLabelPattern(letters, U"SØ"));
+        EXPECT_EQ(kalivo::DayLabelPattern(letters, U"MO"), kalivo::DayLabelPattern(letters, U"MO"));
+        EXPECT_EQ(kalivo::DayLabelPattern(letters, U"mö"), kalivo::DayLabelPattern(letters, U"MÖ"));
+        EXPECT_NE(kalivo::DayLabelPattern(letters, U"MO"), kalivo::DayLabelPattern(letters, U"OM"));
+        EXPECT_NE(kalivo::DayLabelPattern(letters, U"SO"), kalivo::DayLabelPattern(letters, U"SÖ"));
+        EXPECT_NE(kalivo::DayLabelPattern(letters, U"SÖ"), kalivo::DayLabelPattern(letters, U"SØ"));
     }
-    QVERIFY(kalivo::DayLabelPattern(kalivo::TwoLetterFont(), U"MO")
-            != kalivo::DayLabelPattern(kalivo::ThreeLetterFont(), U"MO"));
+    EXPECT_NE(kalivo::DayLabelPattern(kalivo::TwoLetterFont(), U"MO"),
+              kalivo::DayLabelPattern(kalivo::ThreeLetterFont(), U"MO"));
 }
 
-void TestDayLabels::everyLanguageFitsBothFonts_data()
+struct TLanguageCase {
+    std::string Name;
+    std::string Code;
+    int Font;
+};
+
+[[nodiscard]] std::vector<TLanguageCase> LanguageCases()
 {
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<int>("font");
+    std::vector<TLanguageCase> cases;
     for (const kalivo::TDayLanguage& language : kalivo::DayLanguages())
         for (int font : {2, 3})
-            QTest::addRow("%s, %d letters", std::string(language.Code).c_str(), font)
-                << QString::fromUtf8(language.Code.data(), qsizetype(language.Code.size())) << font;
+            cases.push_back({std::string(language.Code) + "_" + std::to_string(font) + "Letters",
+                             std::string(language.Code), font});
+    return cases;
 }
 
-void TestDayLabels::everyLanguageFitsBothFonts()
+class EveryLanguage : public testing::TestWithParam<TLanguageCase> {};
+
+TEST_P(EveryLanguage, FitsBothFonts)
 {
-    QFETCH(QString, code);
-    QFETCH(int, font);
-    const kalivo::TDayLanguage* language = kalivo::FindDayLanguage(code.toStdString());
-    QVERIFY(language);
+    const int font = GetParam().Font;
+    const kalivo::TDayLanguage* language = kalivo::FindDayLanguage(GetParam().Code);
+    ASSERT_TRUE(language);
     const TLetterFont& letters = FontOf(font);
     const kalivo::TDayLabels labels = kalivo::LabelsFor(*language, letters);
-    QCOMPARE(labels[1], std::u32string(font == 3 ? language->ThreeLetters[1] : language->TwoLetters[1]));
+    EXPECT_EQ(labels[1], std::u32string(font == 3 ? language->ThreeLetters[1] : language->TwoLetters[1]));
 
     const kalivo::DayPatterns patterns = kalivo::DayLabelPatterns(letters, labels);
     std::set<std::vector<bool>> distinct;
     for (std::size_t d = 0; d < labels.size(); ++d) {
         const std::string name = kalivo::ToUtf8(labels[d]);
-        QVERIFY2(kalivo::MissingLetters(letters, labels[d]).empty(), name.c_str());
-        QVERIFY2(static_cast<int>(labels[d].size()) == font || (font == 2 && labels[d].size() == 1), name.c_str());
-        QCOMPARE(patterns[d], kalivo::DayLabelPattern(letters, labels[d]));
+        EXPECT_TRUE(kalivo::MissingLetters(letters, labels[d]).empty()) << name;
+        EXPECT_TRUE(static_cast<int>(labels[d].size()) == font || (font == 2 && labels[d].size() == 1)) << name;
+        EXPECT_EQ(patterns[d], kalivo::DayLabelPattern(letters, labels[d])) << name;
         std::vector<bool> dots;
         for (int c = 0; c < kalivo::kDayColumns; ++c)
             for (int r = 0; r < kalivo::kDayRows; ++r)
                 dots.push_back(patterns[d].GetDot(c, r));
         distinct.insert(dots);
     }
-    QCOMPARE(distinct.size(), labels.size());
+    EXPECT_EQ(distinct.size(), labels.size());
 }
 
-void TestDayLabels::languagesAreFoundByCode()
+INSTANTIATE_TEST_SUITE_P(DayLabels, EveryLanguage, testing::ValuesIn(LanguageCases()),
+                         [](const testing::TestParamInfo<TLanguageCase>& info) { return info.param.Name; });
+
+TEST(DayLabels, LanguagesAreFoundByCode)
 {
     std::set<std::string_view> codes;
     for (const kalivo::TDayLanguage& language : kalivo::DayLanguages()) {
-        QCOMPARE(kalivo::FindDayLanguage(language.Code), &language);
+        EXPECT_EQ(kalivo::FindDayLanguage(language.Code), &language);
         codes.insert(language.Code);
     }
     for (std::string_view code : {"en", "de", "fr", "es", "it", "pt", "nl", "sv", "da", "nb", "fi", "pl", "cs", "hu", "tr"})
-        QVERIFY2(codes.contains(code), std::string(code).c_str());
+        EXPECT_TRUE(codes.contains(code)) << code;
     for (std::string_view unknown : {"EN", "xx", "", "eng"})
-        QCOMPARE(kalivo::FindDayLanguage(unknown), nullptr);
+        EXPECT_EQ(kalivo::FindDayLanguage(unknown), nullptr) << unknown;
 }
 
-void TestDayLabels::labelsTheFontCannotDrawAreRefused_data()
+struct TRefusedCase {
+    const char* Name;
+    int Font;
+    std::u32string Label;
+    std::u32string Missing;
+    std::string Message;
+};
+
+[[nodiscard]] std::vector<TRefusedCase> RefusedCases()
 {
-    QTest::addColumn<int>("font");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("missing");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("three letters, two-letter font") << 2 << "SUN" << ""
-        << "the label \"SUN\" is too wide for the two-letter font, which takes at most 2 letters";
-    QTest::newRow("four letters, three-letter font") << 3 << "MONT" << ""
-        << "the label \"MONT\" is too wide for the three-letter font, which takes at most 3 letters";
-    QTest::newRow("letter without a capital") << 3 << "SAß" << "ß"
-        << "the three-letter font has no letter \"ß\" (in the label \"SAß\")";
-    QTest::newRow("each missing letter once") << 2 << "ññ" << "ñ"
-        << "the two-letter font has no letter \"ñ\" (in the label \"ññ\")";
-    QTest::newRow("in their order") << 3 << "-Ñ-" << "-Ñ"
-        << "the three-letter font has no letter \"-\" (in the label \"-Ñ-\")";
+    return {
+        {"ThreeLetters_TwoLetterFont", 2, U"SUN", U"",
+         "the label \"SUN\" is too wide for the two-letter font, which takes at most 2 letters"},
+        {"FourLetters_ThreeLetterFont", 3, U"MONT", U"",
+         "the label \"MONT\" is too wide for the three-letter font, which takes at most 3 letters"},
+        {"LetterWithoutACapital", 3, U"SAß", U"ß", "the three-letter font has no letter \"ß\" (in the label \"SAß\")"},
+        {"EachMissingLetterOnce", 2, U"ññ", U"ñ", "the two-letter font has no letter \"ñ\" (in the label \"ññ\")"},
+        {"InTheirOrder", 3, U"-Ñ-", U"-Ñ", "the three-letter font has no letter \"-\" (in the label \"-Ñ-\")"},
+    };
 }
 
-void TestDayLabels::labelsTheFontCannotDrawAreRefused()
+class LabelsTheFontCannotDraw : public testing::TestWithParam<TRefusedCase> {};
+
+TEST_P(LabelsTheFontCannotDraw, AreRefused)
 {
-    QFETCH(int, font);
-    QFETCH(QString, label);
-    QFETCH(QString, missing);
-    QFETCH(QString, message);
-    const TLetterFont& letters = FontOf(font);
-    QCOMPARE(QString::fromStdU32String(kalivo::MissingLetters(letters, label.toStdU32String())), missing);
+    const TRefusedCase& c = GetParam();
+    const TLetterFont& letters = FontOf(c.Font);
+    EXPECT_EQ(kalivo::MissingLetters(letters, c.Label), c.Missing);
     kalivo::TDayLabels labels{U"SU", U"MO", U"TU", U"WE", U"TH", U"FR", U"SA"};
-    labels[4] = label.toStdU32String();
+    labels[4] = c.Label;
     try {
         (void)kalivo::DayLabelPatterns(letters, labels);
-        QFAIL("not refused");
+        FAIL() << "not refused";
     } catch (const kalivo::TDayLabelError& error) {
-        QCOMPARE(QString::fromUtf8(error.what()), message);
+        EXPECT_EQ(std::string(error.what()), c.Message);
     }
 }
 
-QTEST_APPLESS_MAIN(TestDayLabels)
-#include "tst_DayLabels.moc"
+INSTANTIATE_TEST_SUITE_P(DayLabels, LabelsTheFontCannotDraw, testing::ValuesIn(RefusedCases()), NameOf<TRefusedCase>);
+
+} // namespace

@@ -3,9 +3,11 @@
 #include "fonts/PixelFont.h"
 #include "fonts/Utf8.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,14 +18,15 @@ using kalivo::TLetterFont;
 
 // Every glyph of one font or style as its art, named for messages.
 struct TGlyphSet {
+    std::string Name;
     std::vector<std::pair<std::string, std::vector<std::string_view>>> Glyphs;
     int Columns;
     int Rows;
 };
 
-TGlyphSet LettersOf(const TLetterFont& font)
+TGlyphSet LettersOf(std::string name, const TLetterFont& font)
 {
-    TGlyphSet set{{}, font.LetterColumns, kalivo::kDayRows};
+    TGlyphSet set{std::move(name), {}, font.LetterColumns, kalivo::kDayRows};
     for (const kalivo::TLetterArt& art : font.Letters)
         set.Glyphs.push_back({kalivo::ToUtf8(std::u32string(1, art.Letter)), {art.Rows.begin(), art.Rows.end()}});
     return set;
@@ -31,174 +34,193 @@ TGlyphSet LettersOf(const TLetterFont& font)
 
 TGlyphSet DigitsOf(const kalivo::TDigitStyle& style)
 {
-    TGlyphSet set{{}, kalivo::kDigitColumns, kalivo::kDigitRows};
+    TGlyphSet set{std::string(style.Name), {}, kalivo::kDigitColumns, kalivo::kDigitRows};
     for (std::size_t k = 0; k < style.Digits.size(); ++k)
         set.Glyphs.push_back({std::to_string(k), {style.Digits[k].begin(), style.Digits[k].end()}});
     return set;
 }
 
-void AddGlyphSetRows()
+std::vector<TGlyphSet> GlyphSets()
 {
-    QTest::addColumn<TGlyphSet>("set");
-    QTest::newRow("two-letter font") << LettersOf(kalivo::TwoLetterFont());
-    QTest::newRow("three-letter font") << LettersOf(kalivo::ThreeLetterFont());
+    std::vector<TGlyphSet> sets{LettersOf("two-letter font", kalivo::TwoLetterFont()),
+                                LettersOf("three-letter font", kalivo::ThreeLetterFont())};
     for (const kalivo::TDigitStyle& style : kalivo::DigitStyles())
-        QTest::newRow(std::string(style.Name).c_str()) << DigitsOf(style);
+        sets.push_back(DigitsOf(style));
+    return sets;
+}
+
+// A case's name from its row's words: what is neither a letter nor a digit becomes '_'.
+[[nodiscard]] std::string CaseName(const std::string& words)
+{
+    std::string name;
+    for (const char c : words)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+[[nodiscard]] std::string NameOfSet(const testing::TestParamInfo<TGlyphSet>& info)
+{
+    return CaseName(info.param.Name);
 }
 
 // Every letter the languages' labels use, and those their neighbours' words need.
 const std::u32string kLettersEveryFontHas =
     U"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ÄÅÁÀÇČÉÈÊĚĘĄÆĞÍİŁŃÓÖŐØŘŚŞÚÜŰŹŻŽ";
 
-} // namespace
+class EveryGlyph : public testing::TestWithParam<TGlyphSet> {};
 
-Q_DECLARE_METATYPE(TGlyphSet)
-
-class TestPixelFonts : public QObject {
-    Q_OBJECT
-private slots:
-    void everyGlyphHasItsSize_data() { AddGlyphSetRows(); }
-    void everyGlyphHasItsSize();
-    void everyGlyphIsUnlikeTheOthers_data() { AddGlyphSetRows(); }
-    void everyGlyphIsUnlikeTheOthers();
-    void fontsHoldTheLettersOfTheLabels_data();
-    void fontsHoldTheLettersOfTheLabels();
-    void smallLettersAreTakenAsCapitals_data();
-    void smallLettersAreTakenAsCapitals();
-    void stylesAreFoundByName();
-    void utf8_data();
-    void utf8();
-};
-
-void TestPixelFonts::everyGlyphHasItsSize()
+TEST_P(EveryGlyph, HasItsSize)
 {
-    QFETCH(TGlyphSet, set);
-    QVERIFY(!set.Glyphs.empty());
+    const TGlyphSet& set = GetParam();
+    EXPECT_FALSE(set.Glyphs.empty());
     for (const auto& [name, rows] : set.Glyphs) {
-        QCOMPARE(static_cast<int>(rows.size()), set.Rows);
+        EXPECT_EQ(static_cast<int>(rows.size()), set.Rows) << name;
         for (std::string_view row : rows) {
-            QVERIFY2(static_cast<int>(row.size()) == set.Columns, (name + ": \"" + std::string(row) + "\"").c_str());
-            QVERIFY2(row.find_first_not_of("#.") == std::string_view::npos, name.c_str());
+            EXPECT_EQ(static_cast<int>(row.size()), set.Columns) << name << ": \"" << row << "\"";
+            EXPECT_EQ(row.find_first_not_of("#."), std::string_view::npos) << name;
         }
         const kalivo::TLcdMatrix dots = kalivo::ArtDots(rows);
-        QCOMPARE(dots.Columns(), set.Columns);
-        QCOMPARE(dots.Rows(), set.Rows);
-        QVERIFY2(dots != kalivo::TLcdMatrix(set.Columns, set.Rows), (name + " is blank").c_str());
+        EXPECT_EQ(dots.Columns(), set.Columns) << name;
+        EXPECT_EQ(dots.Rows(), set.Rows) << name;
+        EXPECT_NE(dots, kalivo::TLcdMatrix(set.Columns, set.Rows)) << name << " is blank";
     }
 }
 
-void TestPixelFonts::everyGlyphIsUnlikeTheOthers()
+TEST_P(EveryGlyph, IsUnlikeTheOthers)
 {
-    QFETCH(TGlyphSet, set);
     std::map<std::vector<std::string_view>, std::string> seen;
     std::set<std::string> names;
-    for (const auto& [name, rows] : set.Glyphs) {
-        QVERIFY2(names.insert(name).second, (name + " is drawn twice").c_str());
+    for (const auto& [name, rows] : GetParam().Glyphs) {
+        EXPECT_TRUE(names.insert(name).second) << name << " is drawn twice";
         const auto [other, added] = seen.emplace(rows, name);
-        QVERIFY2(added, (name + " looks like " + other->second).c_str());
+        EXPECT_TRUE(added) << name << " looks like " << other->second;
     }
 }
 
-void TestPixelFonts::fontsHoldTheLettersOfTheLabels_data()
-{
-    QTest::addColumn<const TLetterFont*>("font");
-    QTest::newRow("two-letter") << &kalivo::TwoLetterFont();
-    QTest::newRow("three-letter") << &kalivo::ThreeLetterFont();
-}
+INSTANTIATE_TEST_SUITE_P(PixelFonts, EveryGlyph, testing::ValuesIn(GlyphSets()), NameOfSet);
 
-void TestPixelFonts::fontsHoldTheLettersOfTheLabels()
+struct TFontCase {
+    const char* Name;
+    const TLetterFont* Font;
+};
+
+class FontsHoldTheLettersOfTheLabels : public testing::TestWithParam<TFontCase> {};
+
+TEST_P(FontsHoldTheLettersOfTheLabels, AndNoOthers)
 {
-    QFETCH(const TLetterFont*, font);
+    const TLetterFont& font = *GetParam().Font;
     for (const char32_t letter : kLettersEveryFontHas) {
-        const kalivo::TLetterArt* art = font->Find(letter);
-        QVERIFY2(art, kalivo::ToUtf8(std::u32string(1, letter)).c_str());
-        QCOMPARE(art->Letter, letter);
+        const kalivo::TLetterArt* art = font.Find(letter);
+        ASSERT_TRUE(art) << kalivo::ToUtf8(std::u32string(1, letter));
+        EXPECT_EQ(art->Letter, letter);
     }
     // Neither a symbol nor a letter without a capital is taken for something else.
     for (const char32_t other : {U'ß', U'Ñ', U'-', U' ', U'€'})
-        QVERIFY(!font->Find(other));
+        EXPECT_FALSE(font.Find(other)) << kalivo::ToUtf8(std::u32string(1, other));
 }
 
-void TestPixelFonts::smallLettersAreTakenAsCapitals_data()
+INSTANTIATE_TEST_SUITE_P(PixelFonts, FontsHoldTheLettersOfTheLabels,
+                         testing::Values(TFontCase{"TwoLetter", &kalivo::TwoLetterFont()},
+                                         TFontCase{"ThreeLetter", &kalivo::ThreeLetterFont()}),
+                         [](const testing::TestParamInfo<TFontCase>& info) { return std::string(info.param.Name); });
+
+struct TCapitalCase {
+    const char* Name;
+    char32_t Small;
+    char32_t Capital;
+};
+
+[[nodiscard]] std::vector<TCapitalCase> CapitalCases()
 {
-    QTest::addColumn<uint>("small");
-    QTest::addColumn<uint>("capital");
-    QTest::newRow("a") << uint(U'a') << uint(U'A');
-    QTest::newRow("z") << uint(U'z') << uint(U'Z');
-    QTest::newRow("o diaeresis") << uint(U'ö') << uint(U'Ö');
-    QTest::newRow("o stroke") << uint(U'ø') << uint(U'Ø');
-    QTest::newRow("a ring") << uint(U'å') << uint(U'Å');
-    QTest::newRow("a ogonek, capital first") << uint(U'ą') << uint(U'Ą');
-    QTest::newRow("c caron") << uint(U'č') << uint(U'Č');
-    QTest::newRow("l stroke, capital odd") << uint(U'ł') << uint(U'Ł');
-    QTest::newRow("n acute, capital odd") << uint(U'ń') << uint(U'Ń');
-    QTest::newRow("o double acute") << uint(U'ő') << uint(U'Ő');
-    QTest::newRow("z caron, capital odd") << uint(U'ž') << uint(U'Ž');
-    QTest::newRow("dotless i") << uint(U'ı') << uint(U'I');
-    QTest::newRow("capital stays") << uint(U'Ž') << uint(U'Ž');
-    QTest::newRow("I dot above stays") << uint(U'İ') << uint(U'İ');
-    QTest::newRow("sharp s has no capital") << uint(U'ß') << uint(U'ß');
-    QTest::newRow("kra has no capital") << uint(U'ĸ') << uint(U'ĸ');
-    QTest::newRow("division sign") << uint(U'÷') << uint(U'÷');
-    QTest::newRow("digit") << uint(U'7') << uint(U'7');
+    return {
+        {"a", U'a', U'A'},
+        {"z", U'z', U'Z'},
+        {"ODiaeresis", U'ö', U'Ö'},
+        {"OStroke", U'ø', U'Ø'},
+        {"ARing", U'å', U'Å'},
+        {"AOgonek_CapitalFirst", U'ą', U'Ą'},
+        {"CCaron", U'č', U'Č'},
+        {"LStroke_CapitalOdd", U'ł', U'Ł'},
+        {"NAcute_CapitalOdd", U'ń', U'Ń'},
+        {"ODoubleAcute", U'ő', U'Ő'},
+        {"ZCaron_CapitalOdd", U'ž', U'Ž'},
+        {"DotlessI", U'ı', U'I'},
+        {"CapitalStays", U'Ž', U'Ž'},
+        {"IDotAboveStays", U'İ', U'İ'},
+        {"SharpSHasNoCapital", U'ß', U'ß'},
+        {"KraHasNoCapital", U'ĸ', U'ĸ'},
+        {"DivisionSign", U'÷', U'÷'},
+        {"Digit", U'7', U'7'},
+    };
 }
 
-void TestPixelFonts::smallLettersAreTakenAsCapitals()
+class SmallLetters : public testing::TestWithParam<TCapitalCase> {};
+
+TEST_P(SmallLetters, AreTakenAsCapitals)
 {
-    QFETCH(uint, small);
-    QFETCH(uint, capital);
-    QCOMPARE(uint(kalivo::Capital(char32_t(small))), capital);
+    EXPECT_EQ(unsigned(kalivo::Capital(GetParam().Small)), unsigned(GetParam().Capital));
 }
 
-void TestPixelFonts::stylesAreFoundByName()
+INSTANTIATE_TEST_SUITE_P(PixelFonts, SmallLetters, testing::ValuesIn(CapitalCases()),
+                         [](const testing::TestParamInfo<TCapitalCase>& info) { return std::string(info.param.Name); });
+
+TEST(PixelFonts, StylesAreFoundByName)
 {
     std::set<std::string_view> names;
     std::vector<kalivo::DigitPatterns> looks;
     for (const kalivo::TDigitStyle& style : kalivo::DigitStyles()) {
-        QCOMPARE(kalivo::FindDigitStyle(style.Name), &style);
+        EXPECT_EQ(kalivo::FindDigitStyle(style.Name), &style);
         names.insert(style.Name);
         const kalivo::DigitPatterns digits = kalivo::StyleDigits(style);
         for (std::size_t k = 0; k < digits.size(); ++k)
-            QCOMPARE(digits[k], kalivo::ArtDots(style.Digits[k]));
+            EXPECT_EQ(digits[k], kalivo::ArtDots(style.Digits[k])) << style.Name << " " << k;
         for (const kalivo::DigitPatterns& other : looks)
-            QVERIFY(other != digits);
+            EXPECT_NE(other, digits) << style.Name;
         looks.push_back(digits);
     }
     for (std::string_view name : {"plain", "bold", "seven-segment"})
-        QVERIFY2(names.contains(name), std::string(name).c_str());
-    QCOMPARE(kalivo::FindDigitStyle("Plain"), nullptr);
-    QCOMPARE(kalivo::FindDigitStyle(""), nullptr);
+        EXPECT_TRUE(names.contains(name)) << name;
+    EXPECT_EQ(kalivo::FindDigitStyle("Plain"), nullptr);
+    EXPECT_EQ(kalivo::FindDigitStyle(""), nullptr);
 }
 
-void TestPixelFonts::utf8_data()
+struct TUtf8Case {
+    const char* Name;
+    std::string Utf8;
+    bool Valid;
+    std::u32string Text;
+};
+
+[[nodiscard]] std::vector<TUtf8Case> Utf8Cases()
 {
-    QTest::addColumn<QByteArray>("utf8");
-    QTest::addColumn<bool>("valid");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("ASCII") << QByteArray("SU") << true << "SU";
-    QTest::newRow("two bytes") << QByteArray("S\xC3\x96") << true << "SÖ";
-    QTest::newRow("three bytes") << QByteArray("\xE2\x82\xAC") << true << "€";
-    QTest::newRow("four bytes") << QByteArray("\xF0\x9F\x98\x80") << true << QString::fromUtf8("\xF0\x9F\x98\x80");
-    QTest::newRow("empty") << QByteArray() << true << "";
-    QTest::newRow("cut sequence") << QByteArray("S\xC3") << false << "";
-    QTest::newRow("lone continuation") << QByteArray("\x96") << false << "";
-    QTest::newRow("overlong") << QByteArray("\xC0\xAF") << false << "";
-    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << false << "";
-    QTest::newRow("beyond Unicode") << QByteArray("\xF4\x90\x80\x80") << false << "";
+    return {
+        {"Ascii", "SU", true, U"SU"},
+        {"TwoBytes", "S\xC3\x96", true, U"SÖ"},
+        {"ThreeBytes", "\xE2\x82\xAC", true, U"€"},
+        {"FourBytes", "\xF0\x9F\x98\x80", true, U"\U0001F600"},
+        {"Empty", "", true, U""},
+        {"CutSequence", "S\xC3", false, U""},
+        {"LoneContinuation", "\x96", false, U""},
+        {"Overlong", "\xC0\xAF", false, U""},
+        {"Surrogate", "\xED\xA0\x80", false, U""},
+        {"BeyondUnicode", "\xF4\x90\x80\x80", false, U""},
+    };
 }
 
-void TestPixelFonts::utf8()
+class Utf8 : public testing::TestWithParam<TUtf8Case> {};
+
+TEST_P(Utf8, DecodesAndEncodesBack)
 {
-    QFETCH(QByteArray, utf8);
-    QFETCH(bool, valid);
-    QFETCH(QString, text);
-    const std::optional<std::u32string> points = kalivo::FromUtf8(utf8.toStdString());
-    QCOMPARE(points.has_value(), valid);
-    if (valid) {
-        QCOMPARE(*points, text.toStdU32String());
-        QCOMPARE(QByteArray::fromStdString(kalivo::ToUtf8(*points)), utf8);
+    const TUtf8Case& c = GetParam();
+    const std::optional<std::u32string> points = kalivo::FromUtf8(c.Utf8);
+    ASSERT_EQ(points.has_value(), c.Valid);
+    if (c.Valid) {
+        EXPECT_EQ(*points, c.Text);
+        EXPECT_EQ(kalivo::ToUtf8(*points), c.Utf8);
     }
 }
 
-QTEST_APPLESS_MAIN(TestPixelFonts)
-#include "tst_PixelFonts.moc"
+INSTANTIATE_TEST_SUITE_P(PixelFonts, Utf8, testing::ValuesIn(Utf8Cases()),
+                         [](const testing::TestParamInfo<TUtf8Case>& info) { return std::string(info.param.Name); });
+
+} // namespace

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QString>
+#include "core/CodeBytes.h"
 
+#include <algorithm>
 #include <array>
-#include <filesystem>
+#include <cstddef>
+#include <cstdint>
 
 // Templates for the generation tests: 18 records back to back, record k being its size word
 // followed by the byte RecordFill(k), so a record copied from the wrong place shows.
@@ -15,22 +13,22 @@
 inline constexpr int kRecords = 18;
 using RecordSizes = std::array<int, kRecords>;
 
-[[nodiscard]] inline char RecordFill(int record) { return static_cast<char>(0xA0 + record); }
+[[nodiscard]] inline std::uint8_t RecordFill(int record) { return static_cast<std::uint8_t>(0xA0 + record); }
 
-[[nodiscard]] inline int U16(const QByteArray& bytes, int offset)
+[[nodiscard]] inline int U16(const TBytes& bytes, int offset)
 {
-    return static_cast<quint8>(bytes.at(offset)) | static_cast<quint8>(bytes.at(offset + 1)) << 8;
+    return bytes.at(static_cast<std::size_t>(offset)) | bytes.at(static_cast<std::size_t>(offset) + 1) << 8;
 }
 
-inline void PutU16(QByteArray& bytes, int offset, int value)
+inline void PutU16(TBytes& bytes, int offset, int value)
 {
-    bytes[offset] = static_cast<char>(value & 0xFF);
-    bytes[offset + 1] = static_cast<char>(value >> 8 & 0xFF);
+    bytes.at(static_cast<std::size_t>(offset)) = static_cast<std::uint8_t>(value & 0xFF);
+    bytes.at(static_cast<std::size_t>(offset) + 1) = static_cast<std::uint8_t>(value >> 8 & 0xFF);
 }
 
-[[nodiscard]] inline QByteArray RecordBytes(int record, int size)
+[[nodiscard]] inline TBytes RecordBytes(int record, int size)
 {
-    QByteArray bytes(size, RecordFill(record));
+    TBytes bytes(static_cast<std::size_t>(size), RecordFill(record));
     PutU16(bytes, 0, size);
     return bytes;
 }
@@ -38,19 +36,19 @@ inline void PutU16(QByteArray& bytes, int offset, int value)
 [[nodiscard]] inline int RoundUp64(int size) { return (size + 63) / 64 * 64; }
 
 // Header, address table, records, then zeros up to the next multiple of 64.
-[[nodiscard]] inline QByteArray CodeTemplate(const RecordSizes& sizes)
+[[nodiscard]] inline TBytes CodeTemplate(const RecordSizes& sizes)
 {
-    QByteArray code(7 + 2 * kRecords, 0);
+    TBytes code(7 + 2 * kRecords, 0);
     int address = 2 * kRecords;
-    QByteArray records;
+    TBytes records;
     for (int k = 0; k < kRecords; ++k) {
         PutU16(code, 7 + 2 * k, address);
-        records += RecordBytes(k, sizes[static_cast<std::size_t>(k)]);
+        records = records + RecordBytes(k, sizes[static_cast<std::size_t>(k)]);
         address += sizes[static_cast<std::size_t>(k)];
     }
-    code += records;
+    code = code + records;
     const int databaseSize = static_cast<int>(code.size());
-    code.append(RoundUp64(databaseSize) - databaseSize, '\0');
+    code.resize(static_cast<std::size_t>(RoundUp64(databaseSize)), 0);
     PutU16(code, 0, static_cast<int>(code.size()));
     PutU16(code, 2, databaseSize);
     code[4] = 2;
@@ -73,31 +71,18 @@ inline void PutU16(QByteArray& bytes, int offset, int value)
 }
 
 // Byte i is 0x10 + i, so every byte is told apart from its neighbours.
-[[nodiscard]] inline QByteArray ParameterTemplate(int length)
+[[nodiscard]] inline TBytes ParameterTemplate(int length)
 {
-    QByteArray bytes(length, 0);
+    TBytes bytes(static_cast<std::size_t>(length), 0);
     for (int i = 0; i < length; ++i)
-        bytes[i] = static_cast<char>(0x10 + i);
+        bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(0x10 + i);
     return bytes;
 }
 
-[[nodiscard]] inline std::filesystem::path PathOf(const QString& fileName)
+// The bytes from `offset` on, `length` of them at most; none past the end.
+[[nodiscard]] inline TBytes Slice(const TBytes& bytes, int offset, int length = -1)
 {
-    return std::filesystem::path(fileName.toStdU16String());
-}
-
-inline void WriteFixtureFile(const QString& fileName, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(fileName).path());
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the fixture %s", qPrintable(fileName));
-}
-
-[[nodiscard]] inline QByteArray ReadFixtureFile(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read back %s", qPrintable(fileName));
-    return file.readAll();
+    const std::size_t from = std::min(bytes.size(), static_cast<std::size_t>(offset));
+    const std::size_t to = length < 0 ? bytes.size() : std::min(bytes.size(), from + static_cast<std::size_t>(length));
+    return {bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(to)};
 }

@@ -1,25 +1,29 @@
 #include "TemplateFixture.h"
+#include "core/TempFolder.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/Generation.h"
+#include "wristapp/WriteFiles.h"
 
-#include <QDir>
-#include <QStringList>
-#include <QTemporaryDir>
-#include <QTest>
+#include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
-
-using WatchOrder = std::vector<int>;
-Q_DECLARE_METATYPE(WatchOrder)
 
 namespace {
 
-const QString kParameterName = QString::fromLatin1(kalivo::kParameterFileName);
-const QString kCodeName = QString::fromLatin1(kalivo::kCodeFileName);
-const QByteArray kOldParameters = "old parameter file";
-const QByteArray kOldCode = "old code file";
+namespace fs = std::filesystem;
+
+using WatchOrder = std::vector<int>;
+using Lines = std::vector<std::string>;
+
+const std::string kParameterName = kalivo::kParameterFileName;
+const std::string kCodeName = kalivo::kCodeFileName;
+const TBytes kOldParameters = Text("old parameter file");
+const TBytes kOldCode = Text("old code file");
 
 [[nodiscard]] WatchOrder AllWatches()
 {
@@ -28,106 +32,89 @@ const QByteArray kOldCode = "old code file";
     return order;
 }
 
-// The path as an IoError names it.
-[[nodiscard]] QString ErrorPath(const std::filesystem::path& path)
+[[nodiscard]] bool Contains(const Lines& lines, const std::string& line)
 {
-    return QString::fromStdString(kalivo::PathText(path));
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-[[nodiscard]] int CountPrefixed(const QStringList& lines, const QString& prefix)
+[[nodiscard]] int CountPrefixed(const Lines& lines, const std::string& prefix)
 {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const QString& line) { return line.startsWith(prefix); }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(prefix); }));
 }
 
-} // namespace
+// The first line that starts with `prefix`; empty without one.
+[[nodiscard]] std::string FirstPrefixed(const Lines& lines, const std::string& prefix)
+{
+    const auto line =
+        std::find_if(lines.begin(), lines.end(), [&](const std::string& each) { return each.starts_with(prefix); });
+    return line == lines.end() ? std::string() : *line;
+}
 
-class TestGeneration : public QObject {
-    Q_OBJECT
+template <typename Case>
+[[nodiscard]] std::string CaseName(const testing::TestParamInfo<Case>& info)
+{
+    return info.param.Name;
+}
 
-private slots:
-    void init();
+// An app folder with its template folder; the new files go next to the template folder.
+class Generation : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(fs::create_directory(dir_.File(kalivo::kTemplateFolder))); }
 
-    void workedExample();
-    void allocationRounding_data();
-    void allocationRounding();
-    void watchSelections_data();
-    void watchSelections();
-    void reorderingKeepsTheSize();
-    void parameterRecord_data();
-    void parameterRecord();
-    void templateLengthLimits_data();
-    void templateLengthLimits();
-
-    void noWatch();
-    void invalidWatchOrder_data();
-    void invalidWatchOrder();
-    void badCodeTemplate_data();
-    void badCodeTemplate();
-    void unreadableTemplate_data();
-    void unreadableTemplate();
-    void unwritableOutput_data();
-    void unwritableOutput();
-    void failedSecondCommitRestoresFirst_data();
-    void failedSecondCommitRestoresFirst();
-
-private:
-    [[nodiscard]] QString AppFile(const QString& name) const { return dir_->filePath(name); }
-    [[nodiscard]] QString TemplateFile(const QString& name) const
+    [[nodiscard]] fs::path AppFile(const std::string& name) const { return dir_.File(name); }
+    [[nodiscard]] fs::path TemplateFile(const std::string& name) const
     {
-        return dir_->filePath(QString::fromLatin1(kalivo::kTemplateFolder) + '/' + name);
+        return dir_.File(kalivo::kTemplateFolder) / name;
     }
-    void InstallTemplates(const QByteArray& code, const QByteArray& parameters = ParameterTemplate(28)) const
+    void InstallTemplates(const TBytes& code, const TBytes& parameters = ParameterTemplate(28)) const
     {
-        WriteFixtureFile(TemplateFile(kCodeName), code);
-        WriteFixtureFile(TemplateFile(kParameterName), parameters);
+        WriteBytes(TemplateFile(kCodeName), code);
+        WriteBytes(TemplateFile(kParameterName), parameters);
     }
     void SeedOldFiles() const
     {
-        WriteFixtureFile(AppFile(kParameterName), kOldParameters);
-        WriteFixtureFile(AppFile(kCodeName), kOldCode);
+        WriteBytes(AppFile(kParameterName), kOldParameters);
+        WriteBytes(AppFile(kCodeName), kOldCode);
     }
     [[nodiscard]] bool OldFilesUntouched() const
     {
-        return ReadFixtureFile(AppFile(kParameterName)) == kOldParameters &&
-               ReadFixtureFile(AppFile(kCodeName)) == kOldCode;
+        return ReadBytes(AppFile(kParameterName)) == kOldParameters && ReadBytes(AppFile(kCodeName)) == kOldCode;
     }
-    // Everything in appDir but the template folder; a stray temporary file shows here.
-    [[nodiscard]] QStringList AppDirEntries() const
+    // Everything in appDir but the template folder, sorted; a stray temporary file shows here.
+    [[nodiscard]] Lines AppDirEntries() const
     {
-        QStringList entries = QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-        entries.removeAll(QString::fromLatin1(kalivo::kTemplateFolder));
-        entries.sort();
+        Lines entries;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir_.Path()))
+            if (entry.path().filename() != kalivo::kTemplateFolder)
+                entries.push_back(entry.path().filename().string());
+        std::sort(entries.begin(), entries.end());
         return entries;
     }
     [[nodiscard]] bool Generate(const WatchOrder& order)
     {
         lines_.clear();
-        return kalivo::WriteWristapp(PathOf(dir_->path()), order, std::nullopt, {}, [this](const std::string& line) {
-                   lines_ << QString::fromStdString(line);
+        return kalivo::WriteWristapp(dir_.Path(), order, std::nullopt, {}, [this](const std::string& line) {
+                   lines_.push_back(line);
                }) != kalivo::TWriteOutcome::Stopped;
     }
 
-    std::unique_ptr<QTemporaryDir> dir_;
-    QStringList lines_;
+    TTempFolder dir_;
+    Lines lines_;
 };
 
-void TestGeneration::init()
-{
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    QVERIFY(QDir(dir_->path()).mkdir(QString::fromLatin1(kalivo::kTemplateFolder)));
-}
+template <typename Case>
+class GenerationWith : public Generation, public testing::WithParamInterface<Case> {};
 
-void TestGeneration::workedExample()
+TEST_F(Generation, WorkedExample)
 {
-    const QByteArray code = CodeTemplate(WorkedSizes());
-    QCOMPARE(code.size(), 512);
+    const TBytes code = CodeTemplate(WorkedSizes());
+    ASSERT_EQ(code.size(), 512u);
     InstallTemplates(code);
 
-    QVERIFY(Generate({3, 1}));
+    ASSERT_TRUE(Generate({3, 1}));
 
-    const QStringList expected = {
+    const Lines expected = {
         "-- Watch list --",
         "3 - Big time watch",
         "1 - Analog watch",
@@ -200,9 +187,9 @@ void TestGeneration::workedExample()
         "[i] Parameters file writed",
         "[i] Code file writed. 320 bytes.",
     };
-    QCOMPARE(lines_, expected);
+    EXPECT_EQ(lines_, expected);
 
-    QByteArray database(27, 0);
+    TBytes database(27, 0);
     PutU16(database, 0, 320);
     PutU16(database, 2, 277);
     database[4] = 2;
@@ -210,379 +197,407 @@ void TestGeneration::workedExample()
     const int addresses[] = {20, 120, 130, 140, 150, 160, 170, 180, 190, 240};
     for (int e = 0; e < 10; ++e)
         PutU16(database, 7 + 2 * e, addresses[e]);
-    database += RecordBytes(0, 100);
+    database = database + RecordBytes(0, 100);
     for (int k = 1; k <= 7; ++k)
-        database += RecordBytes(k, 10);
-    database += RecordBytes(10, 50) + RecordBytes(8, 30);
-    QCOMPARE(database.size(), 277);
-    database.append(320 - 277, '\0');
-    QCOMPARE(ReadFixtureFile(AppFile(kCodeName)), database);
+        database = database + RecordBytes(k, 10);
+    database = database + RecordBytes(10, 50) + RecordBytes(8, 30);
+    ASSERT_EQ(database.size(), 277u);
+    database.resize(320, 0);
+    EXPECT_EQ(ReadBytes(AppFile(kCodeName)), database);
 
-    QByteArray parameters = ParameterTemplate(28);
+    TBytes parameters = ParameterTemplate(28);
     parameters[9] = 0x40;
     parameters[10] = 0x01;
-    QCOMPARE(ReadFixtureFile(AppFile(kParameterName)), parameters);
+    EXPECT_EQ(ReadBytes(AppFile(kParameterName)), parameters);
 
     // The new files go next to the template folder, which stays as it was.
-    QCOMPARE(AppDirEntries(), QStringList({kCodeName, kParameterName}));
-    QCOMPARE(ReadFixtureFile(TemplateFile(kCodeName)), code);
-    QCOMPARE(ReadFixtureFile(TemplateFile(kParameterName)), ParameterTemplate(28));
+    EXPECT_EQ(AppDirEntries(), (Lines{kCodeName, kParameterName}));
+    EXPECT_EQ(ReadBytes(TemplateFile(kCodeName)), code);
+    EXPECT_EQ(ReadBytes(TemplateFile(kParameterName)), ParameterTemplate(28));
 }
 
-void TestGeneration::allocationRounding_data()
-{
-    QTest::addColumn<int>("commonSize");
-    QTest::addColumn<int>("databaseSize");
-    QTest::addColumn<int>("allocationSize");
+struct TRoundingCase {
+    const char* Name;
+    int CommonSize;
+    int DatabaseSize;
+    int AllocationSize;
+};
 
-    // One watch of 2 bytes and fixed states of 2 bytes leave 7 + 18 + 16 = 41 bytes beside the common record.
-    QTest::newRow("exactly 64") << 23 << 64 << 64;
-    QTest::newRow("65") << 24 << 65 << 128;
-    QTest::newRow("127") << 86 << 127 << 128;
-    QTest::newRow("128") << 87 << 128 << 128;
-}
+using AllocationRounding = GenerationWith<TRoundingCase>;
 
-void TestGeneration::allocationRounding()
+TEST_P(AllocationRounding, ToTheNextMultipleOf64)
 {
-    QFETCH(int, commonSize);
-    QFETCH(int, databaseSize);
-    QFETCH(int, allocationSize);
+    const TRoundingCase& c = GetParam();
     RecordSizes sizes{};
     sizes.fill(2);
-    sizes[0] = commonSize;
+    sizes[0] = c.CommonSize;
     InstallTemplates(CodeTemplate(sizes));
 
-    QVERIFY(Generate({1}));
+    ASSERT_TRUE(Generate({1}));
 
-    QVERIFY(lines_.contains("Database size=" + QString::number(databaseSize)));
-    QVERIFY(lines_.contains("Allocation Size =" + QString::number(allocationSize)));
-    QVERIFY(lines_.contains("size =" + QString::number(databaseSize + 1)));
-    const QByteArray code = ReadFixtureFile(AppFile(kCodeName));
-    QCOMPARE(code.size(), allocationSize);
-    QCOMPARE(U16(code, 0), allocationSize);
-    QCOMPARE(U16(code, 2), databaseSize);
-    QCOMPARE(code.mid(databaseSize), QByteArray(allocationSize - databaseSize, '\0'));
-    QCOMPARE(lines_.last(), "[i] Code file writed. " + QString::number(allocationSize) + " bytes.");
-    QCOMPARE(U16(ReadFixtureFile(AppFile(kParameterName)), 9), allocationSize);
+    EXPECT_TRUE(Contains(lines_, "Database size=" + std::to_string(c.DatabaseSize)));
+    EXPECT_TRUE(Contains(lines_, "Allocation Size =" + std::to_string(c.AllocationSize)));
+    EXPECT_TRUE(Contains(lines_, "size =" + std::to_string(c.DatabaseSize + 1)));
+    const TBytes code = ReadBytes(AppFile(kCodeName));
+    ASSERT_EQ(static_cast<int>(code.size()), c.AllocationSize);
+    EXPECT_EQ(U16(code, 0), c.AllocationSize);
+    EXPECT_EQ(U16(code, 2), c.DatabaseSize);
+    EXPECT_EQ(Slice(code, c.DatabaseSize), TBytes(static_cast<std::size_t>(c.AllocationSize - c.DatabaseSize), 0));
+    ASSERT_FALSE(lines_.empty());
+    EXPECT_EQ(lines_.back(), "[i] Code file writed. " + std::to_string(c.AllocationSize) + " bytes.");
+    EXPECT_EQ(U16(ReadBytes(AppFile(kParameterName)), 9), c.AllocationSize);
 }
 
-void TestGeneration::watchSelections_data()
-{
-    QTest::addColumn<WatchOrder>("order");
+// One watch of 2 bytes and fixed states of 2 bytes leave 7 + 18 + 16 = 41 bytes beside the common record.
+INSTANTIATE_TEST_SUITE_P(Generation, AllocationRounding,
+                         testing::Values(TRoundingCase{"Exactly64", 23, 64, 64}, TRoundingCase{"Of65", 24, 65, 128},
+                                         TRoundingCase{"Of127", 86, 127, 128}, TRoundingCase{"Of128", 87, 128, 128}),
+                         CaseName<TRoundingCase>);
 
-    QTest::newRow("one watch") << WatchOrder{5};
-    QTest::newRow("all ten in template order") << AllWatches();
-    QTest::newRow("three reordered") << WatchOrder{10, 3, 7};
-    QTest::newRow("all ten reversed") << WatchOrder{10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
-}
+struct TSelectionCase {
+    const char* Name;
+    WatchOrder Order;
+};
 
-void TestGeneration::watchSelections()
+using WatchSelections = GenerationWith<TSelectionCase>;
+
+TEST_P(WatchSelections, CopyTheirRecordsInOrder)
 {
-    QFETCH(WatchOrder, order);
+    const WatchOrder& order = GetParam().Order;
     const RecordSizes sizes = DistinctSizes();
-    const QByteArray code = CodeTemplate(sizes);
+    const TBytes code = CodeTemplate(sizes);
     InstallTemplates(code);
 
-    QVERIFY(Generate(order));
+    ASSERT_TRUE(Generate(order));
 
     std::vector<int> templateRecords = {0, 1, 2, 3, 4, 5, 6, 7};
     for (const int watch : order)
         templateRecords.push_back(watch + 7);
     const int count = static_cast<int>(templateRecords.size());
 
-    const QByteArray database = ReadFixtureFile(AppFile(kCodeName));
-    QCOMPARE(database.at(4), char(2));
-    QCOMPARE(U16(database, 5), count);
-    QCOMPARE(U16(database, 7), 2 * count); // the records follow the address table directly
+    const TBytes database = ReadBytes(AppFile(kCodeName));
+    ASSERT_GE(database.size(), 7u);
+    EXPECT_EQ(database.at(4), 2);
+    EXPECT_EQ(U16(database, 5), count);
+    EXPECT_EQ(U16(database, 7), 2 * count); // the records follow the address table directly
     int expectedAddress = 2 * count;
     for (int e = 0; e < count; ++e) {
         const int record = templateRecords[static_cast<std::size_t>(e)];
         const int size = sizes[static_cast<std::size_t>(record)];
-        QCOMPARE(U16(database, 7 + 2 * e), expectedAddress);
-        QCOMPARE(database.mid(7 + expectedAddress, size), RecordBytes(record, size));
+        EXPECT_EQ(U16(database, 7 + 2 * e), expectedAddress);
+        EXPECT_EQ(Slice(database, 7 + expectedAddress, size), RecordBytes(record, size));
         expectedAddress += size;
     }
-    QCOMPARE(U16(database, 2), expectedAddress + 7);
-    QCOMPARE(database.size(), RoundUp64(expectedAddress + 7));
+    EXPECT_EQ(U16(database, 2), expectedAddress + 7);
+    EXPECT_EQ(static_cast<int>(database.size()), RoundUp64(expectedAddress + 7));
 
-    QStringList copies;
-    for (const QString& line : lines_)
-        if (line.startsWith("Copy of the state "))
-            copies << line;
-    QCOMPARE(copies.size(), count - 1);
+    Lines copies;
+    for (const std::string& line : lines_)
+        if (line.starts_with("Copy of the state "))
+            copies.push_back(line);
+    ASSERT_EQ(static_cast<int>(copies.size()), count - 1);
     for (int e = 1; e < count; ++e) {
         const int record = templateRecords[static_cast<std::size_t>(e)];
-        QCOMPARE(copies[e - 1], QString("Copy of the state %1 done - Pos_Start:%2 Size:%3")
-                                    .arg(e - 1)
-                                    .arg(7 + U16(code, 7 + 2 * record))
-                                    .arg(sizes[static_cast<std::size_t>(record)]));
+        EXPECT_EQ(copies[static_cast<std::size_t>(e - 1)],
+                  "Copy of the state " + std::to_string(e - 1) + " done - Pos_Start:" +
+                      std::to_string(7 + U16(code, 7 + 2 * record)) +
+                      " Size:" + std::to_string(sizes[static_cast<std::size_t>(record)]));
     }
-    QVERIFY(lines_.contains(QString::number(count - 1)));
+    EXPECT_TRUE(Contains(lines_, std::to_string(count - 1)));
 }
 
-void TestGeneration::reorderingKeepsTheSize()
+INSTANTIATE_TEST_SUITE_P(Generation, WatchSelections,
+                         testing::Values(TSelectionCase{"OneWatch", {5}},
+                                         TSelectionCase{"AllTenInTemplateOrder", AllWatches()},
+                                         TSelectionCase{"ThreeReordered", {10, 3, 7}},
+                                         TSelectionCase{"AllTenReversed", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}}),
+                         CaseName<TSelectionCase>);
+
+TEST_F(Generation, ReorderingKeepsTheSize)
 {
     InstallTemplates(CodeTemplate(DistinctSizes()));
-    QVERIFY(Generate({2, 9, 4}));
-    const QByteArray first = ReadFixtureFile(AppFile(kCodeName));
-    const QString firstSize = lines_.filter("Database size=").value(0);
-    QVERIFY(Generate({9, 4, 2}));
-    const QByteArray second = ReadFixtureFile(AppFile(kCodeName));
+    ASSERT_TRUE(Generate({2, 9, 4}));
+    const TBytes first = ReadBytes(AppFile(kCodeName));
+    const std::string firstSize = FirstPrefixed(lines_, "Database size=");
+    ASSERT_TRUE(Generate({9, 4, 2}));
+    const TBytes second = ReadBytes(AppFile(kCodeName));
 
-    QCOMPARE(lines_.filter("Database size=").value(0), firstSize);
-    QCOMPARE(second.size(), first.size());
-    QCOMPARE(second.left(7), first.left(7));
-    QVERIFY(second != first);
+    EXPECT_EQ(FirstPrefixed(lines_, "Database size="), firstSize);
+    EXPECT_EQ(second.size(), first.size());
+    EXPECT_EQ(Slice(second, 0, 7), Slice(first, 0, 7));
+    EXPECT_NE(second, first);
 }
 
-void TestGeneration::parameterRecord_data()
-{
-    QTest::addColumn<int>("templateLength");
+struct TParameterCase {
+    const char* Name;
+    int TemplateLength;
+};
 
-    QTest::newRow("28 bytes") << 28;
-    QTest::newRow("longer template") << 40;
-}
+using ParameterRecord = GenerationWith<TParameterCase>;
 
-void TestGeneration::parameterRecord()
+TEST_P(ParameterRecord, KeepsEveryByteButTheAllocationSize)
 {
-    QFETCH(int, templateLength);
+    const int templateLength = GetParam().TemplateLength;
     InstallTemplates(CodeTemplate(WorkedSizes()), ParameterTemplate(templateLength));
     SeedOldFiles();
 
-    QVERIFY(Generate({3, 1}));
+    ASSERT_TRUE(Generate({3, 1}));
 
-    const QByteArray written = ReadFixtureFile(AppFile(kParameterName));
-    QCOMPARE(written.size(), 28);
-    const QByteArray original = ParameterTemplate(templateLength).left(28);
-    for (int i = 0; i < 28; ++i)
-        if (i != 9 && i != 10)
-            QCOMPARE(written.at(i), original.at(i));
-    QCOMPARE(U16(written, 9), 320);
+    const TBytes written = ReadBytes(AppFile(kParameterName));
+    ASSERT_EQ(written.size(), 28u);
+    const TBytes original = Slice(ParameterTemplate(templateLength), 0, 28);
+    for (std::size_t i = 0; i < 28; ++i)
+        if (i != 9 && i != 10) {
+            EXPECT_EQ(written.at(i), original.at(i)) << "byte " << i;
+        }
+    EXPECT_EQ(U16(written, 9), 320);
 }
 
-void TestGeneration::templateLengthLimits_data()
-{
-    QTest::addColumn<int>("length");
+INSTANTIATE_TEST_SUITE_P(Generation, ParameterRecord,
+                         testing::Values(TParameterCase{"Of28Bytes", 28}, TParameterCase{"LongerTemplate", 40}),
+                         CaseName<TParameterCase>);
 
-    QTest::newRow("ends with its last record") << 473;
-    QTest::newRow("exactly 32768 bytes") << 32768;
-}
+struct TLengthCase {
+    const char* Name;
+    int Length;
+};
 
-void TestGeneration::templateLengthLimits()
+using TemplateLengthLimits = GenerationWith<TLengthCase>;
+
+TEST_P(TemplateLengthLimits, AreRead)
 {
-    QFETCH(int, length);
-    QByteArray code = CodeTemplate(WorkedSizes()).left(length);
-    code.append(length - code.size(), '\0');
+    const int length = GetParam().Length;
+    TBytes code = Slice(CodeTemplate(WorkedSizes()), 0, length);
+    code.resize(static_cast<std::size_t>(length), 0);
     InstallTemplates(code);
 
-    QVERIFY(Generate({3, 1}));
-    QCOMPARE(lines_.at(4), "[i] Code file readed. " + QString::number(length) + " bytes.");
-    QCOMPARE(ReadFixtureFile(AppFile(kCodeName)).size(), 320);
+    ASSERT_TRUE(Generate({3, 1}));
+    ASSERT_GT(lines_.size(), 4u);
+    EXPECT_EQ(lines_.at(4), "[i] Code file readed. " + std::to_string(length) + " bytes.");
+    EXPECT_EQ(ReadBytes(AppFile(kCodeName)).size(), 320u);
 }
 
-void TestGeneration::noWatch()
+INSTANTIATE_TEST_SUITE_P(Generation, TemplateLengthLimits,
+                         testing::Values(TLengthCase{"EndsWithItsLastRecord", 473},
+                                         TLengthCase{"Exactly32768Bytes", 32768}),
+                         CaseName<TLengthCase>);
+
+TEST_F(Generation, NoWatch)
 {
     SeedOldFiles(); // and no templates: nothing may be read
 
-    QVERIFY(!Generate({}));
+    EXPECT_FALSE(Generate({}));
 
-    QCOMPARE(lines_, QStringList({"-- Watch list --", "[i] No watch selected! The wristapp generation is stopped"}));
-    QVERIFY(OldFilesUntouched());
-    QCOMPARE(AppDirEntries(), QStringList({kCodeName, kParameterName}));
+    EXPECT_EQ(lines_, (Lines{"-- Watch list --", "[i] No watch selected! The wristapp generation is stopped"}));
+    EXPECT_TRUE(OldFilesUntouched());
+    EXPECT_EQ(AppDirEntries(), (Lines{kCodeName, kParameterName}));
 }
 
-void TestGeneration::invalidWatchOrder_data()
-{
-    QTest::addColumn<WatchOrder>("order");
+using InvalidWatchOrder = GenerationWith<TSelectionCase>;
 
-    QTest::newRow("zero") << WatchOrder{0};
-    QTest::newRow("eleven") << WatchOrder{3, 11};
-    QTest::newRow("twice the same") << WatchOrder{3, 1, 3};
-}
-
-void TestGeneration::invalidWatchOrder()
+TEST_P(InvalidWatchOrder, IsRefusedBeforeAnything)
 {
-    QFETCH(WatchOrder, order);
     InstallTemplates(CodeTemplate(WorkedSizes()));
 
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, (void)Generate(order));
-    QVERIFY(lines_.isEmpty());
-    QVERIFY(AppDirEntries().isEmpty());
+    EXPECT_THROW((void)Generate(GetParam().Order), std::invalid_argument);
+    EXPECT_TRUE(lines_.empty());
+    EXPECT_TRUE(AppDirEntries().empty());
 }
 
-void TestGeneration::badCodeTemplate_data()
+INSTANTIATE_TEST_SUITE_P(Generation, InvalidWatchOrder,
+                         testing::Values(TSelectionCase{"Zero", {0}}, TSelectionCase{"Eleven", {3, 11}},
+                                         TSelectionCase{"TwiceTheSame", {3, 1, 3}}),
+                         CaseName<TSelectionCase>);
+
+struct TBadTemplateCase {
+    std::string Name;
+    TBytes Code;
+    std::string Problem;
+};
+
+[[nodiscard]] std::vector<TBadTemplateCase> BadCodeTemplates()
 {
-    QTest::addColumn<QByteArray>("code");
-    QTest::addColumn<QString>("problem");
+    const TBytes valid = CodeTemplate(WorkedSizes());
+    std::vector<TBadTemplateCase> cases;
 
-    const QByteArray valid = CodeTemplate(WorkedSizes());
+    cases.push_back({"Over32768Bytes", valid + TBytes(32769 - valid.size(), 0),
+                     "The code template is 32769 bytes, more than the 32768 bytes a code database can hold"});
+    cases.push_back({"Empty", TBytes(), "The code template is 0 bytes, too short for a database header"});
+    cases.push_back({"HeaderCut", Slice(valid, 0, 6), "The code template is 6 bytes, too short for a database header"});
 
-    QTest::newRow("over 32768 bytes") << valid + QByteArray(32769 - valid.size(), '\0')
-                                      << "The code template is 32769 bytes, more than the 32768 bytes a code "
-                                         "database can hold";
-    QTest::newRow("empty") << QByteArray() << "The code template is 0 bytes, too short for a database header";
-    QTest::newRow("header cut") << valid.left(6) << "The code template is 6 bytes, too short for a database header";
-
-    QByteArray seventeen = valid;
+    TBytes seventeen = valid;
     PutU16(seventeen, 5, 17);
-    QTest::newRow("17 records") << seventeen << "The code template holds 17 records instead of 18";
+    cases.push_back({"Of17Records", seventeen, "The code template holds 17 records instead of 18"});
 
-    QTest::newRow("record table cut") << valid.left(42) << "The record table of the code template runs past its end";
+    cases.push_back({"RecordTableCut", Slice(valid, 0, 42), "The record table of the code template runs past its end"});
 
-    QByteArray farAddress = valid;
+    TBytes farAddress = valid;
     PutU16(farAddress, 7 + 2 * 12, 0xFFF0);
-    QTest::newRow("address far beyond the end")
-        << farAddress << "Record 12 of the code template starts past the end of the template";
+    cases.push_back({"AddressFarBeyondTheEnd", farAddress,
+                     "Record 12 of the code template starts past the end of the template"});
 
-    QByteArray sizeWordCut = valid;
+    TBytes sizeWordCut = valid;
     PutU16(sizeWordCut, 7 + 2 * 3, static_cast<int>(valid.size()) - 7 - 1);
-    QTest::newRow("size word cut by the end")
-        << sizeWordCut << "Record 3 of the code template starts past the end of the template";
+    cases.push_back({"SizeWordCutByTheEnd", sizeWordCut,
+                     "Record 3 of the code template starts past the end of the template"});
 
-    QByteArray tinySize = valid;
+    TBytes tinySize = valid;
     PutU16(tinySize, 7 + U16(valid, 7 + 2 * 4), 1);
-    QTest::newRow("size below its own word")
-        << tinySize << "Record 4 of the code template has the size 1, less than its own size word";
+    cases.push_back({"SizeBelowItsOwnWord", tinySize,
+                     "Record 4 of the code template has the size 1, less than its own size word"});
 
-    QByteArray zeroSize = valid;
+    TBytes zeroSize = valid;
     PutU16(zeroSize, 7 + U16(valid, 7), 0);
-    QTest::newRow("size 0") << zeroSize << "Record 0 of the code template has the size 0, less than its own size word";
+    cases.push_back(
+        {"Size0", zeroSize, "Record 0 of the code template has the size 0, less than its own size word"});
 
-    QByteArray pastEnd = valid;
+    TBytes pastEnd = valid;
     const int lastOffset = 7 + U16(valid, 7 + 2 * 17);
     PutU16(pastEnd, lastOffset, static_cast<int>(valid.size()) - lastOffset + 1);
-    QTest::newRow("record runs past the end")
-        << pastEnd << "Record 17 of the code template runs past the end of the template";
+    cases.push_back(
+        {"RecordRunsPastTheEnd", pastEnd, "Record 17 of the code template runs past the end of the template"});
 
     // Every watch record names the same large record, so the template fits but the new database does not.
     RecordSizes sizes{};
     sizes.fill(2);
     sizes[8] = 3300;
-    QByteArray shared = CodeTemplate(sizes);
+    TBytes shared = CodeTemplate(sizes);
     for (int k = 9; k < kRecords; ++k)
         PutU16(shared, 7 + 2 * k, U16(shared, 7 + 2 * 8));
-    QTest::newRow("new database over 32768 bytes")
-        << shared << "The new code database would be 33059 bytes, more than the 32768 bytes it can hold";
+    cases.push_back({"NewDatabaseOver32768Bytes", shared,
+                     "The new code database would be 33059 bytes, more than the 32768 bytes it can hold"});
+    return cases;
 }
 
-void TestGeneration::badCodeTemplate()
+using BadCodeTemplate = GenerationWith<TBadTemplateCase>;
+
+TEST_P(BadCodeTemplate, StopsWithOneProblemAndNothingWritten)
 {
-    QFETCH(QByteArray, code);
-    QFETCH(QString, problem);
-    InstallTemplates(code);
+    const TBadTemplateCase& c = GetParam();
+    InstallTemplates(c.Code);
     SeedOldFiles();
 
-    QVERIFY(!Generate(AllWatches()));
+    EXPECT_FALSE(Generate(AllWatches()));
 
-    QCOMPARE(lines_.last(), "[!] " + problem);
-    QCOMPARE(CountPrefixed(lines_, "[!] "), 1);
-    QVERIFY(lines_.contains("[i] Code file readed. " + QString::number(code.size()) + " bytes."));
-    QVERIFY(OldFilesUntouched());
-    QCOMPARE(AppDirEntries(), QStringList({kCodeName, kParameterName}));
+    ASSERT_FALSE(lines_.empty());
+    EXPECT_EQ(lines_.back(), "[!] " + c.Problem);
+    EXPECT_EQ(CountPrefixed(lines_, "[!] "), 1);
+    EXPECT_TRUE(Contains(lines_, "[i] Code file readed. " + std::to_string(c.Code.size()) + " bytes."));
+    EXPECT_TRUE(OldFilesUntouched());
+    EXPECT_EQ(AppDirEntries(), (Lines{kCodeName, kParameterName}));
 }
 
-void TestGeneration::unreadableTemplate_data()
-{
-    QTest::addColumn<bool>("parameterIsBad");
-    QTest::addColumn<QByteArray>("parameters"); // null: no such file
-    QTest::addColumn<bool>("codeExists");
+INSTANTIATE_TEST_SUITE_P(Generation, BadCodeTemplate, testing::ValuesIn(BadCodeTemplates()),
+                         CaseName<TBadTemplateCase>);
 
-    QTest::newRow("parameter template of 27 bytes") << true << ParameterTemplate(27) << true;
-    QTest::newRow("empty parameter template") << true << QByteArray("") << true;
-    QTest::newRow("parameter template missing") << true << QByteArray() << true;
-    QTest::newRow("code template missing") << false << ParameterTemplate(28) << false;
-}
+struct TUnreadableCase {
+    const char* Name;
+    bool ParameterIsBad;
+    std::optional<TBytes> Parameters; // nullopt: no such file
+    bool CodeExists;
+};
 
-void TestGeneration::unreadableTemplate()
+using UnreadableTemplate = GenerationWith<TUnreadableCase>;
+
+TEST_P(UnreadableTemplate, ThrowsNamingItAndWritesNothing)
 {
-    QFETCH(bool, parameterIsBad);
-    QFETCH(QByteArray, parameters);
-    QFETCH(bool, codeExists);
-    if (codeExists)
-        WriteFixtureFile(TemplateFile(kCodeName), CodeTemplate(WorkedSizes()));
-    if (!parameters.isNull())
-        WriteFixtureFile(TemplateFile(kParameterName), parameters);
+    const TUnreadableCase& c = GetParam();
+    if (c.CodeExists)
+        WriteBytes(TemplateFile(kCodeName), CodeTemplate(WorkedSizes()));
+    if (c.Parameters)
+        WriteBytes(TemplateFile(kParameterName), *c.Parameters);
     SeedOldFiles();
 
-    const QString badFile = ErrorPath(PathOf(dir_->path()) / kalivo::kTemplateFolder /
-                                      (parameterIsBad ? kalivo::kParameterFileName : kalivo::kCodeFileName));
+    const std::string badFile = kalivo::PathText(TemplateFile(c.ParameterIsBad ? kParameterName : kCodeName));
     try {
         (void)Generate({3, 1});
-        QFAIL("no IoError");
+        FAIL() << "no IoError";
     } catch (const kalivo::IoError& error) {
-        QVERIFY2(QString::fromStdString(error.what()).contains(badFile), error.what());
+        EXPECT_NE(std::string(error.what()).find(badFile), std::string::npos) << error.what();
     }
-    QCOMPARE(lines_.contains("[i] Parameters file readed"), !parameterIsBad);
-    QCOMPARE(CountPrefixed(lines_, "[i] Code file"), 0);
-    QVERIFY(OldFilesUntouched());
-    QCOMPARE(AppDirEntries(), QStringList({kCodeName, kParameterName}));
+    EXPECT_EQ(Contains(lines_, "[i] Parameters file readed"), !c.ParameterIsBad);
+    EXPECT_EQ(CountPrefixed(lines_, "[i] Code file"), 0);
+    EXPECT_TRUE(OldFilesUntouched());
+    EXPECT_EQ(AppDirEntries(), (Lines{kCodeName, kParameterName}));
 }
 
-void TestGeneration::unwritableOutput_data()
-{
-    QTest::addColumn<QString>("blocked");
-    QTest::addColumn<QString>("other");
+INSTANTIATE_TEST_SUITE_P(
+    Generation, UnreadableTemplate,
+    testing::Values(TUnreadableCase{"ParameterTemplateOf27Bytes", true, ParameterTemplate(27), true},
+                    TUnreadableCase{"EmptyParameterTemplate", true, TBytes(), true},
+                    TUnreadableCase{"ParameterTemplateMissing", true, std::nullopt, true},
+                    TUnreadableCase{"CodeTemplateMissing", false, ParameterTemplate(28), false}),
+    CaseName<TUnreadableCase>);
 
-    QTest::newRow("code file") << kCodeName << kParameterName;
-    QTest::newRow("parameter file") << kParameterName << kCodeName;
-}
+struct TBlockedCase {
+    const char* Name;
+    std::string Blocked;
+    std::string Other;
+};
 
-void TestGeneration::unwritableOutput()
+using UnwritableOutput = GenerationWith<TBlockedCase>;
+
+TEST_P(UnwritableOutput, ThrowsNamingItAndKeepsTheOther)
 {
-    QFETCH(QString, blocked);
-    QFETCH(QString, other);
+    const TBlockedCase& c = GetParam();
     InstallTemplates(CodeTemplate(WorkedSizes()));
     // A folder in the way cannot be replaced by a file, even for root.
-    QVERIFY(QDir(dir_->path()).mkdir(blocked));
-    const QByteArray otherOld = "old file";
-    WriteFixtureFile(AppFile(other), otherOld);
+    ASSERT_TRUE(fs::create_directory(AppFile(c.Blocked)));
+    const TBytes otherOld = Text("old file");
+    WriteBytes(AppFile(c.Other), otherOld);
 
     try {
         (void)Generate({3, 1});
-        QFAIL("no IoError");
+        FAIL() << "no IoError";
     } catch (const kalivo::IoError& error) {
-        QVERIFY2(QString::fromStdString(error.what()).contains(ErrorPath(PathOf(AppFile(blocked)))),
-                 error.what());
+        EXPECT_NE(std::string(error.what()).find(kalivo::PathText(AppFile(c.Blocked))), std::string::npos)
+            << error.what();
     }
-    QCOMPARE(CountPrefixed(lines_, "[i] Parameters file writed"), 0);
-    QCOMPARE(CountPrefixed(lines_, "[i] Code file writed"), 0);
-    QCOMPARE(ReadFixtureFile(AppFile(other)), otherOld);
-    QStringList entries{blocked, other};
-    entries.sort();
-    QCOMPARE(AppDirEntries(), entries);
+    EXPECT_EQ(CountPrefixed(lines_, "[i] Parameters file writed"), 0);
+    EXPECT_EQ(CountPrefixed(lines_, "[i] Code file writed"), 0);
+    EXPECT_EQ(ReadBytes(AppFile(c.Other)), otherOld);
+    Lines entries{c.Blocked, c.Other};
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(AppDirEntries(), entries);
 }
 
-void TestGeneration::failedSecondCommitRestoresFirst_data()
-{
-    QTest::addColumn<QByteArray>("firstOld"); // null: the first target did not exist
+INSTANTIATE_TEST_SUITE_P(Generation, UnwritableOutput,
+                         testing::Values(TBlockedCase{"CodeFile", kCodeName, kParameterName},
+                                         TBlockedCase{"ParameterFile", kParameterName, kCodeName}),
+                         CaseName<TBlockedCase>);
 
-    QTest::newRow("first replaced an old file") << kOldParameters;
-    QTest::newRow("first was new") << QByteArray();
-}
+struct TFirstCase {
+    const char* Name;
+    std::optional<TBytes> FirstOld; // nullopt: the first target did not exist
+};
 
-void TestGeneration::failedSecondCommitRestoresFirst()
+using FailedSecondCommitRestoresFirst = GenerationWith<TFirstCase>;
+
+TEST_P(FailedSecondCommitRestoresFirst, AsItWas)
 {
-    QFETCH(QByteArray, firstOld);
-    const QString first = AppFile(kParameterName);
-    const QString second = AppFile(kCodeName);
-    std::optional<std::vector<std::uint8_t>> oldBytes;
-    if (!firstOld.isNull()) {
-        WriteFixtureFile(first, firstOld);
-        oldBytes.emplace(firstOld.begin(), firstOld.end());
-    }
-    const std::vector<std::uint8_t> newBytes = {1, 2, 3};
-    kalivo::TPendingFile firstFile(PathOf(first), newBytes);
-    kalivo::TPendingFile secondFile(PathOf(second), newBytes);
+    const std::optional<TBytes>& firstOld = GetParam().FirstOld;
+    const fs::path first = AppFile(kParameterName);
+    const fs::path second = AppFile(kCodeName);
+    if (firstOld)
+        WriteBytes(first, *firstOld);
+    const TBytes newBytes = {1, 2, 3};
+    kalivo::TPendingFile firstFile(first, newBytes);
+    kalivo::TPendingFile secondFile(second, newBytes);
     // Appearing only after both files were prepared, the folder makes the second rename fail.
-    QVERIFY(QDir(dir_->path()).mkdir(kCodeName));
+    ASSERT_TRUE(fs::create_directory(second));
 
-    QVERIFY_THROWS_EXCEPTION(kalivo::IoError, kalivo::CommitPair(firstFile, secondFile, oldBytes));
+    EXPECT_THROW(kalivo::CommitPair(firstFile, secondFile, firstOld), kalivo::IoError);
 
-    QCOMPARE(QFileInfo::exists(first), !firstOld.isNull());
-    if (!firstOld.isNull())
-        QCOMPARE(ReadFixtureFile(first), firstOld);
-    QVERIFY(QFileInfo(second).isDir());
+    EXPECT_EQ(fs::exists(first), firstOld.has_value());
+    if (firstOld) {
+        EXPECT_EQ(ReadBytes(first), *firstOld);
+    }
+    EXPECT_TRUE(fs::is_directory(second));
 }
 
-QTEST_GUILESS_MAIN(TestGeneration)
-#include "tst_Generation.moc"
+INSTANTIATE_TEST_SUITE_P(Generation, FailedSecondCommitRestoresFirst,
+                         testing::Values(TFirstCase{"FirstReplacedAnOldFile", kOldParameters},
+                                         TFirstCase{"FirstWasNew", std::nullopt}),
+                         CaseName<TFirstCase>);
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "TemplateFixture.h"
-#include "Unwritable.h"
+#include "core/TempFolder.h"
+#include "core/Unwritable.h"
 #include "tools/SampleGlyphs.h"
 #include "tools/SampleSet.h"
 #include "wristapp/FileIo.h"
@@ -7,28 +8,35 @@
 #include "wristapp/FindMarker.h"
 #include "wristapp/Generation.h"
 #include "wristapp/WristappFile.h"
+#include "wristapp/WriteFiles.h"
 
-#include <QProcess>
-#include <QSet>
-#include <QTemporaryDir>
-#include <QTest>
+#include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
-const QString kParameterName = QString::fromLatin1(kalivo::kParameterFileName);
-const QString kCodeName = QString::fromLatin1(kalivo::kCodeFileName);
-const QString kTemplates = QString::fromLatin1(kalivo::kTemplateFolder) + '/';
+namespace fs = std::filesystem;
 
-[[nodiscard]] QByteArray Bytes(const std::vector<std::uint8_t>& bytes)
-{
-    return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
-}
+const std::string kParameterName = kalivo::kParameterFileName;
+const std::string kCodeName = kalivo::kCodeFileName;
+const std::string kTemplates = std::string(kalivo::kTemplateFolder) + '/';
 
-[[nodiscard]] int Occurrences(const QByteArray& bytes, std::string_view text)
+// How often the text stands in the bytes, overlapping occurrences too.
+[[nodiscard]] int Occurrences(const TBytes& bytes, std::string_view text)
 {
-    return static_cast<int>(bytes.count(QByteArray(text.data(), static_cast<qsizetype>(text.size()))));
+    int count = 0;
+    for (auto at = bytes.begin();; ++at) {
+        at = std::search(at, bytes.end(), text.begin(), text.end());
+        if (at == bytes.end())
+            return count;
+        ++count;
+    }
 }
 
 template <typename Patterns>
@@ -45,241 +53,195 @@ template <typename Patterns>
     return true;
 }
 
-// Where Write's wristapp stands, and what it is, when Write patches it.
-enum class TWristappPlace { NoneFound, Installed, Gone, HoldingNoBlock, InAClosedFolder };
+template <typename Case>
+[[nodiscard]] std::string CaseName(const testing::TestParamInfo<Case>& info)
+{
+    return info.param.Name;
+}
 
-} // namespace
+TEST(SampleSet, InstalledWristappReadsBack)
+{
+    const TTempFolder dir;
+    kalivo::InstallSampleSet(dir.Path());
+    const fs::path code = dir.File(kCodeName);
 
-Q_DECLARE_METATYPE(TWristappPlace)
-Q_DECLARE_METATYPE(kalivo::TWriteOutcome)
+    EXPECT_EQ(kalivo::DetectWristapp(kalivo::ReadWristappFile(code).value_or(TBytes()), kalivo::PathText(code)).Outcome, kalivo::TDetectionOutcome::Accepted);
+    const kalivo::TWristappContents contents = kalivo::ReadWristapp(code);
+    EXPECT_TRUE(contents.Days && *contents.Days == kalivo::SampleDays());
+    EXPECT_TRUE(contents.Digits && *contents.Digits == kalivo::SampleDigits());
+    ASSERT_TRUE(contents.Letters);
+    EXPECT_EQ(*contents.Letters, (kalivo::LetterCodes{14, 33}));
+    const int version = kalivo::FindMarker(kalivo::ReadFileBytes(code), kalivo::kMarkerVersion);
+    EXPECT_EQ(ReadBytes(code).at(static_cast<std::size_t>(version + 6)), 10);
+}
 
-class TestSampleSet : public QObject {
-    Q_OBJECT
-
-private slots:
-    void installedWristappReadsBack();
-    void markersStandOnce_data();
-    void markersStandOnce();
-    void templateLayout();
-    void glyphsAreDistinct();
-    void outputIsDeterministic();
-    void tool_data();
-    void tool();
-    void writePatchesTheNewCodeFileByAnyName_data();
-    void writePatchesTheNewCodeFileByAnyName();
-    void writeTellsWhetherTheWristappWasPatched_data();
-    void writeTellsWhetherTheWristappWasPatched();
+struct TFileCase {
+    const char* Name;
+    std::string File; // relative to the app folder
 };
 
-void TestSampleSet::installedWristappReadsBack()
+class MarkersStandOnce : public testing::TestWithParam<TFileCase> {};
+
+TEST_P(MarkersStandOnce, InTheFile)
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    kalivo::InstallSampleSet(PathOf(dir.path()));
-    const auto code = PathOf(dir.filePath(kCodeName));
-
-    QCOMPARE(kalivo::DetectWristapp(code).Outcome, kalivo::TDetectionOutcome::Accepted);
-    const kalivo::TWristappContents contents = kalivo::ReadWristapp(code);
-    QVERIFY(contents.Days && *contents.Days == kalivo::SampleDays());
-    QVERIFY(contents.Digits && *contents.Digits == kalivo::SampleDigits());
-    QVERIFY(contents.Letters);
-    QCOMPARE(*contents.Letters, (kalivo::LetterCodes{14, 33}));
-    const int version = kalivo::FindMarker(kalivo::ReadFileBytes(code), kalivo::kMarkerVersion);
-    QCOMPARE(ReadFixtureFile(dir.filePath(kCodeName)).at(version + 6), char(10));
-}
-
-void TestSampleSet::markersStandOnce_data()
-{
-    QTest::addColumn<QString>("file");
-
-    QTest::newRow("code template") << kTemplates + kCodeName;
-    QTest::newRow("installed code file") << kCodeName;
-}
-
-void TestSampleSet::markersStandOnce()
-{
-    QFETCH(QString, file);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    kalivo::InstallSampleSet(PathOf(dir.path()));
-    const QByteArray bytes = ReadFixtureFile(dir.filePath(file));
+    const TTempFolder dir;
+    kalivo::InstallSampleSet(dir.Path());
+    const TBytes bytes = ReadBytes(dir.File(GetParam().File));
 
     for (const std::string_view marker :
          {kalivo::kMarkerDays, kalivo::kMarkerDigits, kalivo::kMarkerLetters, kalivo::kMarkerVersion})
-        QCOMPARE(Occurrences(bytes, marker), 1);
+        EXPECT_EQ(Occurrences(bytes, marker), 1) << marker;
     // No filler or block byte may start a fifth, stray marker.
-    QCOMPARE(Occurrences(bytes, "KV10"), 4);
+    EXPECT_EQ(Occurrences(bytes, "KV10"), 4);
 }
 
-void TestSampleSet::templateLayout()
-{
-    const QByteArray code = Bytes(kalivo::SampleCodeTemplate());
-    const int databaseSize = U16(code, 2);
-    QCOMPARE(U16(code, 0), static_cast<int>(code.size()));
-    QCOMPARE(code.size(), RoundUp64(databaseSize));
-    QCOMPARE(code.at(4), char(2));
-    QCOMPARE(U16(code, 5), kRecords);
-    QCOMPARE(code.mid(databaseSize), QByteArray(code.size() - databaseSize, '\0'));
+INSTANTIATE_TEST_SUITE_P(SampleSet, MarkersStandOnce,
+                         testing::Values(TFileCase{"CodeTemplate", kTemplates + kCodeName},
+                                         TFileCase{"InstalledCodeFile", kCodeName}),
+                         CaseName<TFileCase>);
 
-    QSet<int> sizes;
+TEST(SampleSet, TemplateLayout)
+{
+    const TBytes code = kalivo::SampleCodeTemplate();
+    const int databaseSize = U16(code, 2);
+    EXPECT_EQ(U16(code, 0), static_cast<int>(code.size()));
+    EXPECT_EQ(static_cast<int>(code.size()), RoundUp64(databaseSize));
+    EXPECT_EQ(code.at(4), 2);
+    EXPECT_EQ(U16(code, 5), kRecords);
+    EXPECT_EQ(Slice(code, databaseSize), TBytes(code.size() - std::min(code.size(), std::size_t(databaseSize)), 0));
+
+    std::set<int> sizes;
     int expectedAddress = 2 * kRecords;
     for (int k = 0; k < kRecords; ++k) {
-        QCOMPARE(U16(code, 7 + 2 * k), expectedAddress);
+        EXPECT_EQ(U16(code, 7 + 2 * k), expectedAddress);
         const int size = U16(code, 7 + expectedAddress);
         sizes.insert(size);
         expectedAddress += size;
     }
-    QCOMPARE(sizes.size(), kRecords);
-    QCOMPARE(expectedAddress + 7, databaseSize);
+    EXPECT_EQ(static_cast<int>(sizes.size()), kRecords);
+    EXPECT_EQ(expectedAddress + 7, databaseSize);
 
-    const QByteArray parameters = Bytes(kalivo::SampleParameterTemplate());
-    QCOMPARE(parameters.size(), 28);
-    QCOMPARE(U16(parameters, 9), static_cast<int>(code.size()));
+    const TBytes parameters = kalivo::SampleParameterTemplate();
+    ASSERT_EQ(parameters.size(), 28u);
+    EXPECT_EQ(U16(parameters, 9), static_cast<int>(code.size()));
 }
 
-void TestSampleSet::glyphsAreDistinct()
+TEST(SampleSet, GlyphsAreDistinct)
 {
-    QVERIFY(AllDistinctAndDrawn(kalivo::SampleDays()));
-    QVERIFY(AllDistinctAndDrawn(kalivo::SampleDigits()));
+    EXPECT_TRUE(AllDistinctAndDrawn(kalivo::SampleDays()));
+    EXPECT_TRUE(AllDistinctAndDrawn(kalivo::SampleDigits()));
 }
 
-void TestSampleSet::outputIsDeterministic()
+TEST(SampleSet, OutputIsDeterministic)
 {
-    QTemporaryDir first;
-    QTemporaryDir second;
-    QVERIFY(first.isValid() && second.isValid());
-    kalivo::InstallSampleSet(PathOf(first.path()));
-    kalivo::InstallSampleSet(PathOf(second.path()));
+    const TTempFolder first;
+    const TTempFolder second;
+    kalivo::InstallSampleSet(first.Path());
+    kalivo::InstallSampleSet(second.Path());
 
-    for (const QString& file : {kParameterName, kCodeName, kTemplates + kParameterName, kTemplates + kCodeName})
-        QCOMPARE(ReadFixtureFile(second.filePath(file)), ReadFixtureFile(first.filePath(file)));
+    for (const std::string& file : {kParameterName, kCodeName, kTemplates + kParameterName, kTemplates + kCodeName})
+        EXPECT_EQ(ReadBytes(second.File(file)), ReadBytes(first.File(file))) << file;
 }
 
-void TestSampleSet::tool_data()
+struct TNameCase {
+    const char* Name;
+    std::string Wristapp; // relative to the app folder
+    bool Link;
+};
+
+class WritePatchesTheNewCodeFile : public testing::TestWithParam<TNameCase> {};
+
+TEST_P(WritePatchesTheNewCodeFile, ByAnyName)
 {
-    QTest::addColumn<QStringList>("arguments"); // "<dir>" stands for the test's folder
-    QTest::addColumn<int>("exitCode");
-
-    QTest::addColumn<bool>("usage"); // the usage on standard output, and nothing made
-
-    QTest::newRow("folder given") << QStringList{"<dir>"} << 0 << false;
-    QTest::newRow("no folder") << QStringList{} << 2 << false;
-    QTest::newRow("two folders") << QStringList{"<dir>", "<dir>"} << 2 << false;
-    QTest::newRow("folder below a file") << QStringList{"<dir>/file/sample"} << 2 << false;
-    QTest::newRow("help") << QStringList{"--help"} << 0 << true;
-    QTest::newRow("short help") << QStringList{"-h"} << 0 << true;
-    QTest::newRow("unknown option") << QStringList{"--force"} << 2 << false;
-    QTest::newRow("help beside a folder") << QStringList{"<dir>", "--help"} << 2 << false;
-}
-
-void TestSampleSet::tool()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(int, exitCode);
-    QFETCH(bool, usage);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    WriteFixtureFile(dir.filePath("file"), "not a folder");
-    arguments.replaceInStrings("<dir>", dir.path());
-
-    // Run in the test's folder, so that an option taken for a folder's name shows there.
-    QProcess process;
-    process.setWorkingDirectory(dir.path());
-    process.start(QStringLiteral(KALIVO_MAKE_SAMPLE), arguments);
-    QVERIFY(process.waitForFinished());
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), exitCode);
-    const QByteArray out = process.readAllStandardOutput();
-    QCOMPARE(out.startsWith("Usage: kalivo-make-sample DIR\n"), usage);
-    QCOMPARE(out.isEmpty(), !usage);
-    QCOMPARE(process.readAllStandardError().isEmpty(), exitCode == 0);
-    const bool made = exitCode == 0 && !usage;
-    QCOMPARE(QFileInfo::exists(dir.filePath(kCodeName)), made);
-    QCOMPARE(QFileInfo::exists(dir.filePath(kTemplates + kParameterName)), made);
-    if (!made)
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"file"});
-}
-
-void TestSampleSet::writePatchesTheNewCodeFileByAnyName_data()
-{
-    QTest::addColumn<QString>("wristapp"); // relative to the app folder
-    QTest::addColumn<bool>("link");
-
-    QTest::newRow("its own name") << kCodeName << false;
-    QTest::newRow("through a dot folder") << "./" + kCodeName << false;
-    QTest::newRow("through a symbolic link") << QStringLiteral("link.bin") << true;
-}
-
-void TestSampleSet::writePatchesTheNewCodeFileByAnyName()
-{
-    QFETCH(QString, wristapp);
-    QFETCH(bool, link);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    kalivo::InstallSampleSet(PathOf(dir.path()));
-    if (link)
-        std::filesystem::create_symlink(PathOf(dir.filePath(kCodeName)), PathOf(dir.filePath(wristapp)));
+    const TNameCase& c = GetParam();
+    const TTempFolder dir;
+    kalivo::InstallSampleSet(dir.Path());
+    const fs::path wristapp = dir.File(c.Wristapp);
+    if (c.Link) {
+        std::error_code error;
+        fs::create_symlink(dir.File(kCodeName), wristapp, error);
+        if (error)
+            GTEST_SKIP() << "this system lets the test's user make no symbolic link (Windows without the "
+                            "right to): "
+                         << error.message();
+    }
     kalivo::DayPatterns days = kalivo::BlankDays();
     days[3].SetDot(4, 2, true);
     kalivo::TWristappPatch patch;
     patch.Days = days;
 
-    QStringList lines;
-    const auto outcome = kalivo::WriteWristapp(PathOf(dir.path()), {5, 2}, PathOf(dir.filePath(wristapp)), patch,
-                                               [&](const std::string& line) { lines << QString::fromStdString(line); });
-    QCOMPARE(outcome, kalivo::TWriteOutcome::Done);
+    std::vector<std::string> lines;
+    const auto outcome = kalivo::WriteWristapp(dir.Path(), {5, 2}, wristapp, patch,
+                                               [&](const std::string& line) { lines.push_back(line); });
+    EXPECT_EQ(outcome, kalivo::TWriteOutcome::Done);
     // Patched once, in the regenerated file, which without the big time watch keeps only the days
     // and the count of the patched blocks.
-    QCOMPARE(lines.filter(QStringLiteral(":-)")).size(), 2);
-    const kalivo::TWristappContents contents = kalivo::ReadWristapp(PathOf(dir.filePath(kCodeName)));
-    QVERIFY(contents.Days && *contents.Days == days);
-    QCOMPARE(QFileInfo(dir.filePath(wristapp)).isSymLink(), link);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find(":-)") != std::string::npos; }),
+              2);
+    const kalivo::TWristappContents contents = kalivo::ReadWristapp(dir.File(kCodeName));
+    EXPECT_TRUE(contents.Days && *contents.Days == days);
+    EXPECT_EQ(fs::is_symlink(wristapp), c.Link);
 }
 
-void TestSampleSet::writeTellsWhetherTheWristappWasPatched_data()
-{
-    QTest::addColumn<TWristappPlace>("place");
-    QTest::addColumn<kalivo::TWriteOutcome>("outcome");
-    QTest::newRow("none found") << TWristappPlace::NoneFound << kalivo::TWriteOutcome::NotPatched;
-    QTest::newRow("installed elsewhere") << TWristappPlace::Installed << kalivo::TWriteOutcome::Done;
-    QTest::newRow("gone since it was found") << TWristappPlace::Gone << kalivo::TWriteOutcome::WristappUnchanged;
-    QTest::newRow("holding no block to patch") << TWristappPlace::HoldingNoBlock << kalivo::TWriteOutcome::WristappUnchanged;
-    QTest::newRow("in a folder that takes no new file") << TWristappPlace::InAClosedFolder
-                                                        << kalivo::TWriteOutcome::WristappUnchanged;
-}
+INSTANTIATE_TEST_SUITE_P(SampleSet, WritePatchesTheNewCodeFile,
+                         testing::Values(TNameCase{"ItsOwnName", kCodeName, false},
+                                         TNameCase{"ThroughADotFolder", "./" + kCodeName, false},
+                                         TNameCase{"ThroughASymbolicLink", "link.bin", true}),
+                         CaseName<TNameCase>);
 
-void TestSampleSet::writeTellsWhetherTheWristappWasPatched()
+// Where Write's wristapp stands, and what it is, when Write patches it.
+enum class TWristappPlace { NoneFound, Installed, Gone, HoldingNoBlock, InAClosedFolder };
+
+struct TPlaceCase {
+    const char* Name;
+    TWristappPlace Place;
+    kalivo::TWriteOutcome Outcome;
+};
+
+class WriteTellsWhetherTheWristappWasPatched : public testing::TestWithParam<TPlaceCase> {};
+
+TEST_P(WriteTellsWhetherTheWristappWasPatched, ByItsOutcome)
 {
-    QFETCH(TWristappPlace, place);
-    QFETCH(kalivo::TWriteOutcome, outcome);
-    QTemporaryDir app;
-    QTemporaryDir elsewhere;
-    QVERIFY(app.isValid() && elsewhere.isValid());
-    kalivo::InstallSampleSet(PathOf(app.path()));
-    const QString wristapp = elsewhere.filePath(kCodeName);
+    const TWristappPlace place = GetParam().Place;
+    const kalivo::TWriteOutcome outcome = GetParam().Outcome;
+    const TTempFolder app;
+    const TTempFolder elsewhere;
+    kalivo::InstallSampleSet(app.Path());
+    const fs::path wristapp = elsewhere.File(kCodeName);
     // Only the version marker, without even the count byte after it.
-    const QByteArray before = place == TWristappPlace::HoldingNoBlock ? QByteArray(20, '\x01') + "KV10D\x02\x02"
-                                                                       : ReadFixtureFile(app.filePath(kCodeName));
+    const TBytes before = place == TWristappPlace::HoldingNoBlock ? TBytes(20, 1) + Text("KV10D\x02\x02")
+                                                                  : ReadBytes(app.File(kCodeName));
     if (place != TWristappPlace::Gone)
-        WriteFixtureFile(wristapp, before);
+        WriteBytes(wristapp, before);
     std::optional<TUnwritable> closed;
     if (place == TWristappPlace::InAClosedFolder) {
-        closed.emplace(elsewhere.path());
+        closed.emplace(elsewhere.Path());
         if (!closed->Holds())
-            QSKIP("this file system lets the test's user write into any folder");
+            GTEST_SKIP() << "this file system lets the test's user write into any folder";
     }
     kalivo::TWristappPatch patch;
     patch.Days = kalivo::BlankDays();
 
-    const std::optional<std::filesystem::path> given =
-        place == TWristappPlace::NoneFound ? std::nullopt : std::optional(PathOf(wristapp));
-    const auto written = kalivo::WriteWristapp(PathOf(app.path()), {3}, given, patch, [](const std::string&) {});
-    QCOMPARE(written, outcome);
-    if (place == TWristappPlace::Gone)
-        QVERIFY(!QFileInfo::exists(wristapp));
-    else
-        QCOMPARE(ReadFixtureFile(wristapp) == before, outcome != kalivo::TWriteOutcome::Done);
+    const std::optional<fs::path> given = place == TWristappPlace::NoneFound ? std::nullopt : std::optional(wristapp);
+    const auto written = kalivo::WriteWristapp(app.Path(), {3}, given, patch, [](const std::string&) {});
+    EXPECT_EQ(written, outcome);
+    if (place == TWristappPlace::Gone) {
+        EXPECT_FALSE(fs::exists(wristapp));
+    } else {
+        EXPECT_EQ(ReadBytes(wristapp) == before, outcome != kalivo::TWriteOutcome::Done);
+    }
 }
 
-QTEST_GUILESS_MAIN(TestSampleSet)
-#include "tst_SampleSet.moc"
+INSTANTIATE_TEST_SUITE_P(
+    SampleSet, WriteTellsWhetherTheWristappWasPatched,
+    testing::Values(TPlaceCase{"NoneFound", TWristappPlace::NoneFound, kalivo::TWriteOutcome::NotPatched},
+                    TPlaceCase{"InstalledElsewhere", TWristappPlace::Installed, kalivo::TWriteOutcome::Done},
+                    TPlaceCase{"GoneSinceItWasFound", TWristappPlace::Gone, kalivo::TWriteOutcome::WristappUnchanged},
+                    TPlaceCase{"HoldingNoBlockToPatch", TWristappPlace::HoldingNoBlock,
+                               kalivo::TWriteOutcome::WristappUnchanged},
+                    TPlaceCase{"InAFolderThatTakesNoNewFile", TWristappPlace::InAClosedFolder,
+                               kalivo::TWriteOutcome::WristappUnchanged}),
+    CaseName<TPlaceCase>);
+
+} // namespace

@@ -1,125 +1,147 @@
 // The watch's character table and its Windows-1252 bytes.
 #include "lcd/Utils.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
-class TestCharacterTable : public QObject {
-    Q_OBJECT
-private slots:
-    void codeToChar_data();
-    void codeToChar();
-    void charToCode_data();
-    void charToCode();
-    void everyCharacterComesBackToItsFirstCode();
-    void windows1252_data();
-    void windows1252();
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+template <typename T>
+[[nodiscard]] std::string NameOf(const testing::TestParamInfo<T>& info)
+{
+    return info.param.Name;
+}
+
+struct TCodeCase {
+    const char* Name;
+    int Code;
+    int Ch;
 };
 
-void TestCharacterTable::codeToChar_data()
+[[nodiscard]] std::vector<TCodeCase> CodeCases()
 {
-    QTest::addColumn<int>("code");
-    QTest::addColumn<int>("ch");
-
-    QTest::newRow("0 is the digit 0") << 0 << int('0');
-    QTest::newRow("10 is a space") << 10 << int(' ');
-    QTest::newRow("11 is A") << 11 << int('A');
-    QTest::newRow("36 is Z") << 36 << int('Z');
-    QTest::newRow("37 is !") << 37 << int('!');
-    QTest::newRow("40 is $") << 40 << int('$');
-    QTest::newRow("51 is /") << 51 << int('/');
-    QTest::newRow("52 is :") << 52 << int(':');
-    QTest::newRow("58 is @") << 58 << int('@');
-    QTest::newRow("59 is [") << 59 << int('[');
-    QTest::newRow("64 is `") << 64 << int('`');
-    QTest::newRow("65 is {") << 65 << int('{');
-    QTest::newRow("68 is ~") << 68 << int('~');
-    QTest::newRow("69 is $ again") << 69 << int('$');
-    QTest::newRow("70 is the euro sign") << 70 << 0x80;
-    QTest::newRow("71 is the pound sign") << 71 << 0xA3;
-    QTest::newRow("72 is a filler") << 72 << 0x7F;
-    QTest::newRow("73 is A with diaeresis") << 73 << 0xC4;
-    QTest::newRow("74 is a filler") << 74 << 0x7F;
-    QTest::newRow("76 is c with cedilla") << 76 << 0xE7;
-    QTest::newRow("77 is n with tilde") << 77 << 0xF1;
-    QTest::newRow("78 is o with diaeresis") << 78 << 0xF6;
-    QTest::newRow("84 is a filler") << 84 << 0x7F;
-    QTest::newRow("85 is the degree sign") << 85 << 0xB0;
-    QTest::newRow("86 is beyond the table") << 86 << int(' ');
-    QTest::newRow("255 is beyond the table") << 255 << int(' ');
+    return {
+        {"Code0IsTheDigit0", 0, '0'},
+        {"Code10IsASpace", 10, ' '},
+        {"Code11IsA", 11, 'A'},
+        {"Code36IsZ", 36, 'Z'},
+        {"Code37IsExclamationMark", 37, '!'},
+        {"Code40IsDollar", 40, '$'},
+        {"Code51IsSlash", 51, '/'},
+        {"Code52IsColon", 52, ':'},
+        {"Code58IsAt", 58, '@'},
+        {"Code59IsOpeningBracket", 59, '['},
+        {"Code64IsBacktick", 64, '`'},
+        {"Code65IsOpeningBrace", 65, '{'},
+        {"Code68IsTilde", 68, '~'},
+        {"Code69IsDollarAgain", 69, '$'},
+        {"Code70IsTheEuroSign", 70, 0x80},
+        {"Code71IsThePoundSign", 71, 0xA3},
+        {"Code72IsAFiller", 72, 0x7F},
+        {"Code73IsAWithDiaeresis", 73, 0xC4},
+        {"Code74IsAFiller", 74, 0x7F},
+        {"Code76IsCWithCedilla", 76, 0xE7},
+        {"Code77IsNWithTilde", 77, 0xF1},
+        {"Code78IsOWithDiaeresis", 78, 0xF6},
+        {"Code84IsAFiller", 84, 0x7F},
+        {"Code85IsTheDegreeSign", 85, 0xB0},
+        {"Code86IsBeyondTheTable", 86, ' '},
+        {"Code255IsBeyondTheTable", 255, ' '},
+    };
 }
 
-void TestCharacterTable::codeToChar()
+class CodeToChar : public testing::TestWithParam<TCodeCase> {};
+
+TEST_P(CodeToChar, GivesTheCharacter)
 {
-    QFETCH(int, code);
-    QFETCH(int, ch);
-    QCOMPARE(int(kalivo::CodeToChar(std::uint8_t(code))), ch);
+    EXPECT_EQ(int(kalivo::CodeToChar(std::uint8_t(GetParam().Code))), GetParam().Ch);
 }
 
-void TestCharacterTable::charToCode_data()
-{
-    QTest::addColumn<int>("ch");
-    QTest::addColumn<bool>("found");
-    QTest::addColumn<int>("position");
+INSTANTIATE_TEST_SUITE_P(CharacterTable, CodeToChar, testing::ValuesIn(CodeCases()), NameOf<TCodeCase>);
 
-    QTest::newRow("A") << int('A') << true << 12;
-    QTest::newRow("D") << int('D') << true << 15;
-    QTest::newRow("W") << int('W') << true << 34;
-    QTest::newRow("$ takes its first entry") << int('$') << true << 41;
-    QTest::newRow("euro sign") << 0x80 << true << 71;
-    QTest::newRow("degree sign") << 0xB0 << true << 86;
-    QTest::newRow("lower case a") << int('a') << false << 0;
-    QTest::newRow("the filler byte") << 0xB2 << false << 0;
-    QTest::newRow("the filler stand-in") << 0x7F << false << 0;
-    QTest::newRow("a control character") << 8 << false << 0;
+struct TCharCase {
+    const char* Name;
+    int Ch;
+    bool Found;
+    int Position;
+};
+
+[[nodiscard]] std::vector<TCharCase> CharCases()
+{
+    return {
+        {"A", 'A', true, 12},
+        {"D", 'D', true, 15},
+        {"W", 'W', true, 34},
+        {"DollarTakesItsFirstEntry", '$', true, 41},
+        {"EuroSign", 0x80, true, 71},
+        {"DegreeSign", 0xB0, true, 86},
+        {"LowerCaseA", 'a', false, 0},
+        {"TheFillerByte", 0xB2, false, 0},
+        {"TheFillerStandIn", 0x7F, false, 0},
+        {"AControlCharacter", 8, false, 0},
+    };
 }
 
-void TestCharacterTable::charToCode()
+class CharToCode : public testing::TestWithParam<TCharCase> {};
+
+TEST_P(CharToCode, GivesThePosition)
 {
-    QFETCH(int, ch);
-    QFETCH(bool, found);
-    QFETCH(int, position);
     int actual = -1;
-    QCOMPARE(kalivo::CharToCode(std::uint8_t(ch), actual), found);
-    QCOMPARE(actual, position);
+    EXPECT_EQ(kalivo::CharToCode(std::uint8_t(GetParam().Ch), actual), GetParam().Found);
+    EXPECT_EQ(actual, GetParam().Position);
 }
 
-void TestCharacterTable::everyCharacterComesBackToItsFirstCode()
+INSTANTIATE_TEST_SUITE_P(CharacterTable, CharToCode, testing::ValuesIn(CharCases()), NameOf<TCharCase>);
+
+TEST(CharacterTable, EveryCharacterComesBackToItsFirstCode)
 {
     int fillers = 0;
     for (int code = 0; code < kalivo::kCharTableSize; ++code) {
+        SCOPED_TRACE(code);
         const std::uint8_t ch = kalivo::CodeToChar(std::uint8_t(code));
         int position = 0;
         if (ch == kalivo::kFillerChar) {
             ++fillers;
-            QVERIFY(!kalivo::CharToCode(ch, position));
+            EXPECT_FALSE(kalivo::CharToCode(ch, position));
             continue;
         }
-        QVERIFY(kalivo::CharToCode(ch, position));
-        QCOMPARE(position - 1, code == 69 ? 40 : code);
+        EXPECT_TRUE(kalivo::CharToCode(ch, position));
+        EXPECT_EQ(position - 1, code == 69 ? 40 : code);
     }
-    QCOMPARE(fillers, 9);
+    EXPECT_EQ(fillers, 9);
 }
 
-void TestCharacterTable::windows1252_data()
+struct TWindows1252Case {
+    const char* Name;
+    int Byte;
+    unsigned Unicode;
+};
+
+[[nodiscard]] std::vector<TWindows1252Case> Windows1252Cases()
 {
-    QTest::addColumn<int>("byte");
-    QTest::addColumn<uint>("unicode");
-
-    QTest::newRow("euro sign") << 0x80 << 0x20ACu;
-    QTest::newRow("pound sign") << 0xA3 << 0xA3u;
-    QTest::newRow("o with diaeresis") << 0xF6 << 0xF6u;
-    QTest::newRow("capital letter") << int('Q') << uint('Q');
+    return {
+        {"EuroSign", 0x80, 0x20ACu},
+        {"PoundSign", 0xA3, 0xA3u},
+        {"OWithDiaeresis", 0xF6, 0xF6u},
+        {"CapitalLetter", 'Q', unsigned('Q')},
+    };
 }
 
-void TestCharacterTable::windows1252()
+class Windows1252 : public testing::TestWithParam<TWindows1252Case> {};
+
+TEST_P(Windows1252, GoesBothWays)
 {
-    QFETCH(int, byte);
-    QFETCH(uint, unicode);
-    QCOMPARE(uint(kalivo::Cp1252ToUnicode(std::uint8_t(byte))), unicode);
-    QCOMPARE(kalivo::UnicodeToCp1252(char32_t(unicode)), std::optional<std::uint8_t>(std::uint8_t(byte)));
-    QVERIFY(!kalivo::UnicodeToCp1252(U'\u0100'));
-    QVERIFY(!kalivo::UnicodeToCp1252(U'\u0080'));
+    EXPECT_EQ(unsigned(kalivo::Cp1252ToUnicode(std::uint8_t(GetParam().Byte))), GetParam().Unicode);
+    EXPECT_EQ(kalivo::UnicodeToCp1252(char32_t(GetParam().Unicode)), std::optional<std::uint8_t>(std::uint8_t(GetParam().Byte)));
+    EXPECT_FALSE(kalivo::UnicodeToCp1252(U'\u0100'));
+    EXPECT_FALSE(kalivo::UnicodeToCp1252(U'\u0080'));
 }
 
-QTEST_APPLESS_MAIN(TestCharacterTable)
-#include "tst_CharacterTable.moc"
+INSTANTIATE_TEST_SUITE_P(CharacterTable, Windows1252, testing::ValuesIn(Windows1252Cases()),
+                         NameOf<TWindows1252Case>);
+
+} // namespace

@@ -1,4 +1,4 @@
-// The dot matrix on its picture: geometry, colours, pixel mapping, toggles along links, shifts, copies.
+// The LCD on its picture: geometry, colours, pixel mapping, toggles along links, shifts, copies.
 #include "LcdPixels.h"
 #include "lcd/window/LcdPainter.h"
 #include "lcd/window/TLcd.h"
@@ -6,7 +6,6 @@
 
 #include <QTest>
 
-#include <cstdint>
 #include <memory>
 
 namespace {
@@ -48,8 +47,6 @@ private slots:
     void pixelToCell();
     void setDotOutsideChangesNothing_data();
     void setDotOutsideChangesNothing();
-    void lineBitsAreTheDots_data();
-    void lineBitsAreTheDots();
     void toggleRunsAlongTheLinkChain();
     void toggleTwiceRestores();
     void toggleLeftOfOrAbovePictureStaysInside_data();
@@ -157,58 +154,6 @@ void TestLcd::setDotOutsideChangesNothing()
     QCOMPARE(lcd.Lcd.Matrix(), kalivo::TLcdMatrix(12, 5));
     QVERIFY(!lcd.Lcd.GetDot(column, row));
     QCOMPARE(lcd.Picture.Image(), before);
-}
-
-void TestLcd::lineBitsAreTheDots_data()
-{
-    QTest::addColumn<bool>("column");
-    QTest::addColumn<int>("line");
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("count");
-
-    QTest::newRow("a whole column") << true << 3 << 0 << 5;
-    QTest::newRow("the lower rows of a column") << true << 11 << 2 << 3;
-    QTest::newRow("a column from above the top") << true << 0 << -2 << 5;
-    QTest::newRow("a column past the bottom") << true << 4 << 3 << 6;
-    QTest::newRow("a column below the matrix") << true << 4 << 5 << 3;
-    QTest::newRow("a column left of the matrix") << true << -1 << 0 << 5;
-    QTest::newRow("a column right of the matrix") << true << 12 << 0 << 5;
-    QTest::newRow("a whole row") << false << 2 << 0 << 12;
-    QTest::newRow("a row from left of the edge") << false << 4 << -3 << 8;
-    QTest::newRow("a row past the right edge") << false << 0 << 9 << 8;
-    QTest::newRow("a row below the matrix") << false << 5 << 0 << 12;
-    QTest::newRow("no dots") << false << 1 << 3 << 0;
-}
-
-// Reading and writing a line as bits reads and writes exactly the dots GetDot and SetDot would.
-void TestLcd::lineBitsAreTheDots()
-{
-    QFETCH(bool, column);
-    QFETCH(int, line);
-    QFETCH(int, first);
-    QFETCH(int, count);
-
-    const auto dotAt = [&](int bit) { return column ? QPoint(line, first + bit) : QPoint(first + bit, line); };
-    kalivo::TLcdMatrix dots(12, 5);
-    for (int c = 0; c < dots.Columns(); ++c)
-        for (int r = 0; r < dots.Rows(); ++r)
-            dots.SetDot(c, r, (c * 7 + r * 3) % 4 == 0);
-    std::uint32_t expected = 0;
-    for (int bit = 0; bit < count; ++bit)
-        if (dots.GetDot(dotAt(bit).x(), dotAt(bit).y()))
-            expected |= 1u << bit;
-    QCOMPARE(column ? dots.ColumnBits(line, first, count) : dots.RowBits(line, first, count), expected);
-
-    constexpr std::uint32_t kAlternate = 0x55555555;
-    kalivo::TLcdMatrix written = dots;
-    kalivo::TLcdMatrix dotByDot = dots;
-    if (column)
-        written.SetColumnBits(line, first, count, kAlternate);
-    else
-        written.SetRowBits(line, first, count, kAlternate);
-    for (int bit = 0; bit < count; ++bit)
-        dotByDot.SetDot(dotAt(bit).x(), dotAt(bit).y(), (kAlternate >> bit & 1u) != 0);
-    QCOMPARE(written, dotByDot);
 }
 
 void TestLcd::toggleRunsAlongTheLinkChain()

@@ -1,125 +1,57 @@
-// The core's pictures as image files, and the preview window's picture, against Qt's own reading
-// and writing of the same pixels.
-#include "LcdPixels.h"
+// The core's pictures: what cannot be an image file, and the preview window's picture.
+#include "core/DotPatterns.h"
 #include "lcd/ImageFiles.h"
 #include "lcd/LcdDrawing.h"
-#include "lcd/window/LcdPainter.h"
 #include "patterns/PreviewLayout.h"
 
-#include <QBuffer>
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
-// Every pixel different from its neighbours, so that a swapped channel, a flipped row or a
-// shifted line shows.
-kalivo::TPixels Gradient(int width, int height)
+TEST(Pictures, ANullPictureIsNoFile)
 {
-    kalivo::TPixels pixels(width, height, {});
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y)
-            pixels.FillRect(x, y, 1, 1,
-                            {static_cast<std::uint8_t>(x * 7 + y), static_cast<std::uint8_t>(y * 13 + 1),
-                             static_cast<std::uint8_t>(x * y + 100)});
-    return pixels;
+    EXPECT_THROW((void)kalivo::EncodeBmp({}), std::runtime_error);
+    EXPECT_THROW((void)kalivo::EncodePng(kalivo::TPixels(0, 5, {})), std::runtime_error);
 }
 
-QByteArray AsBytes(const std::vector<std::uint8_t>& bytes)
-{
-    return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
-}
-
-// What the program saved before the core encoded its pictures: Qt's BMP of the image at 96 dpi.
-QByteArray QtBmp(const kalivo::TPixels& pixels)
-{
-    QImage image = ToQImage(pixels);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP"))
-        qFatal("Qt cannot write the reference BMP");
-    return bytes;
-}
-
-} // namespace
-
-class TestPictures : public QObject {
-    Q_OBJECT
-private slots:
-    void filesHoldThePixels_data();
-    void bmpIsTheBytesQtWrote_data() { filesHoldThePixels_data(); }
-    void bmpIsTheBytesQtWrote();
-    void pngDecodesToThePixels_data() { filesHoldThePixels_data(); }
-    void pngDecodesToThePixels();
-    void aNullPictureIsNoFile();
-    void previewWindowClipsItsLcd_data();
-    void previewWindowClipsItsLcd();
+struct TWindowCase {
+    const char* Name;
+    int Width;
+    int Height;
 };
 
-void TestPictures::filesHoldThePixels_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    // BMP lines are padded to four bytes: widths of each remainder.
-    QTest::newRow("one pixel") << 1 << 1;
-    QTest::newRow("two wide") << 2 << 3;
-    QTest::newRow("three wide") << 3 << 2;
-    QTest::newRow("four wide") << 4 << 5;
-    QTest::newRow("day preview window") << 409 << 42;
-    QTest::newRow("digit preview window") << 361 << 81;
-}
+class PreviewWindow : public testing::TestWithParam<TWindowCase> {};
 
-void TestPictures::bmpIsTheBytesQtWrote()
+TEST_P(PreviewWindow, ClipsItsLcd)
 {
-    QFETCH(int, width);
-    QFETCH(int, height);
-    const kalivo::TPixels pixels = Gradient(width, height);
-    QCOMPARE(AsBytes(kalivo::EncodeBmp(pixels)), QtBmp(pixels));
-}
-
-void TestPictures::pngDecodesToThePixels()
-{
-    QFETCH(int, width);
-    QFETCH(int, height);
-    const kalivo::TPixels pixels = Gradient(width, height);
-    const QImage decoded = QImage::fromData(AsBytes(kalivo::EncodePng(pixels)), "PNG");
-    QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32), ToQImage(pixels));
-}
-
-void TestPictures::aNullPictureIsNoFile()
-{
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, (void)kalivo::EncodeBmp({}));
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, (void)kalivo::EncodePng(kalivo::TPixels(0, 5, {})));
-}
-
-void TestPictures::previewWindowClipsItsLcd_data()
-{
-    QTest::addColumn<QSize>("window");
-    QTest::newRow("larger than the picture") << QSize(420, 50);
-    QTest::newRow("narrower and lower than the picture") << QSize(100, 20);
-    QTest::newRow("no larger than the margin") << QSize(4, 3);
-}
-
-void TestPictures::previewWindowClipsItsLcd()
-{
-    QFETCH(QSize, window);
+    const int width = GetParam().Width;
+    const int height = GetParam().Height;
     const kalivo::TLcdMatrix dots = Asymmetric(kalivo::kDayPreviewColumns, kalivo::kDayRows);
     constexpr kalivo::TRgb kBackground{0x12, 0x34, 0x56};
-    const QImage drawn = ToQImage(kalivo::DrawPreviewWindow(dots, window.width(), window.height(), kBackground));
-    const QImage lcd = PaintLcd(dots, kalivo::kPreviewCellWidth, kalivo::kPreviewCellHeight);
-    const QRect place = QRect(QPoint(kalivo::kPreviewPictureLeft, kalivo::kPreviewPictureTop), lcd.size());
-    QCOMPARE(drawn.size(), window);
-    for (int y = 0; y < window.height(); ++y)
-        for (int x = 0; x < window.width(); ++x) {
-            const QColor expected = place.contains(x, y) ? lcd.pixelColor(x - place.left(), y - place.top())
-                                                         : QColor(0x12, 0x34, 0x56);
-            if (drawn.pixelColor(x, y) != expected)
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(drawn.pixelColor(x, y).name())));
+    const kalivo::TPixels drawn = kalivo::DrawPreviewWindow(dots, width, height, kBackground);
+    const kalivo::TPixels lcd = kalivo::DrawLcd(dots, kalivo::kPreviewCellWidth, kalivo::kPreviewCellHeight);
+    const int left = kalivo::kPreviewPictureLeft;
+    const int top = kalivo::kPreviewPictureTop;
+    ASSERT_EQ(drawn.Width(), width);
+    ASSERT_EQ(drawn.Height(), height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool onLcd = x >= left && x < left + lcd.Width() && y >= top && y < top + lcd.Height();
+            const kalivo::TRgb expected = onLcd ? lcd.At(x - left, y - top) : kBackground;
+            if (drawn.At(x, y) != expected)
+                FAIL() << "pixel " << x << "," << y << " is " << int(drawn.At(x, y).Red) << " "
+                       << int(drawn.At(x, y).Green) << " " << int(drawn.At(x, y).Blue);
         }
 }
 
-QTEST_GUILESS_MAIN(TestPictures)
-#include "tst_Pictures.moc"
+INSTANTIATE_TEST_SUITE_P(Pictures, PreviewWindow,
+                         testing::Values(TWindowCase{"LargerThanThePicture", 420, 50},
+                                         TWindowCase{"NarrowerAndLowerThanThePicture", 100, 20},
+                                         TWindowCase{"NoLargerThanTheMargin", 4, 3}),
+                         [](const testing::TestParamInfo<TWindowCase>& info) { return std::string(info.param.Name); });
+
+} // namespace

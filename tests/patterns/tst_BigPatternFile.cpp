@@ -1,11 +1,12 @@
 #include "PatternText.h"
 #include "patterns/BigPatternFile.h"
 
-#include <QByteArray>
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <tuple>
+#include <vector>
 
 using kalivo::DigitPatterns;
 using kalivo::kDigitColumns;
@@ -18,9 +19,9 @@ constexpr int kFileSize = 1126;
 constexpr int kFileLines = 121;
 
 // Every dot of the ten digits as '1' (lit) or '0', digit by digit, row by row.
-[[nodiscard]] QByteArray DotString(const DigitPatterns& digits)
+[[nodiscard]] std::string DotString(const DigitPatterns& digits)
 {
-    QByteArray dots;
+    std::string dots;
     for (const kalivo::TLcdMatrix& digit : digits)
         for (int row = 0; row < kDigitRows; ++row)
             for (int column = 0; column < kDigitColumns; ++column)
@@ -29,21 +30,22 @@ constexpr int kFileLines = 121;
 }
 
 // All dots unlit except the (digit, column, row) entries.
-[[nodiscard]] QByteArray LitDots(std::initializer_list<std::tuple<int, int, int>> entries)
+[[nodiscard]] std::string LitDots(std::initializer_list<std::tuple<int, int, int>> entries)
 {
-    QByteArray dots(kDigitCount * kDigitRows * kDigitColumns, '0');
+    std::string dots(kDigitCount * kDigitRows * kDigitColumns, '0');
     for (const auto& [digit, column, row] : entries)
-        dots[(digit * kDigitRows + row) * kDigitColumns + column] = '1';
+        dots[static_cast<std::size_t>((digit * kDigitRows + row) * kDigitColumns + column)] = '1';
     return dots;
 }
 
 // Digit 0's block: the given top rows, unlit rows for the rest, then the separator.
-[[nodiscard]] QList<QByteArray> FirstDigitBlock(const QList<QByteArray>& topRows, const QByteArray& separator = {})
+[[nodiscard]] std::vector<std::string> FirstDigitBlock(const std::vector<std::string>& topRows,
+                                                       const std::string& separator = {})
 {
-    QList<QByteArray> lines = topRows;
+    std::vector<std::string> lines = topRows;
     while (lines.size() < kDigitRows)
-        lines += QByteArray(kDigitColumns, '.');
-    lines += separator;
+        lines.emplace_back(kDigitColumns, '.');
+    lines.push_back(separator);
     return lines;
 }
 
@@ -57,63 +59,69 @@ constexpr int kFileLines = 121;
     return digits;
 }
 
-} // namespace
+[[nodiscard]] int CountOf(const std::string& text, const std::string& piece)
+{
+    int count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size()))
+        ++count;
+    return count;
+}
 
-Q_DECLARE_METATYPE(kalivo::DigitPatterns)
+template <typename T>
+[[nodiscard]] std::string NameOf(const testing::TestParamInfo<T>& info)
+{
+    return info.param.Name;
+}
 
-class TestBigPatternFile : public QObject {
-    Q_OBJECT
-
-private slots:
-    void formatsBlankAndLitDigits_data();
-    void formatsBlankAndLitDigits();
-    void formatsRowsTopFirstAndColumnsLeftFirst();
-    void savedDigitsLoadBack();
-    void readsLeniently_data();
-    void readsLeniently();
+struct TFormatCase {
+    const char* Name;
+    DigitPatterns Digits;
+    std::string RowLine;
 };
 
-void TestBigPatternFile::formatsBlankAndLitDigits_data()
+[[nodiscard]] std::vector<TFormatCase> FormatCases()
 {
-    QTest::addColumn<DigitPatterns>("digits");
-    QTest::addColumn<QByteArray>("rowLine");
-
-    QTest::newRow("blank") << Filled(false) << QByteArray("........");
-    QTest::newRow("fully lit") << Filled(true) << QByteArray("########");
+    return {
+        {"Blank", Filled(false), "........"},
+        {"FullyLit", Filled(true), "########"},
+    };
 }
 
-void TestBigPatternFile::formatsBlankAndLitDigits()
+class FormatsBlankAndLitDigits : public testing::TestWithParam<TFormatCase> {};
+
+TEST_P(FormatsBlankAndLitDigits, AsTheWholeFile)
 {
-    QFETCH(DigitPatterns, digits);
-    QFETCH(QByteArray, rowLine);
+    const std::string text = kalivo::FormatBigPatternFile(GetParam().Digits);
 
-    const QByteArray text = QByteArray::fromStdString(kalivo::FormatBigPatternFile(digits));
-
-    QCOMPARE(text.size(), kFileSize);
-    QCOMPARE(text.count("\r\n"), kFileLines);
-    QList<QByteArray> lines{"GBD1"};
+    EXPECT_EQ(static_cast<int>(text.size()), kFileSize);
+    EXPECT_EQ(CountOf(text, "\r\n"), kFileLines);
+    std::vector<std::string> lines{"GBD1"};
     for (int digit = 0; digit < kDigitCount; ++digit) {
         for (int row = 0; row < kDigitRows; ++row)
-            lines += rowLine;
-        lines += QByteArray();
+            lines.push_back(GetParam().RowLine);
+        lines.emplace_back();
     }
-    QCOMPARE(text, JoinLines(lines));
+    EXPECT_EQ(text, JoinLines(lines));
 }
 
-void TestBigPatternFile::formatsRowsTopFirstAndColumnsLeftFirst()
+INSTANTIATE_TEST_SUITE_P(BigPatternFile, FormatsBlankAndLitDigits, testing::ValuesIn(FormatCases()),
+                         NameOf<TFormatCase>);
+
+TEST(BigPatternFile, FormatsRowsTopFirstAndColumnsLeftFirst)
 {
     DigitPatterns digits = kalivo::BlankDigits();
     digits[3].SetDot(0, 0, true);
     digits[3].SetDot(7, 10, true);
 
-    const QList<QByteArray> lines = QByteArray::fromStdString(kalivo::FormatBigPatternFile(digits)).split('\n');
+    const std::vector<std::string> lines = SplitAtLf(kalivo::FormatBigPatternFile(digits));
 
-    const int firstRowLine = 1 + 12 * 3;
-    QCOMPARE(lines[firstRowLine], QByteArray("#.......\r"));
-    QCOMPARE(lines[firstRowLine + 10], QByteArray(".......#\r"));
+    const std::size_t firstRowLine = 1 + 12 * 3;
+    ASSERT_GT(lines.size(), firstRowLine + 10);
+    EXPECT_EQ(lines[firstRowLine], "#.......\r");
+    EXPECT_EQ(lines[firstRowLine + 10], ".......#\r");
 }
 
-void TestBigPatternFile::savedDigitsLoadBack()
+TEST(BigPatternFile, SavedDigitsLoadBack)
 {
     DigitPatterns digits = kalivo::BlankDigits();
     for (int digit = 0; digit < kDigitCount; ++digit)
@@ -123,47 +131,50 @@ void TestBigPatternFile::savedDigitsLoadBack()
 
     const DigitPatterns loaded = kalivo::ParseBigPatternFile(kalivo::FormatBigPatternFile(digits));
 
-    QCOMPARE(DotString(loaded), DotString(digits));
+    EXPECT_EQ(DotString(loaded), DotString(digits));
     for (const kalivo::TLcdMatrix& digit : loaded) {
-        QCOMPARE(digit.Columns(), kDigitColumns);
-        QCOMPARE(digit.Rows(), kDigitRows);
+        EXPECT_EQ(digit.Columns(), kDigitColumns);
+        EXPECT_EQ(digit.Rows(), kDigitRows);
     }
 }
 
-void TestBigPatternFile::readsLeniently_data()
+struct TReadCase {
+    const char* Name;
+    std::string Text;
+    std::string Expected;
+};
+
+[[nodiscard]] std::vector<TReadCase> ReadCases()
 {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QByteArray>("expected");
-
-    const QList<QByteArray> corners = FirstDigitBlock({"#......#"});
-    const QList<QByteArray> secondDigit{"##......"};
-    const QByteArray cornersLit = LitDots({{0, 0, 0}, {0, 7, 0}, {1, 0, 0}, {1, 1, 0}});
-
-    QTest::newRow("header GBD1") << JoinLines(QList<QByteArray>{"GBD1"} + corners + secondDigit) << cornersLit;
-    QTest::newRow("any first line") << JoinLines(QList<QByteArray>{"GDW2"} + corners + secondDigit) << cornersLit;
-    QTest::newRow("empty first line") << JoinLines(QList<QByteArray>{""} + corners + secondDigit) << cornersLit;
-    QTest::newRow("LF line ends") << JoinLines(QList<QByteArray>{"GBD1"} + corners + secondDigit, "\n") << cornersLit;
-    QTest::newRow("text in separator passed over")
-        << JoinLines(QList<QByteArray>{"GBD1"} + FirstDigitBlock({"#......#"}, "########") + secondDigit)
-        << cornersLit;
-    QTest::newRow("only # is lit") << JoinLines(QList<QByteArray>{"GBD1"} + FirstDigitBlock({" #a.X#*#"}))
-                                   << LitDots({{0, 1, 0}, {0, 5, 0}, {0, 7, 0}});
-    QTest::newRow("long line: after 8 chars ignored")
-        << JoinLines(QList<QByteArray>{"GBD1"} + FirstDigitBlock({".......#####", "#######.##"}))
-        << LitDots({{0, 7, 0}, {0, 0, 1}, {0, 1, 1}, {0, 2, 1}, {0, 3, 1}, {0, 4, 1}, {0, 5, 1}, {0, 6, 1}});
-    QTest::newRow("short line: rest unlit") << JoinLines({"GBD1", "##"}) << LitDots({{0, 0, 0}, {0, 1, 0}});
-    QTest::newRow("missing lines unlit") << JoinLines({"GBD1", "........", "...#"}) << LitDots({{0, 3, 1}});
-    QTest::newRow("header only") << JoinLines({"GBD1"}) << LitDots({});
-    QTest::newRow("empty text") << QByteArray() << LitDots({});
+    using TLines = std::vector<std::string>;
+    const TLines corners = FirstDigitBlock({"#......#"});
+    const TLines secondDigit{"##......"};
+    const std::string cornersLit = LitDots({{0, 0, 0}, {0, 7, 0}, {1, 0, 0}, {1, 1, 0}});
+    return {
+        {"HeaderGBD1", JoinLines(TLines{"GBD1"} + corners + secondDigit), cornersLit},
+        {"AnyFirstLine", JoinLines(TLines{"GDW2"} + corners + secondDigit), cornersLit},
+        {"EmptyFirstLine", JoinLines(TLines{""} + corners + secondDigit), cornersLit},
+        {"LfLineEnds", JoinLines(TLines{"GBD1"} + corners + secondDigit, "\n"), cornersLit},
+        {"TextInSeparatorPassedOver",
+         JoinLines(TLines{"GBD1"} + FirstDigitBlock({"#......#"}, "########") + secondDigit), cornersLit},
+        {"OnlyHashIsLit", JoinLines(TLines{"GBD1"} + FirstDigitBlock({" #a.X#*#"})),
+         LitDots({{0, 1, 0}, {0, 5, 0}, {0, 7, 0}})},
+        {"LongLine_After8CharsIgnored", JoinLines(TLines{"GBD1"} + FirstDigitBlock({".......#####", "#######.##"})),
+         LitDots({{0, 7, 0}, {0, 0, 1}, {0, 1, 1}, {0, 2, 1}, {0, 3, 1}, {0, 4, 1}, {0, 5, 1}, {0, 6, 1}})},
+        {"ShortLine_RestUnlit", JoinLines({"GBD1", "##"}), LitDots({{0, 0, 0}, {0, 1, 0}})},
+        {"MissingLinesUnlit", JoinLines({"GBD1", "........", "...#"}), LitDots({{0, 3, 1}})},
+        {"HeaderOnly", JoinLines({"GBD1"}), LitDots({})},
+        {"EmptyText", "", LitDots({})},
+    };
 }
 
-void TestBigPatternFile::readsLeniently()
-{
-    QFETCH(QByteArray, text);
-    QFETCH(QByteArray, expected);
+class ReadsLeniently : public testing::TestWithParam<TReadCase> {};
 
-    QCOMPARE(DotString(kalivo::ParseBigPatternFile(View(text))), expected);
+TEST_P(ReadsLeniently, TheDotsOfEachDigit)
+{
+    EXPECT_EQ(DotString(kalivo::ParseBigPatternFile(GetParam().Text)), GetParam().Expected);
 }
 
-QTEST_APPLESS_MAIN(TestBigPatternFile)
-#include "tst_BigPatternFile.moc"
+INSTANTIATE_TEST_SUITE_P(BigPatternFile, ReadsLeniently, testing::ValuesIn(ReadCases()), NameOf<TReadCase>);
+
+} // namespace

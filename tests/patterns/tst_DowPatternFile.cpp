@@ -1,12 +1,13 @@
 #include "PatternText.h"
 #include "patterns/DowPatternFile.h"
 
-#include <QByteArray>
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <tuple>
+#include <vector>
 
 using kalivo::DayPatterns;
 using kalivo::kDayColumns;
@@ -20,9 +21,9 @@ constexpr int kPatternLineLength = 24;
 
 // The column bytes of all seven days, Sunday first, read back dot by dot so the check
 // does not go through the encoder under test.
-[[nodiscard]] QByteArray ColumnBytes(const DayPatterns& days)
+[[nodiscard]] std::string ColumnBytes(const DayPatterns& days)
 {
-    QByteArray bytes;
+    std::string bytes;
     for (const kalivo::TLcdMatrix& day : days) {
         for (int column = 0; column < kDayColumns; ++column) {
             char value = 0;
@@ -35,34 +36,34 @@ constexpr int kPatternLineLength = 24;
 }
 
 // All columns empty except the (day, column, value) entries.
-[[nodiscard]] QByteArray Columns(std::initializer_list<std::tuple<int, int, int>> entries)
+[[nodiscard]] std::string Columns(std::initializer_list<std::tuple<int, int, int>> entries)
 {
-    QByteArray bytes(kDayCount * kDayColumns, 0);
+    std::string bytes(kDayCount * kDayColumns, '\0');
     for (const auto& [day, column, value] : entries)
-        bytes[day * kDayColumns + column] = static_cast<char>(value);
+        bytes[static_cast<std::size_t>(day * kDayColumns + column)] = static_cast<char>(value);
     return bytes;
 }
 
 // A full pattern line: the given leading fields, then zeros.
-[[nodiscard]] QByteArray PatternLine(const QByteArray& leading)
+[[nodiscard]] std::string PatternLine(const std::string& leading)
 {
-    return leading + QByteArray(kPatternLineLength - leading.size(), '0');
+    return leading + std::string(kPatternLineLength - leading.size(), '0');
 }
 
 // Day d's line marks its column 0 with d + 1, so a shifted day shows at once.
-[[nodiscard]] QList<QByteArray> NumberedDayLines()
+[[nodiscard]] std::vector<std::string> NumberedDayLines()
 {
-    QList<QByteArray> lines;
+    std::vector<std::string> lines;
     for (int day = 0; day < kDayCount; ++day)
-        lines += PatternLine("0" + QByteArray::number(day + 1));
+        lines.push_back(PatternLine("0" + std::to_string(day + 1)));
     return lines;
 }
 
-[[nodiscard]] QByteArray NumberedDaysColumns(int shift)
+[[nodiscard]] std::string NumberedDaysColumns(int shift)
 {
-    QByteArray bytes = Columns({});
+    std::string bytes = Columns({});
     for (int day = shift; day < kDayCount; ++day)
-        bytes[day * kDayColumns] = static_cast<char>(day - shift + 1);
+        bytes[static_cast<std::size_t>(day * kDayColumns)] = static_cast<char>(day - shift + 1);
     return bytes;
 }
 
@@ -76,44 +77,41 @@ constexpr int kPatternLineLength = 24;
     return days;
 }
 
-} // namespace
+template <typename T>
+[[nodiscard]] std::string NameOf(const testing::TestParamInfo<T>& info)
+{
+    return info.param.Name;
+}
 
-Q_DECLARE_METATYPE(kalivo::DayPatterns)
-
-class TestDowPatternFile : public QObject {
-    Q_OBJECT
-
-private slots:
-    void formatsBlankAndLitDays_data();
-    void formatsBlankAndLitDays();
-    void formatsColumnsInOrderInUpperCase();
-    void savedDaysLoadBack();
-    void readsLeniently_data();
-    void readsLeniently();
+struct TFormatCase {
+    const char* Name;
+    DayPatterns Days;
+    std::string DayLine;
 };
 
-void TestDowPatternFile::formatsBlankAndLitDays_data()
+[[nodiscard]] std::vector<TFormatCase> FormatCases()
 {
-    QTest::addColumn<DayPatterns>("days");
-    QTest::addColumn<QByteArray>("dayLine");
-
-    QTest::newRow("blank") << kalivo::BlankDays() << QByteArray(kPatternLineLength, '0');
-    QTest::newRow("fully lit") << AllLit() << QByteArray("1F").repeated(kDayColumns);
+    return {
+        {"Blank", kalivo::BlankDays(), std::string(kPatternLineLength, '0')},
+        {"FullyLit", AllLit(), Repeated("1F", kDayColumns)},
+    };
 }
 
-void TestDowPatternFile::formatsBlankAndLitDays()
+class FormatsBlankAndLitDays : public testing::TestWithParam<TFormatCase> {};
+
+TEST_P(FormatsBlankAndLitDays, AsTheWholeFile)
 {
-    QFETCH(DayPatterns, days);
-    QFETCH(QByteArray, dayLine);
+    const std::string text = kalivo::FormatDowPatternFile(GetParam().Days);
 
-    const std::string text = kalivo::FormatDowPatternFile(days);
-
-    QCOMPARE(static_cast<int>(text.size()), kFileSize);
-    const QList<QByteArray> lines{"GDW2", dayLine, dayLine, dayLine, dayLine, dayLine, dayLine, dayLine, "000000"};
-    QCOMPARE(QByteArray::fromStdString(text), JoinLines(lines));
+    EXPECT_EQ(static_cast<int>(text.size()), kFileSize);
+    const std::string& dayLine = GetParam().DayLine;
+    EXPECT_EQ(text, JoinLines({"GDW2", dayLine, dayLine, dayLine, dayLine, dayLine, dayLine, dayLine, "000000"}));
 }
 
-void TestDowPatternFile::formatsColumnsInOrderInUpperCase()
+INSTANTIATE_TEST_SUITE_P(DowPatternFile, FormatsBlankAndLitDays, testing::ValuesIn(FormatCases()),
+                         NameOf<TFormatCase>);
+
+TEST(DowPatternFile, FormatsColumnsInOrderInUpperCase)
 {
     DayPatterns days = kalivo::BlankDays();
     days[1].SetDot(0, 0, true); // Monday, column 0: top dot only
@@ -121,13 +119,14 @@ void TestDowPatternFile::formatsColumnsInOrderInUpperCase()
     days[6].SetDot(11, 3, true);
     days[6].SetDot(11, 4, true);
 
-    const QList<QByteArray> lines = QByteArray::fromStdString(kalivo::FormatDowPatternFile(days)).split('\n');
+    const std::vector<std::string> lines = SplitAtLf(kalivo::FormatDowPatternFile(days));
 
-    QCOMPARE(lines[2], PatternLine("01") + "\r");
-    QCOMPARE(lines[7], QByteArray(22, '0') + "1A\r");
+    ASSERT_GT(lines.size(), 7u);
+    EXPECT_EQ(lines[2], PatternLine("01") + "\r");
+    EXPECT_EQ(lines[7], std::string(22, '0') + "1A\r");
 }
 
-void TestDowPatternFile::savedDaysLoadBack()
+TEST(DowPatternFile, SavedDaysLoadBack)
 {
     DayPatterns days = kalivo::BlankDays();
     for (int day = 0; day < kDayCount; ++day)
@@ -137,60 +136,59 @@ void TestDowPatternFile::savedDaysLoadBack()
 
     const DayPatterns loaded = kalivo::ParseDowPatternFile(kalivo::FormatDowPatternFile(days));
 
-    QCOMPARE(ColumnBytes(loaded), ColumnBytes(days));
+    EXPECT_EQ(ColumnBytes(loaded), ColumnBytes(days));
     for (const kalivo::TLcdMatrix& day : loaded) {
-        QCOMPARE(day.Columns(), kDayColumns);
-        QCOMPARE(day.Rows(), kDayRows);
+        EXPECT_EQ(day.Columns(), kDayColumns);
+        EXPECT_EQ(day.Rows(), kDayRows);
     }
 }
 
-void TestDowPatternFile::readsLeniently_data()
+struct TReadCase {
+    const char* Name;
+    std::string Text;
+    std::string Expected;
+};
+
+[[nodiscard]] std::vector<TReadCase> ReadCases()
 {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QByteArray>("expected");
-
-    const QList<QByteArray> numbered = NumberedDayLines();
-
-    QTest::newRow("lower-case digits") << JoinLines({"GDW2", PatternLine("1f0a")})
-                                       << Columns({{0, 0, 0x1F}, {0, 1, 0x0A}});
-    QTest::newRow("upper bits ignored") << JoinLines({"GDW2", PatternLine("FF3FFE")})
-                                        << Columns({{0, 0, 0x1F}, {0, 1, 0x1F}, {0, 2, 0x1E}});
-    QTest::newRow("23 chars: last field one digit")
-        << JoinLines({"GDW2", QByteArray(22, '0') + "F"}) << Columns({{0, 11, 0x0F}});
-    QTest::newRow("10 chars: columns 5 to 11 empty")
-        << JoinLines({"GDW2", QByteArray("1F").repeated(5)})
-        << Columns({{0, 0, 0x1F}, {0, 1, 0x1F}, {0, 2, 0x1F}, {0, 3, 0x1F}, {0, 4, 0x1F}});
-    QTest::newRow("blank before digit") << JoinLines({"GDW2", PatternLine(" 11F")}) << Columns({{0, 1, 0x1F}});
-    QTest::newRow("blank after digit") << JoinLines({"GDW2", PatternLine("1 1F")}) << Columns({{0, 1, 0x1F}});
-    QTest::newRow("non-hex letter") << JoinLines({"GDW2", PatternLine("1G1F")}) << Columns({{0, 1, 0x1F}});
-    QTest::newRow("long line: after 24 chars ignored")
-        << JoinLines({"GDW2", QByteArray(22, '0') + "011F1F"}) << Columns({{0, 11, 0x01}});
-    QTest::newRow("version 2 days in order") << JoinLines(QList<QByteArray>{"GDW2"} + numbered + QList<QByteArray>{"000000"})
-                                             << NumberedDaysColumns(0);
-    QTest::newRow("version 1 days in order") << JoinLines(numbered) << NumberedDaysColumns(0);
-    QTest::newRow("line after Saturday not read")
-        << JoinLines(numbered + QList<QByteArray>{QByteArray("1F").repeated(kDayColumns)}) << NumberedDaysColumns(0);
-    QTest::newRow("lower-case header is version 1")
-        << JoinLines(QList<QByteArray>{"gdw2"} + numbered) << NumberedDaysColumns(1);
-    QTest::newRow("header with trailing blank is version 1")
-        << JoinLines(QList<QByteArray>{"GDW2 "} + numbered) << NumberedDaysColumns(1);
-    QTest::newRow("LF line ends") << JoinLines(QList<QByteArray>{"GDW2"} + numbered, "\n") << NumberedDaysColumns(0);
-    QTest::newRow("missing days cleared") << JoinLines({"GDW2", numbered[0], numbered[1]})
-                                          << Columns({{0, 0, 1}, {1, 0, 2}});
-    QTest::newRow("header only") << JoinLines({"GDW2"}) << Columns({});
-    QTest::newRow("header without line end") << QByteArray("GDW2") << Columns({});
-    QTest::newRow("empty text") << QByteArray() << Columns({});
-    // Read as version 1: "D1" is Sunday's column 1 and the rows are no hex at all.
-    QTest::newRow("big-digit file") << JoinLines({"GBD1", "#.#.#.#.", "########"}) << Columns({{0, 1, 0x11}});
+    const std::vector<std::string> numbered = NumberedDayLines();
+    return {
+        {"LowerCaseDigits", JoinLines({"GDW2", PatternLine("1f0a")}), Columns({{0, 0, 0x1F}, {0, 1, 0x0A}})},
+        {"UpperBitsIgnored", JoinLines({"GDW2", PatternLine("FF3FFE")}),
+         Columns({{0, 0, 0x1F}, {0, 1, 0x1F}, {0, 2, 0x1E}})},
+        {"Chars23_LastFieldOneDigit", JoinLines({"GDW2", std::string(22, '0') + "F"}), Columns({{0, 11, 0x0F}})},
+        {"Chars10_Columns5To11Empty", JoinLines({"GDW2", Repeated("1F", 5)}),
+         Columns({{0, 0, 0x1F}, {0, 1, 0x1F}, {0, 2, 0x1F}, {0, 3, 0x1F}, {0, 4, 0x1F}})},
+        {"BlankBeforeDigit", JoinLines({"GDW2", PatternLine(" 11F")}), Columns({{0, 1, 0x1F}})},
+        {"BlankAfterDigit", JoinLines({"GDW2", PatternLine("1 1F")}), Columns({{0, 1, 0x1F}})},
+        {"NonHexLetter", JoinLines({"GDW2", PatternLine("1G1F")}), Columns({{0, 1, 0x1F}})},
+        {"LongLine_After24CharsIgnored", JoinLines({"GDW2", std::string(22, '0') + "011F1F"}),
+         Columns({{0, 11, 0x01}})},
+        {"Version2DaysInOrder", JoinLines(std::vector<std::string>{"GDW2"} + numbered + std::vector<std::string>{"000000"}),
+         NumberedDaysColumns(0)},
+        {"Version1DaysInOrder", JoinLines(numbered), NumberedDaysColumns(0)},
+        {"LineAfterSaturdayNotRead", JoinLines(numbered + std::vector<std::string>{Repeated("1F", kDayColumns)}),
+         NumberedDaysColumns(0)},
+        {"LowerCaseHeaderIsVersion1", JoinLines(std::vector<std::string>{"gdw2"} + numbered), NumberedDaysColumns(1)},
+        {"HeaderWithTrailingBlankIsVersion1", JoinLines(std::vector<std::string>{"GDW2 "} + numbered),
+         NumberedDaysColumns(1)},
+        {"LfLineEnds", JoinLines(std::vector<std::string>{"GDW2"} + numbered, "\n"), NumberedDaysColumns(0)},
+        {"MissingDaysCleared", JoinLines({"GDW2", numbered[0], numbered[1]}), Columns({{0, 0, 1}, {1, 0, 2}})},
+        {"HeaderOnly", JoinLines({"GDW2"}), Columns({})},
+        {"HeaderWithoutLineEnd", "GDW2", Columns({})},
+        {"EmptyText", "", Columns({})},
+        // Read as version 1: "D1" is Sunday's column 1 and the rows are no hex at all.
+        {"BigDigitFile", JoinLines({"GBD1", "#.#.#.#.", "########"}), Columns({{0, 1, 0x11}})},
+    };
 }
 
-void TestDowPatternFile::readsLeniently()
-{
-    QFETCH(QByteArray, text);
-    QFETCH(QByteArray, expected);
+class ReadsLeniently : public testing::TestWithParam<TReadCase> {};
 
-    QCOMPARE(ColumnBytes(kalivo::ParseDowPatternFile(View(text))), expected);
+TEST_P(ReadsLeniently, TheColumnsOfEachDay)
+{
+    EXPECT_EQ(ColumnBytes(kalivo::ParseDowPatternFile(GetParam().Text)), GetParam().Expected);
 }
 
-QTEST_APPLESS_MAIN(TestDowPatternFile)
-#include "tst_DowPatternFile.moc"
+INSTANTIATE_TEST_SUITE_P(DowPatternFile, ReadsLeniently, testing::ValuesIn(ReadCases()), NameOf<TReadCase>);
+
+} // namespace

@@ -1,315 +1,142 @@
-// Patterns read back from pictures: the preview pictures, saved preview windows, one pixel a dot,
-// made here, by ImageMagick and by the project's painter; and the pictures that are refused.
-#include "OutsidePictures.h"
-#include "PatternSets.h"
-#include "lcd/window/LcdPainter.h"
+// Patterns read back from pictures made without the project's code: by ImageMagick, and PNGs whose
+// data inflates past their rows; and the text that names every size read.
+#include "core/ConvertedPictures.h"
+#include "core/DotPatterns.h"
+#include "core/TempFolder.h"
 #include "patterns/PictureImport.h"
 #include "tools/ZeroPng.h"
 
-#include <QTemporaryDir>
-#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace {
 
-[[nodiscard]] std::span<const std::uint8_t> Span(const QByteArray& bytes)
+[[nodiscard]] TPatternList Imported(std::span<const std::uint8_t> picture, bool digits)
 {
-    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+    return digits ? ListOf(kalivo::DigitsFromPicture(picture)) : ListOf(kalivo::DaysFromPicture(picture));
 }
 
-[[nodiscard]] TPatternList Imported(const QByteArray& picture, bool digits)
-{
-    return digits ? ListOf(kalivo::DigitsFromPicture(Span(picture))) : ListOf(kalivo::DaysFromPicture(Span(picture)));
-}
-
-[[nodiscard]] QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-[[nodiscard]] QString Message(const QByteArray& picture, bool digits)
+[[nodiscard]] std::string Message(std::span<const std::uint8_t> picture, bool digits)
 {
     try {
         (void)Imported(picture, digits);
     } catch (const kalivo::TPictureError& error) {
-        return QString::fromUtf8(error.what());
+        return error.what();
     }
     return {};
 }
 
-const QColor kUnlit{0xD3, 0xD8, 0xD2};
-// The grid lines of a preview window's picture, in every saved window whatever its other colours.
-const QColor kGrid{0xD9, 0xE2, 0xD7};
+[[nodiscard]] bool StartsWith(const std::string& text, const std::string& start)
+{
+    return text.compare(0, start.size(), start) == 0;
+}
 
-} // namespace
+template <typename T>
+[[nodiscard]] std::string NameOf(const testing::TestParamInfo<T>& info)
+{
+    return info.param.Name;
+}
 
-class TestPictureImport : public QObject {
-    Q_OBJECT
-private slots:
-    void previewPictureRoundTrip_data();
-    void previewPictureRoundTrip();
-    void picturesDrawnElsewhere_data();
-    void picturesDrawnElsewhere();
-    void picturesMadeByImageMagick_data();
-    void picturesMadeByImageMagick();
-    void refusedPictures_data();
-    void refusedPictures();
-    void cutPicturesAreRefused_data();
-    void cutPicturesAreRefused();
-    void picturesInflatingPastTheirRows_data();
-    void picturesInflatingPastTheirRows();
-    void sizesTextNamesEverySizeRead();
+struct TConvertCase {
+    const char* Name;
+    bool Digits;
+    bool OnePixel;
+    std::string File; // with ImageMagick's format prefix, if any
+    std::vector<std::string> Options;
 };
 
-void TestPictureImport::previewPictureRoundTrip_data()
+[[nodiscard]] std::vector<TConvertCase> ConvertCases()
 {
-    QTest::addColumn<bool>("digits");
-    QTest::addColumn<TPatternList>("patterns");
-    QTest::addColumn<QByteArray>("format");
-    for (const char* format : {"BMP", "PNG"})
-        AddPatternSetRows([format](const QByteArray& name, bool digits, const TPatternList& patterns) {
-            QTest::newRow(name + ", " + format) << digits << patterns << QByteArray(format);
-        });
+    return {
+        {"Days_Sheet_24BitBmp", false, false, "BMP3:days.bmp", {"-type", "TrueColor"}},
+        {"Days_Sheet_Png", false, false, "days.png", {}},
+        {"Days_OnePixelADot_1BitBmp", false, true, "BMP3:days1.bmp", {"-type", "Bilevel"}},
+        {"Digits_Sheet_PalettePng", true, false, "PNG8:digits.png", {}},
+        {"Digits_Sheet_32BitBmp", true, false, "BMP:digits.bmp", {"-type", "TrueColorAlpha"}},
+        {"Digits_OnePixelADot_GreyPng", true, true, "digits1.png", {"-colorspace", "Gray"}},
+        {"Days_Sheet_InterlacedPng", false, false, "days.png", {"-interlace", "PNG"}},
+        {"Digits_OnePixelADot_Interlaced16BitPng", true, true, "PNG48:digits1.png",
+         {"-interlace", "PNG", "-depth", "16"}},
+    };
 }
 
-void TestPictureImport::previewPictureRoundTrip()
+class PicturesMadeByImageMagick : public testing::TestWithParam<TConvertCase> {};
+
+TEST_P(PicturesMadeByImageMagick, AreRead)
 {
-    QFETCH(bool, digits);
-    QFETCH(TPatternList, patterns);
-    QFETCH(QByteArray, format);
-
-    const QImage preview = PaintLcd(PreviewOf(patterns), 4, 7);
-    QCOMPARE(Imported(Encoded(preview, format.constData()), digits), patterns);
-}
-
-void TestPictureImport::picturesDrawnElsewhere_data()
-{
-    QTest::addColumn<bool>("digits");
-    QTest::addColumn<QImage>("picture");
-    QTest::addColumn<QByteArray>("format");
-
-    for (bool digits : {false, true}) {
-        const kalivo::TLcdMatrix dots = PreviewOf(Distinct(digits));
-        const QByteArray kind = digits ? "digits: " : "days: ";
-        const QSize sheet(4 * dots.Columns() + 1, 7 * dots.Rows() + 1);
-        QTest::newRow(kind + "sheet, white grid, grey dots") << digits
-            << DrawnSheet(dots, Qt::white, QColor(0xF0, 0xF0, 0xF0), QColor(0x50, 0x50, 0x50)) << QByteArray("PNG");
-        QTest::newRow(kind + "sheet, black grid") << digits << DrawnSheet(dots, Qt::black, kUnlit, Qt::black)
-                                                  << QByteArray("BMP");
-        QTest::newRow(kind + "sheet, dark blue dots on yellow") << digits
-            << DrawnSheet(dots, Qt::gray, QColor(0xFF, 0xF0, 0x80), QColor(0x00, 0x00, 0x80)) << QByteArray("PNG");
-        QTest::newRow(kind + "saved window, tight") << digits
-            << DrawnSheet(dots, kGrid, kUnlit, Qt::black, sheet + QSize(4, 3), {4, 3}, Qt::darkGray)
-            << QByteArray("BMP");
-        QTest::newRow(kind + "saved window, enlarged, other dot colours") << digits
-            << DrawnSheet(dots, kGrid, Qt::white, Qt::darkBlue, sheet + QSize(60, 40), {4, 3}, Qt::black)
-            << QByteArray("PNG");
-        QTest::newRow(kind + "one pixel a dot, black on white") << digits
-            << DrawnDots(dots, QImage::Format_RGB32, Qt::black, Qt::white) << QByteArray("PNG");
-        QTest::newRow(kind + "one pixel a dot, monochrome") << digits
-            << DrawnDots(dots, QImage::Format_Mono, Qt::black, Qt::white) << QByteArray("BMP");
-        QTest::newRow(kind + "one pixel a dot, grey scale") << digits
-            << DrawnDots(dots, QImage::Format_Grayscale8, QColor(0x60, 0x60, 0x60), QColor(0xB0, 0xB0, 0xB0))
-            << QByteArray("PNG");
-        QTest::newRow(kind + "one pixel a dot, transparent unlit") << digits
-            << DrawnDots(dots, QImage::Format_ARGB32, Qt::black, Qt::transparent) << QByteArray("PNG");
-        QTest::newRow(kind + "one pixel a dot, palette") << digits
-            << DrawnDots(dots, QImage::Format_Indexed8, Qt::darkRed, Qt::cyan) << QByteArray("BMP");
-    }
-}
-
-void TestPictureImport::picturesDrawnElsewhere()
-{
-    QFETCH(bool, digits);
-    QFETCH(QImage, picture);
-    QFETCH(QByteArray, format);
-
-    QCOMPARE(Imported(Encoded(picture, format.constData()), digits), Distinct(digits));
-}
-
-void TestPictureImport::picturesMadeByImageMagick_data()
-{
-    QTest::addColumn<bool>("digits");
-    QTest::addColumn<bool>("onePixel");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QStringList>("options");
-
-    QTest::newRow("days, sheet, 24-bit BMP") << false << false << "BMP3:days.bmp" << QStringList{"-type", "TrueColor"};
-    QTest::newRow("days, sheet, PNG") << false << false << "days.png" << QStringList{};
-    QTest::newRow("days, one pixel a dot, 1-bit BMP") << false << true << "BMP3:days1.bmp" << QStringList{"-type", "Bilevel"};
-    QTest::newRow("digits, sheet, palette PNG") << true << false << "PNG8:digits.png" << QStringList{};
-    QTest::newRow("digits, sheet, 32-bit BMP") << true << false << "BMP:digits.bmp" << QStringList{"-type", "TrueColorAlpha"};
-    QTest::newRow("digits, one pixel a dot, grey PNG") << true << true << "digits1.png" << QStringList{"-colorspace", "Gray"};
-    QTest::newRow("days, sheet, interlaced PNG") << false << false << "days.png" << QStringList{"-interlace", "PNG"};
-    QTest::newRow("digits, one pixel a dot, interlaced 16-bit PNG")
-        << true << true << "PNG48:digits1.png" << QStringList{"-interlace", "PNG", "-depth", "16"};
-}
-
-void TestPictureImport::picturesMadeByImageMagick()
-{
-    QFETCH(bool, digits);
-    QFETCH(bool, onePixel);
-    QFETCH(QString, file);
-    QFETCH(QStringList, options);
+    const TConvertCase& c = GetParam();
     if (!HaveConvert())
-        QSKIP("ImageMagick's convert is not installed");
+        GTEST_SKIP() << "ImageMagick's convert is not installed (under Windows it is not looked for)";
 
-    QTemporaryDir dir;
-    const int colon = static_cast<int>(file.indexOf(u':'));
-    const QString path = dir.filePath(file.mid(colon + 1));
-    ConvertDots(PreviewOf(Distinct(digits)), onePixel, file.left(colon + 1) + path, options);
-    QCOMPARE(Imported(ReadAll(path), digits), Distinct(digits));
+    const TTempFolder dir;
+    const std::size_t colon = c.File.find(':');
+    const std::string prefix = colon == std::string::npos ? "" : c.File.substr(0, colon + 1);
+    const std::filesystem::path path = dir.File(c.File.substr(prefix.size()));
+    ConvertDots(PreviewOf(Distinct(c.Digits)), c.OnePixel, prefix + path.string(), c.Options);
+    EXPECT_EQ(Imported(ReadBytes(path), c.Digits), Distinct(c.Digits));
 }
 
-void TestPictureImport::refusedPictures_data()
+INSTANTIATE_TEST_SUITE_P(PictureImport, PicturesMadeByImageMagick, testing::ValuesIn(ConvertCases()),
+                         NameOf<TConvertCase>);
+
+struct TInflatingCase {
+    const char* Name;
+    std::vector<std::uint8_t> Picture;
+    bool Refused;
+};
+
+[[nodiscard]] std::vector<TInflatingCase> InflatingCases()
 {
-    QTest::addColumn<bool>("digits");
-    QTest::addColumn<QByteArray>("picture");
-    QTest::addColumn<QString>("start");
-
-    const auto blank = [](int width, int height) {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        return Encoded(image, "PNG");
-    };
-    QTest::newRow("days: one column short") << false << blank(408, 36) << "is 408 x 36 pixels; day patterns";
-    QTest::newRow("days: one column more") << false << blank(410, 36) << "is 410 x 36 pixels; day patterns";
-    QTest::newRow("days: a row short") << false << blank(409, 35) << "is 409 x 35 pixels; day patterns";
-    QTest::newRow("days: window margin too small") << false << blank(412, 39) << "is 412 x 39 pixels; day patterns";
-    QTest::newRow("days: dots, one short") << false << blank(101, 5) << "is 101 x 5 pixels; day patterns";
-    QTest::newRow("days: the digit preview") << false << blank(357, 78) << "is 357 x 78 pixels; day patterns";
-    QTest::newRow("days: the digit dots") << false << blank(89, 11) << "is 89 x 11 pixels; day patterns";
-    QTest::newRow("digits: the day preview") << true << blank(409, 36) << "is 409 x 36 pixels; big digits";
-    QTest::newRow("digits: the day window") << true << blank(414, 42) << "is 414 x 42 pixels; big digits";
-    QTest::newRow("digits: the day dots") << true << blank(102, 5) << "is 102 x 5 pixels; big digits";
-    QTest::newRow("digits: window margin too small") << true << blank(360, 81) << "is 360 x 81 pixels; big digits";
-    QTest::newRow("digits: dots rotated") << true << blank(11, 89) << "is 11 x 89 pixels; big digits";
-    // Larger than a window's client area, but no preview picture at its place.
-    QTest::newRow("days: a screenshot") << false << Encoded(Screenshot(530, 560), "PNG")
-                                        << "is 530 x 560 pixels with no day preview at x 4, y 3; day patterns";
-    QTest::newRow("digits: a screenshot") << true << Encoded(Screenshot(530, 560), "BMP")
-                                          << "is 530 x 560 pixels with no digit preview at x 4, y 3; big digits";
-    const kalivo::TLcdMatrix dayDots = PreviewOf(Distinct(false));
-    const auto dayWindow = [&dayDots](QColor grid, QPoint at) {
-        return Encoded(DrawnSheet(dayDots, grid, kUnlit, Qt::black, QSize(600, 120), at, Qt::lightGray), "BMP");
-    };
-    QTest::newRow("days: a window with a grey grid") << false << dayWindow(Qt::gray, {4, 3})
-        << "is 600 x 120 pixels with no day preview at x 4, y 3; day patterns";
-    QTest::newRow("days: the preview a pixel to the right") << false << dayWindow(kGrid, {5, 3})
-        << "is 600 x 120 pixels with no day preview at x 4, y 3; day patterns";
-    QTest::newRow("days: the preview a pixel lower") << false << dayWindow(kGrid, {4, 4})
-        << "is 600 x 120 pixels with no day preview at x 4, y 3; day patterns";
-    QTest::newRow("digits: a day window") << true << dayWindow(kGrid, {4, 3})
-        << "is 600 x 120 pixels with no digit preview at x 4, y 3; big digits";
-    QImage brokenLine = DrawnSheet(dayDots, kGrid, kUnlit, Qt::black, QSize(420, 50), {4, 3}, Qt::lightGray);
-    brokenLine.setPixelColor(4 + 408, 3 + 35, Qt::white);
-    QTest::newRow("days: the last grid line broken") << false << Encoded(brokenLine, "PNG")
-        << "is 420 x 50 pixels with no day preview at x 4, y 3; day patterns";
-    const QString notPicture = QStringLiteral("is not a BMP or PNG picture that can be read; ");
-    QTest::newRow("empty file") << false << QByteArray() << notPicture + "day patterns";
-    QTest::newRow("a pattern file") << true << QByteArray("GBD\r\n00000000\r\n") << notPicture + "big digits";
-    QImage jpeg(409, 36, QImage::Format_RGB32);
-    jpeg.fill(Qt::white);
-    QTest::newRow("a JPEG picture") << false << Encoded(jpeg, "JPG") << notPicture + "day patterns";
-    QTest::newRow("a BMP header alone") << false << Encoded(jpeg, "BMP").left(54) << notPicture + "day patterns";
-    // Headers that claim more than the file holds: refused before the decoder allocates or fills it.
-    QByteArray longChunk = blank(409, 36);
-    const qsizetype dataChunk = longChunk.indexOf("IDAT");
-    QVERIFY(dataChunk >= 4);
-    longChunk.replace(dataChunk - 4, 4, QByteArray("\x7F\xFF\xFF\xF0", 4));
-    QTest::newRow("a PNG chunk of 2 GB") << false << longChunk << notPicture + "day patterns";
-    QByteArray tallBmp = Encoded(jpeg, "BMP");
-    tallBmp.replace(22, 2, QByteArray("\x00\x10", 2));
-    QTest::newRow("a BMP of 4096 rows holding 36") << false << tallBmp << notPicture + "day patterns";
-}
-
-void TestPictureImport::refusedPictures()
-{
-    QFETCH(bool, digits);
-    QFETCH(QByteArray, picture);
-    QFETCH(QString, start);
-
-    const QString message = Message(picture, digits);
-    QVERIFY2(message.startsWith(start), qPrintable(message));
-    QVERIFY(message.endsWith(QString::fromStdString(
-        kalivo::PictureSizesText(digits ? kalivo::TPictureKind::Digits : kalivo::TPictureKind::Days))));
-}
-
-void TestPictureImport::cutPicturesAreRefused_data()
-{
-    QTest::addColumn<bool>("digits");
-    QTest::addColumn<QByteArray>("picture");
-
-    for (bool digits : {false, true})
-        for (const char* format : {"BMP", "PNG"}) {
-            const QByteArray whole = Encoded(PaintLcd(PreviewOf(Distinct(digits)), 4, 7), format);
-            QVERIFY(Message(whole, digits).isEmpty());
-            for (qsizetype cut : {qsizetype(1), qsizetype(30), whole.size() / 2, whole.size() - 16, whole.size() - 1})
-                QTest::addRow("%s, %s without its last %lld bytes", digits ? "digits" : "days", format,
-                              static_cast<long long>(cut))
-                    << digits << whole.left(whole.size() - cut);
-        }
-}
-
-void TestPictureImport::cutPicturesAreRefused()
-{
-    QFETCH(bool, digits);
-    QFETCH(QByteArray, picture);
-
-    QVERIFY(Message(picture, digits).startsWith(QStringLiteral("is not a BMP or PNG picture")));
-}
-
-void TestPictureImport::picturesInflatingPastTheirRows_data()
-{
-    QTest::addColumn<QByteArray>("picture");
-    QTest::addColumn<bool>("refused");
-
-    const auto zeros = [](const kalivo::TPngShape& shape, std::uint64_t inflated) {
-        const std::vector<std::uint8_t> png = kalivo::ZeroPng(shape, inflated);
-        return QByteArray(reinterpret_cast<const char*>(png.data()), static_cast<qsizetype>(png.size()));
-    };
+    using kalivo::ZeroPng;
     // One pixel a dot of the days, 102 x 5: five rows of a filter byte and 102 pixels.
     const kalivo::TPngShape rgba{102, 5};
-    QTest::newRow("RGBA, its rows") << zeros(rgba, 5 * (1 + 102 * 4)) << false;
-    QTest::newRow("RGBA, a byte more") << zeros(rgba, 5 * (1 + 102 * 4) + 1) << true;
-    QTest::newRow("RGBA, 64 MiB") << zeros(rgba, 64 << 20) << true;
-    QTest::newRow("RGBA, 512 MiB") << zeros(rgba, 512 << 20) << true;
     // Seven passes of 13 x 1, 13 x 1, 26 x 1, 25 x 2, 51 x 1, 51 x 3 and 102 x 2 pixels.
     const kalivo::TPngShape interlaced{102, 5, 8, 6, true};
-    QTest::newRow("interlaced RGBA, its passes' rows") << zeros(interlaced, 2051) << false;
-    QTest::newRow("interlaced RGBA, a byte more") << zeros(interlaced, 2052) << true;
     const kalivo::TPngShape deep{102, 5, 16, 6};
-    QTest::newRow("16-bit RGBA, its rows") << zeros(deep, 5 * (1 + 102 * 8)) << false;
-    QTest::newRow("16-bit RGBA, a byte more") << zeros(deep, 5 * (1 + 102 * 8) + 1) << true;
     const kalivo::TPngShape bits{102, 5, 1, 3};
-    QTest::newRow("1-bit palette, its rows") << zeros(bits, 5 * (1 + 13)) << false;
-    QTest::newRow("1-bit palette, a byte more") << zeros(bits, 5 * (1 + 13) + 1) << true;
-    QTest::newRow("1-bit palette, a byte short") << zeros(bits, 5 * (1 + 13) - 1) << true;
+    return {
+        {"Rgba_ItsRows", ZeroPng(rgba, 5 * (1 + 102 * 4)), false},
+        {"Rgba_AByteMore", ZeroPng(rgba, 5 * (1 + 102 * 4) + 1), true},
+        {"Rgba_64MiB", ZeroPng(rgba, 64 << 20), true},
+        {"Rgba_512MiB", ZeroPng(rgba, 512 << 20), true},
+        {"InterlacedRgba_ItsPassesRows", ZeroPng(interlaced, 2051), false},
+        {"InterlacedRgba_AByteMore", ZeroPng(interlaced, 2052), true},
+        {"Rgba16Bit_ItsRows", ZeroPng(deep, 5 * (1 + 102 * 8)), false},
+        {"Rgba16Bit_AByteMore", ZeroPng(deep, 5 * (1 + 102 * 8) + 1), true},
+        {"Palette1Bit_ItsRows", ZeroPng(bits, 5 * (1 + 13)), false},
+        {"Palette1Bit_AByteMore", ZeroPng(bits, 5 * (1 + 13) + 1), true},
+        {"Palette1Bit_AByteShort", ZeroPng(bits, 5 * (1 + 13) - 1), true},
+    };
 }
+
+class PicturesInflatingPastTheirRows : public testing::TestWithParam<TInflatingCase> {};
 
 // Pixel data that inflates past what the picture's size needs is refused as soon as it passes
 // that: a file of a megabyte would otherwise take a gigabyte.
-void TestPictureImport::picturesInflatingPastTheirRows()
+TEST_P(PicturesInflatingPastTheirRows, AreRefused)
 {
-    QFETCH(QByteArray, picture);
-    QFETCH(bool, refused);
-
-    const QString message = Message(picture, false);
-    QCOMPARE(message.startsWith(QStringLiteral("is not a BMP or PNG picture that can be read")), refused);
-    QCOMPARE(message.isEmpty(), !refused);
+    const std::string message = Message(GetParam().Picture, false);
+    EXPECT_EQ(StartsWith(message, "is not a BMP or PNG picture that can be read"), GetParam().Refused) << message;
+    EXPECT_EQ(message.empty(), !GetParam().Refused);
 }
 
-void TestPictureImport::sizesTextNamesEverySizeRead()
+INSTANTIATE_TEST_SUITE_P(PictureImport, PicturesInflatingPastTheirRows, testing::ValuesIn(InflatingCases()),
+                         NameOf<TInflatingCase>);
+
+TEST(PictureImport, SizesTextNamesEverySizeRead)
 {
-    QCOMPARE(QString::fromStdString(kalivo::PictureSizesText(kalivo::TPictureKind::Days)),
-             QStringLiteral("day patterns are read from a BMP or PNG picture of 409 x 36 pixels (the day preview), of at "
-                            "least 413 x 39 pixels with the day preview at x 4, y 3 (its window saved with S), or of "
-                            "102 x 5 pixels (one pixel a dot, dark is lit)"));
-    QCOMPARE(QString::fromStdString(kalivo::PictureSizesText(kalivo::TPictureKind::Digits)),
-             QStringLiteral("big digits are read from a BMP or PNG picture of 357 x 78 pixels (the digit preview), of at "
-                            "least 361 x 81 pixels with the digit preview at x 4, y 3 (its window saved with S), or of "
-                            "89 x 11 pixels (one pixel a dot, dark is lit)"));
+    EXPECT_EQ(kalivo::PictureSizesText(kalivo::TPictureKind::Days),
+              "day patterns are read from a BMP or PNG picture of 409 x 36 pixels (the day preview), of at "
+              "least 413 x 39 pixels with the day preview at x 4, y 3 (its window saved with S), or of "
+              "102 x 5 pixels (one pixel a dot, dark is lit)");
+    EXPECT_EQ(kalivo::PictureSizesText(kalivo::TPictureKind::Digits),
+              "big digits are read from a BMP or PNG picture of 357 x 78 pixels (the digit preview), of at "
+              "least 361 x 81 pixels with the digit preview at x 4, y 3 (its window saved with S), or of "
+              "89 x 11 pixels (one pixel a dot, dark is lit)");
 }
 
-QTEST_MAIN(TestPictureImport)
-#include "tst_PictureImport.moc"
+} // namespace

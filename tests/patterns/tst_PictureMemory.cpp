@@ -5,14 +5,19 @@
 #include "patterns/PictureImport.h"
 #include "tools/ZeroPng.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -22,6 +27,12 @@ constexpr std::size_t kMiB = std::size_t{1} << 20;
 // Everything the decoding of one picture may take, the file's own bytes included.
 constexpr std::size_t kPeakLimit = 256 * kMiB;
 
+struct TDecodeRun {
+    bool Decoded = false;
+    std::size_t Growth = 0; // of the resident memory, from the start to its peak
+};
+
+#ifndef _WIN32
 // A field of /proc/self/status in bytes ("VmRSS", "VmHWM": resident now, and at most).
 [[nodiscard]] std::size_t StatusBytes(const std::string& field)
 {
@@ -31,13 +42,9 @@ constexpr std::size_t kPeakLimit = 256 * kMiB;
         if (name == field + ":" && status >> kib)
             return kib * 1024;
     }
-    qFatal("no %s in /proc/self/status", field.c_str());
+    std::cerr << "no " << field << " in /proc/self/status\n";
+    std::abort();
 }
-
-struct TDecodeRun {
-    bool Decoded = false;
-    std::size_t Growth = 0; // of the resident memory, from the start to its peak
-};
 
 [[nodiscard]] std::optional<TDecodeRun> DecodeInChild(const Bytes& picture)
 {
@@ -64,6 +71,7 @@ struct TDecodeRun {
         waitpid(child, &status, 0);
     return received && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::optional(run) : std::nullopt;
 }
+#endif
 
 // The rows of a picture without interlacing: a filter byte each, then its pixels.
 [[nodiscard]] std::uint64_t RowsOf(const kalivo::TPngShape& shape, int bytesPerPixel)
@@ -77,60 +85,89 @@ struct TDecodeRun {
     return kalivo::EncodeBmp(pixels);
 }
 
-} // namespace
-
-Q_DECLARE_METATYPE(Bytes)
-
-class TestPictureMemory : public QObject {
-    Q_OBJECT
-private slots:
-    void decodingStaysWithinItsBound_data();
-    void decodingStaysWithinItsBound();
+struct TBoundCase {
+    const char* Name;
+    // Made when the case runs, so that listing or skipping the cases builds none of the pictures.
+    Bytes (*Picture)();
+    bool Decoded;
 };
 
-void TestPictureMemory::decodingStaysWithinItsBound_data()
+[[nodiscard]] std::vector<TBoundCase> BoundCases()
 {
-    QTest::addColumn<Bytes>("picture");
-    QTest::addColumn<bool>("decoded");
-
-    const kalivo::TPngShape dots{102, 5};
-    QTest::newRow("102 x 5 pixels inflating to 512 MiB") << kalivo::ZeroPng(dots, 512 * kMiB) << false;
-    const kalivo::TPngShape interlaced{102, 5, 8, 6, true};
-    QTest::newRow("interlaced, inflating to 512 MiB") << kalivo::ZeroPng(interlaced, 512 * kMiB) << false;
-    const kalivo::TPngShape largest{4096, 4096};
-    QTest::newRow("the most pixels, RGBA") << kalivo::ZeroPng(largest, RowsOf(largest, 4)) << true;
-    const kalivo::TPngShape grey{4096, 4096, 8, 0};
-    QTest::newRow("the most pixels, grey") << kalivo::ZeroPng(grey, RowsOf(grey, 1)) << true;
-    const kalivo::TPngShape palette{4096, 4096, 8, 3};
-    QTest::newRow("the most pixels, palette") << kalivo::ZeroPng(palette, RowsOf(palette, 1)) << true;
-    const kalivo::TPngShape column{1, 1 << 24};
-    QTest::newRow("the most pixels, one a row") << kalivo::ZeroPng(column, RowsOf(column, 4)) << true;
-    const kalivo::TPngShape deep{4096, 2559, 16, 6};
-    QTest::newRow("16-bit RGBA, the most bytes inflated") << kalivo::ZeroPng(deep, RowsOf(deep, 8)) << true;
-    const kalivo::TPngShape deeper{4096, 2560, 16, 6};
-    QTest::newRow("16-bit RGBA, more bytes inflated") << kalivo::ZeroPng(deeper, RowsOf(deeper, 8)) << false;
-    // The largest file: its data stored uncompressed, so the decoder holds it, what it inflates to
-    // and the pixels at once.
-    const kalivo::TPngShape stored{4096, 2000, 16, 6};
-    QTest::newRow("16-bit RGBA, uncompressed, 62 MiB") << kalivo::ZeroPng(stored, RowsOf(stored, 8), true) << true;
-    QTest::newRow("the most pixels, 24-bit BMP") << LargestBmp() << true;
+    using kalivo::TPngShape;
+    using kalivo::ZeroPng;
+    return {
+        {"Pixels102x5InflatingTo512MiB", [] { return ZeroPng(TPngShape{102, 5}, 512 * kMiB); }, false},
+        {"InterlacedInflatingTo512MiB", [] { return ZeroPng(TPngShape{102, 5, 8, 6, true}, 512 * kMiB); }, false},
+        {"TheMostPixels_Rgba",
+         [] {
+             const TPngShape largest{4096, 4096};
+             return ZeroPng(largest, RowsOf(largest, 4));
+         },
+         true},
+        {"TheMostPixels_Grey",
+         [] {
+             const TPngShape grey{4096, 4096, 8, 0};
+             return ZeroPng(grey, RowsOf(grey, 1));
+         },
+         true},
+        {"TheMostPixels_Palette",
+         [] {
+             const TPngShape palette{4096, 4096, 8, 3};
+             return ZeroPng(palette, RowsOf(palette, 1));
+         },
+         true},
+        {"TheMostPixels_OneARow",
+         [] {
+             const TPngShape column{1, 1 << 24};
+             return ZeroPng(column, RowsOf(column, 4));
+         },
+         true},
+        {"Rgba16Bit_TheMostBytesInflated",
+         [] {
+             const TPngShape deep{4096, 2559, 16, 6};
+             return ZeroPng(deep, RowsOf(deep, 8));
+         },
+         true},
+        {"Rgba16Bit_MoreBytesInflated",
+         [] {
+             const TPngShape deeper{4096, 2560, 16, 6};
+             return ZeroPng(deeper, RowsOf(deeper, 8));
+         },
+         false},
+        // The largest file: its data stored uncompressed, so the decoder holds it, what it inflates to
+        // and the pixels at once.
+        {"Rgba16Bit_Uncompressed_62MiB",
+         [] {
+             const TPngShape stored{4096, 2000, 16, 6};
+             return ZeroPng(stored, RowsOf(stored, 8), true);
+         },
+         true},
+        {"TheMostPixels_24BitBmp", LargestBmp, true},
+    };
 }
 
-void TestPictureMemory::decodingStaysWithinItsBound()
+class DecodingStaysWithinItsBound : public testing::TestWithParam<TBoundCase> {};
+
+TEST_P(DecodingStaysWithinItsBound, InAChild)
 {
-    QFETCH(Bytes, picture);
-    QFETCH(bool, decoded);
 #ifdef __SANITIZE_ADDRESS__
     // The sanitizer's shadow memory and its quarantine of freed blocks swell what is resident.
-    QSKIP("resident memory is not measured under AddressSanitizer");
+    GTEST_SKIP() << "resident memory is not measured under AddressSanitizer";
 #endif
-    QVERIFY(picture.size() <= kalivo::kMaxPictureFileSize);
+#ifdef _WIN32
+    GTEST_SKIP() << "the decoding is measured in a forked child's resident memory, which Windows has no fork for";
+#else
+    const Bytes picture = GetParam().Picture();
+    ASSERT_LE(picture.size(), kalivo::kMaxPictureFileSize);
     const std::optional<TDecodeRun> run = DecodeInChild(picture);
-    QVERIFY(run);
-    QVERIFY2(run->Growth + picture.size() < kPeakLimit,
-             qPrintable(QStringLiteral("%1 MiB").arg((run->Growth + picture.size()) / kMiB)));
-    QCOMPARE(run->Decoded, decoded);
+    ASSERT_TRUE(run);
+    EXPECT_LT(run->Growth + picture.size(), kPeakLimit) << (run->Growth + picture.size()) / kMiB << " MiB";
+    EXPECT_EQ(run->Decoded, GetParam().Decoded);
+#endif
 }
 
-QTEST_APPLESS_MAIN(TestPictureMemory)
-#include "tst_PictureMemory.moc"
+INSTANTIATE_TEST_SUITE_P(PictureMemory, DecodingStaysWithinItsBound, testing::ValuesIn(BoundCases()),
+                         [](const testing::TestParamInfo<TBoundCase>& info) { return std::string(info.param.Name); });
+
+} // namespace

@@ -1,160 +1,185 @@
 #include "PatternText.h"
+#include "core/TempFolder.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "patterns/TextLines.h"
 #include "wristapp/FileIo.h"
 
-#include <QElapsedTimer>
-#include <QFile>
-#include <QList>
-#include <QTemporaryDir>
-#include <QTest>
+#include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
 // The bytes this process has read from files so far, where the system counts them.
-[[nodiscard]] std::optional<qint64> BytesReadSoFar()
+[[nodiscard]] std::optional<std::int64_t> BytesReadSoFar()
 {
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
+    std::ifstream io("/proc/self/io");
+    if (!io)
         return std::nullopt;
-    const QByteArray counts = io.readAll();
-    const qsizetype at = counts.indexOf("rchar: ");
-    bool read = false;
-    const qint64 count = counts.mid(at + 7, counts.indexOf('\n', at) - at - 7).toLongLong(&read);
-    return at >= 0 && read ? std::optional(count) : std::nullopt;
+    const std::string counts{std::istreambuf_iterator<char>(io), std::istreambuf_iterator<char>()};
+    const std::size_t at = counts.find("rchar: ");
+    if (at == std::string::npos)
+        return std::nullopt;
+    try {
+        return std::stoll(counts.substr(at + 7));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
-} // namespace
+[[nodiscard]] std::size_t CountOf(const std::string& text, char c)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
+}
 
-class TestTextLines : public QObject {
-    Q_OBJECT
+template <typename T>
+[[nodiscard]] std::string NameOf(const testing::TestParamInfo<T>& info)
+{
+    return info.param.Name;
+}
 
-private slots:
-    void lines_data();
-    void lines();
-    void leadingLines_data();
-    void leadingLines();
-    void hugeFileReadsOnlyItsLeadingLines_data();
-    void hugeFileReadsOnlyItsLeadingLines();
+struct TLinesCase {
+    const char* Name;
+    std::string Text;
+    std::vector<std::string> Expected;
 };
 
-void TestTextLines::lines_data()
+[[nodiscard]] std::vector<TLinesCase> LinesCases()
 {
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QList<QByteArray>>("expected");
-
-    QTest::newRow("CR LF ends") << QByteArray("ab\r\ncd\r\n") << QList<QByteArray>{"ab", "cd"};
-    QTest::newRow("LF ends") << QByteArray("ab\ncd\n") << QList<QByteArray>{"ab", "cd"};
-    QTest::newRow("last line without end") << QByteArray("ab\r\ncd") << QList<QByteArray>{"ab", "cd"};
-    QTest::newRow("CR inside a line stays") << QByteArray("a\rb\r\n") << QList<QByteArray>{"a\rb"};
-    QTest::newRow("CR without LF at the end stays") << QByteArray("ab\r") << QList<QByteArray>{"ab\r"};
-    QTest::newRow("only CR before LF dropped") << QByteArray("ab\r\r\n") << QList<QByteArray>{"ab\r"};
-    QTest::newRow("empty lines") << QByteArray("\r\n\nx\r\n") << QList<QByteArray>{"", "", "x"};
-    QTest::newRow("empty text") << QByteArray() << QList<QByteArray>{};
+    return {
+        {"CrLfEnds", "ab\r\ncd\r\n", {"ab", "cd"}},
+        {"LfEnds", "ab\ncd\n", {"ab", "cd"}},
+        {"LastLineWithoutEnd", "ab\r\ncd", {"ab", "cd"}},
+        {"CrInsideALineStays", "a\rb\r\n", {"a\rb"}},
+        {"CrWithoutLfAtTheEndStays", "ab\r", {"ab\r"}},
+        {"OnlyCrBeforeLfDropped", "ab\r\r\n", {"ab\r"}},
+        {"EmptyLines", "\r\n\nx\r\n", {"", "", "x"}},
+        {"EmptyText", "", {}},
+    };
 }
 
-void TestTextLines::lines()
-{
-    QFETCH(QByteArray, text);
-    QFETCH(QList<QByteArray>, expected);
+class Lines : public testing::TestWithParam<TLinesCase> {};
 
-    kalivo::TTextLines lines(View(text));
-    for (const QByteArray& line : expected)
-        QCOMPARE(QByteArray::fromStdString(std::string(lines.Next())), line);
+TEST_P(Lines, SplitAtTheirEnds)
+{
+    kalivo::TTextLines lines(GetParam().Text);
+    for (const std::string& line : GetParam().Expected)
+        EXPECT_EQ(std::string(lines.Next()), line);
     for (int pastEnd = 0; pastEnd < 3; ++pastEnd)
-        QVERIFY(lines.Next().empty());
+        EXPECT_TRUE(lines.Next().empty());
 }
 
-void TestTextLines::leadingLines_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<int>("lines");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<QByteArray>("kept");
+INSTANTIATE_TEST_SUITE_P(TextLines, Lines, testing::ValuesIn(LinesCases()), NameOf<TLinesCase>);
 
-    QTest::newRow("short lines whole") << QByteArray("ab\r\ncd\r\nef\r\n") << 2 << 4 << QByteArray("ab\r\ncd\r\n");
-    QTest::newRow("long lines cut past the width") << QByteArray("abcdefgh\nijklmnop\n") << 2 << 3
-                                                   << QByteArray("abcd\nijkl\n");
-    QTest::newRow("CR of a line that just fits kept") << QByteArray("abc\r\nd\r\n") << 2 << 3
-                                                      << QByteArray("abc\r\nd\r\n");
-    QTest::newRow("text ends first") << QByteArray("ab\ncd") << 5 << 4 << QByteArray("ab\ncd");
-    QTest::newRow("no line end at all") << QByteArray(1000, 'x') << 3 << 8 << QByteArray(9, 'x');
-    QTest::newRow("empty lines count") << QByteArray("\n\n\nx\n") << 2 << 8 << QByteArray("\n\n");
-    const qsizetype limit = static_cast<qsizetype>(kalivo::kPatternTextLimit);
-    QTest::newRow("lines past the first MiB unread")
-        << QByteArray(limit - 2, 'x') + "\nab\ncd\n" << 3 << 4 << QByteArray("xxxxx\na");
+struct TLeadingCase {
+    const char* Name;
+    std::string Text;
+    int Lines;
+    int Width;
+    std::string Kept;
+};
+
+[[nodiscard]] std::vector<TLeadingCase> LeadingCases()
+{
+    const std::size_t limit = kalivo::kPatternTextLimit;
+    return {
+        {"ShortLinesWhole", "ab\r\ncd\r\nef\r\n", 2, 4, "ab\r\ncd\r\n"},
+        {"LongLinesCutPastTheWidth", "abcdefgh\nijklmnop\n", 2, 3, "abcd\nijkl\n"},
+        {"CrOfALineThatJustFitsKept", "abc\r\nd\r\n", 2, 3, "abc\r\nd\r\n"},
+        {"TextEndsFirst", "ab\ncd", 5, 4, "ab\ncd"},
+        {"NoLineEndAtAll", std::string(1000, 'x'), 3, 8, std::string(9, 'x')},
+        {"EmptyLinesCount", "\n\n\nx\n", 2, 8, "\n\n"},
+        {"LinesPastTheFirstMiBUnread", std::string(limit - 2, 'x') + "\nab\ncd\n", 3, 4, "xxxxx\na"},
+    };
 }
 
-void TestTextLines::leadingLines()
-{
-    QFETCH(QByteArray, text);
-    QFETCH(int, lines);
-    QFETCH(int, width);
-    QFETCH(QByteArray, kept);
+class LeadingLines : public testing::TestWithParam<TLeadingCase> {};
 
+TEST_P(LeadingLines, KeepTheSameTextWhateverThePieces)
+{
+    const TLeadingCase& c = GetParam();
     // Whatever the pieces, the same text is kept, and nothing is wanted once the lines are whole.
-    for (const int piece : {1, 2, 3, 7, 4096}) {
-        kalivo::TLeadingLines leading({std::size_t(lines), std::size_t(width)});
+    for (const std::size_t piece : {1, 2, 3, 7, 4096}) {
+        SCOPED_TRACE(piece);
+        kalivo::TLeadingLines leading({std::size_t(c.Lines), std::size_t(c.Width)});
         bool wanted = true;
-        for (qsizetype at = 0; at < text.size() && wanted; at += piece)
-            wanted = leading.Add(View(text.mid(at, piece)));
-        QCOMPARE(QByteArray::fromStdString(leading.Text()), kept);
-        QCOMPARE(wanted, kept.count('\n') < lines && text.size() < qsizetype(kalivo::kPatternTextLimit));
+        for (std::size_t at = 0; at < c.Text.size() && wanted; at += piece)
+            wanted = leading.Add(std::string_view(c.Text).substr(at, piece));
+        EXPECT_EQ(leading.Text(), c.Kept);
+        EXPECT_EQ(wanted, CountOf(c.Kept, '\n') < std::size_t(c.Lines) && c.Text.size() < kalivo::kPatternTextLimit);
     }
 }
 
-void TestTextLines::hugeFileReadsOnlyItsLeadingLines_data()
-{
-    QTest::addColumn<QByteArray>("lines");
-    QTest::addColumn<bool>("digits");
+INSTANTIATE_TEST_SUITE_P(TextLines, LeadingLines, testing::ValuesIn(LeadingCases()), NameOf<TLeadingCase>);
 
-    QList<QByteArray> days{"GDW2"};
+struct THugeCase {
+    const char* Name;
+    std::string Lines;
+    bool Digits;
+};
+
+[[nodiscard]] std::vector<THugeCase> HugeCases()
+{
+    std::vector<std::string> days{"GDW2"};
     for (int day = 0; day < 7; ++day)
-        days += QByteArray("1F").repeated(day + 1);
-    QList<QByteArray> digits{"GBD1"};
+        days.push_back(Repeated("1F", day + 1));
+    std::vector<std::string> digits{"GBD1"};
     for (int digit = 0; digit < 10; ++digit) {
         for (int row = 0; row < 11; ++row)
-            digits += row == digit ? "########" : "#.......";
-        digits += "";
+            digits.emplace_back(row == digit ? "########" : "#.......");
+        digits.emplace_back();
     }
-    QTest::newRow("day-of-week file") << JoinLines(days) << false;
-    QTest::newRow("big-digit file") << JoinLines(digits) << true;
-    QTest::newRow("day-of-week file without a line feed") << QByteArray("1F1F1F") << false;
-    QTest::newRow("big-digit file without a line feed") << QByteArray("GBD1") << true;
+    return {
+        {"DayOfWeekFile", JoinLines(days), false},
+        {"BigDigitFile", JoinLines(digits), true},
+        {"DayOfWeekFileWithoutALineFeed", "1F1F1F", false},
+        {"BigDigitFileWithoutALineFeed", "GBD1", true},
+    };
 }
 
-void TestTextLines::hugeFileReadsOnlyItsLeadingLines()
+class HugeFile : public testing::TestWithParam<THugeCase> {};
+
+TEST_P(HugeFile, ReadsOnlyItsLeadingLines)
 {
-    QFETCH(QByteArray, lines);
-    QFETCH(bool, digits);
-
+    const THugeCase& c = GetParam();
     // The pattern lines, then a gibibyte without a line end (a sparse file, so it costs no disk).
-    QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("huge")));
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(lines) == lines.size());
-    QVERIFY(file.resize(qint64(1) << 30));
-    file.close();
+    const TTempFolder dir;
+    const std::filesystem::path file = WriteBytes(dir.File("huge"), Text(c.Lines));
+    {
+        // A zero written at the last place: the file system leaves the bytes before it as a hole,
+        // where MinGW's resize_file refuses to grow a file under wine.
+        std::fstream huge(file, std::ios::binary | std::ios::in | std::ios::out);
+        huge.seekp((std::streamoff{1} << 30) - 1);
+        huge.put('\0');
+        ASSERT_TRUE(huge.flush());
+    }
+    ASSERT_EQ(std::filesystem::file_size(file), std::uintmax_t{1} << 30);
 
-    QElapsedTimer timer;
-    timer.start();
-    const std::optional<qint64> readBefore = BytesReadSoFar();
-    const auto text = kalivo::TryReadLeadingLines(std::filesystem::path(file.fileName().toStdU16String()),
-                                                  digits ? kalivo::kBigLinesNeeded : kalivo::kDowLinesNeeded);
-    const std::optional<qint64> readAfter = BytesReadSoFar();
-    QVERIFY(timer.elapsed() < 1000);
-    if (readBefore && readAfter)
-        QVERIFY2(*readAfter - *readBefore <= 2 * qint64(kalivo::kPatternTextLimit),
-                 qPrintable(QString::number(*readAfter - *readBefore)));
-    QVERIFY(text);
-    if (digits)
-        QCOMPARE(kalivo::ParseBigPatternFile(*text), kalivo::ParseBigPatternFile(View(lines)));
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<std::int64_t> readBefore = BytesReadSoFar();
+    const auto text =
+        kalivo::TryReadLeadingLines(file, c.Digits ? kalivo::kBigLinesNeeded : kalivo::kDowLinesNeeded);
+    const std::optional<std::int64_t> readAfter = BytesReadSoFar();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    if (readBefore && readAfter) {
+        EXPECT_LE(*readAfter - *readBefore, 2 * std::int64_t(kalivo::kPatternTextLimit));
+    }
+    ASSERT_TRUE(text);
+    if (c.Digits)
+        EXPECT_EQ(kalivo::ParseBigPatternFile(*text), kalivo::ParseBigPatternFile(c.Lines));
     else
-        QCOMPARE(kalivo::ParseDowPatternFile(*text), kalivo::ParseDowPatternFile(View(lines)));
+        EXPECT_EQ(kalivo::ParseDowPatternFile(*text), kalivo::ParseDowPatternFile(c.Lines));
 }
 
-QTEST_APPLESS_MAIN(TestTextLines)
-#include "tst_TextLines.moc"
+INSTANTIATE_TEST_SUITE_P(TextLines, HugeFile, testing::ValuesIn(HugeCases()), NameOf<THugeCase>);
+
+} // namespace

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 
+#include "core/DotPatterns.h"
 #include "lcd/LcdMatrix.h"
 #include "lcd/window/TLcd.h"
 #include "lcd/window/TPicture.h"
@@ -31,25 +32,4 @@
 [[nodiscard]] inline kalivo::TLcdMatrix ShownDots(const TLcd& lcd)
 {
     return ShownDots(lcd.Picture()->Image(), lcd.Matrix().Columns(), lcd.Matrix().Rows());
-}
-
-[[nodiscard]] inline int LitCount(const kalivo::TLcdMatrix& dots)
-{
-    int lit = 0;
-    for (int c = 0; c < dots.Columns(); ++c)
-        for (int r = 0; r < dots.Rows(); ++r)
-            lit += dots.GetDot(c, r) ? 1 : 0;
-    return lit;
-}
-
-// A pattern with no symmetry, so that every shift and rotation changes it.
-[[nodiscard]] inline kalivo::TLcdMatrix Asymmetric(int columns, int rows)
-{
-    kalivo::TLcdMatrix dots(columns, rows);
-    for (int c = 0; c < columns; ++c)
-        for (int r = 0; r < rows; ++r)
-            dots.SetDot(c, r, (c * 3 + r * r + c * r) % 5 == 0 && !(c == columns - 1 && r == rows - 1));
-    dots.SetDot(0, 0, true);
-    dots.SetDot(columns - 1, 0, false);
-    return dots;
 }

@@ -5,11 +5,10 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QStringList>
 
+#include "core/ConvertedPictures.h"
 #include "lcd/LcdMatrix.h"
 #include "patterns/PreviewLayout.h"
 
@@ -63,38 +62,12 @@
     return bytes;
 }
 
-[[nodiscard]] inline bool HaveConvert()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("convert")).isEmpty();
-}
-
-// ImageMagick draws the dots into OUT (its extension and any "BMP3:"-like prefix choose the format):
-// a sheet of 4 x 7 cells on light grey grid lines, or with `onePixel` one pixel a dot, on white.
+// ImageMagick draws the dots into OUT, as its Qt-free maker does (see core/ConvertedPictures.h).
 inline void ConvertDots(const kalivo::TLcdMatrix& dots, bool onePixel, const QString& out,
                         const QStringList& options = {})
 {
-    const int cellWidth = onePixel ? 1 : 4;
-    const int cellHeight = onePixel ? 1 : 7;
-    const int border = onePixel ? 0 : 1;
-    QStringList arguments{QStringLiteral("-size"),
-                          QStringLiteral("%1x%2").arg(cellWidth * dots.Columns() + border).arg(cellHeight * dots.Rows() + border),
-                          onePixel ? QStringLiteral("xc:white") : QStringLiteral("xc:#c8c8c8")};
-    const auto fill = [&](const QString& colour, bool lit) {
-        arguments << QStringLiteral("-fill") << colour;
-        for (int c = 0; c < dots.Columns(); ++c)
-            for (int r = 0; r < dots.Rows(); ++r)
-                if (dots.GetDot(c, r) == lit && (lit || !onePixel)) {
-                    const int x = c * cellWidth + border;
-                    const int y = r * cellHeight + border;
-                    arguments << QStringLiteral("-draw")
-                              << QStringLiteral("rectangle %1,%2 %3,%4").arg(x).arg(y).arg(x + cellWidth - 1 - border).arg(y + cellHeight - 1 - border);
-                }
-    };
-    fill(QStringLiteral("#f0f0e8"), false);
-    fill(QStringLiteral("#101010"), true);
-    arguments << options << out;
-    QProcess convert;
-    convert.start(QStringLiteral("convert"), arguments);
-    if (!convert.waitForFinished(60000) || convert.exitCode() != 0)
-        qFatal("convert failed: %s", convert.readAllStandardError().constData());
+    std::vector<std::string> arguments;
+    for (const QString& option : options)
+        arguments.push_back(option.toStdString());
+    ConvertDots(dots, onePixel, out.toStdString(), arguments);
 }

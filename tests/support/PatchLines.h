@@ -1,12 +1,14 @@
 #pragma once
 
+#include "core/PatchLines.h"
+
 #include <QString>
 #include <QStringList>
 
-// The message-list lines of a complete patch, in their order.
-inline const QString kDaysLine = QStringLiteral("[i] Common part patched with custom Day of week :-)");
-inline const QString kJulianLine = QStringLiteral("[i] Common part patched with custom Julian date letter :-)");
-inline const QString kWeekLine = QStringLiteral("[i] Common part patched with custom Week number letter :-)");
-inline const QString kCountLine = QStringLiteral("[i] Common part patched with the number selected watch :-)");
-inline const QString kDigitsLine = QStringLiteral("[i] Big digit watch patched :-)");
+// The message-list lines of a complete patch, in their order, as the window shows them.
+inline const QString kDaysLine = QString::fromStdString(patch_line::kDays);
+inline const QString kJulianLine = QString::fromStdString(patch_line::kJulian);
+inline const QString kWeekLine = QString::fromStdString(patch_line::kWeek);
+inline const QString kCountLine = QString::fromStdString(patch_line::kCount);
+inline const QString kDigitsLine = QString::fromStdString(patch_line::kDigits);
 inline const QStringList kPatchLines = {kDaysLine, kJulianLine, kWeekLine, kCountLine, kDigitsLine};

@@ -1,11 +1,13 @@
 #include "lcd/LcdMatrix.h"
 #include "wristapp/CodeBlocks.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 using kalivo::DayPatterns;
 using kalivo::DigitPatterns;
@@ -47,194 +49,199 @@ template <typename Patterns>
     return patterns;
 }
 
-} // namespace
-
-class TestCodeBlocks : public QObject {
-    Q_OBJECT
-
-private slots:
-    void columnByte_data();
-    void columnByte();
-    void dayBlockFill_data();
-    void dayBlockFill();
-    void dayBlockLayout_data();
-    void dayBlockLayout();
-    void digitBlockFill_data();
-    void digitBlockFill();
-    void digitBlockLayout_data();
-    void digitBlockLayout();
-    void digitColumnTopAndBottom();
-};
-
-void TestCodeBlocks::columnByte_data()
+// The row name of a table's case.
+template <typename Case>
+[[nodiscard]] std::string NameOf(const testing::TestParamInfo<Case>& info)
 {
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QList<int>>("litRows");
-    QTest::addColumn<int>("readBack");
-
-    QTest::newRow("none") << 0x00 << QList<int>{} << 0x00;
-    QTest::newRow("top only") << 0x01 << QList<int>{0} << 0x01;
-    QTest::newRow("bottom only") << 0x10 << QList<int>{4} << 0x10;
-    QTest::newRow("alternate") << 0x15 << QList<int>{0, 2, 4} << 0x15;
-    QTest::newRow("whole column") << 0x1F << QList<int>{0, 1, 2, 3, 4} << 0x1F;
-    QTest::newRow("upper bits ignored") << 0xFF << QList<int>{0, 1, 2, 3, 4} << 0x1F;
-    QTest::newRow("upper bits alone") << 0xE0 << QList<int>{} << 0x00;
+    return info.param.Name;
 }
 
-void TestCodeBlocks::columnByte()
-{
-    QFETCH(int, value);
-    QFETCH(QList<int>, litRows);
-    QFETCH(int, readBack);
+struct TColumnByte {
+    const char* Name;
+    int Value;
+    std::vector<int> LitRows;
+    int ReadBack;
+};
 
+class ColumnByte : public testing::TestWithParam<TColumnByte> {};
+
+TEST_P(ColumnByte, SetsAndReadsTheColumnAlone)
+{
+    const TColumnByte& param = GetParam();
     // Starts lit so that clearing shows too; the neighbours must keep their dots.
     constexpr int kColumn = 5;
     TLcdMatrix lcd(kDayColumns, kDayRows);
     LightAll(lcd);
-    kalivo::SetColLCD(lcd, kColumn, static_cast<std::uint8_t>(value));
+    kalivo::SetColLCD(lcd, kColumn, static_cast<std::uint8_t>(param.Value));
     for (int row = 0; row < kDayRows; ++row)
-        QCOMPARE(lcd.GetDot(kColumn, row), litRows.contains(row));
-    QCOMPARE(LitCount(lcd), (kDayColumns - 1) * kDayRows + static_cast<int>(litRows.size()));
-    QCOMPARE(kalivo::GetLCDCol(lcd, kColumn), readBack);
+        EXPECT_EQ(lcd.GetDot(kColumn, row),
+                  std::find(param.LitRows.begin(), param.LitRows.end(), row) != param.LitRows.end())
+            << "row " << row;
+    EXPECT_EQ(LitCount(lcd), (kDayColumns - 1) * kDayRows + static_cast<int>(param.LitRows.size()));
+    EXPECT_EQ(kalivo::GetLCDCol(lcd, kColumn), param.ReadBack);
 }
 
-void TestCodeBlocks::dayBlockFill_data()
+INSTANTIATE_TEST_SUITE_P(CodeBlocks, ColumnByte,
+                         testing::ValuesIn(std::vector<TColumnByte>{
+                             {"None", 0x00, {}, 0x00},
+                             {"TopOnly", 0x01, {0}, 0x01},
+                             {"BottomOnly", 0x10, {4}, 0x10},
+                             {"Alternate", 0x15, {0, 2, 4}, 0x15},
+                             {"WholeColumn", 0x1F, {0, 1, 2, 3, 4}, 0x1F},
+                             {"UpperBitsIgnored", 0xFF, {0, 1, 2, 3, 4}, 0x1F},
+                             {"UpperBitsAlone", 0xE0, {}, 0x00},
+                         }),
+                         NameOf<TColumnByte>);
+
+struct TDayFill {
+    const char* Name;
+    int Fill;
+    bool Lit;
+};
+
+class DayBlockFill : public testing::TestWithParam<TDayFill> {};
+
+TEST_P(DayBlockFill, OverwritesEveryColumn)
 {
-    QTest::addColumn<int>("fill");
-    QTest::addColumn<bool>("lit");
-
-    QTest::newRow("0x1F lights every dot") << 0x1F << true;
-    QTest::newRow("0xFF lights every dot") << 0xFF << true;
-    QTest::newRow("zeros clear every dot") << 0x00 << false;
-    QTest::newRow("upper bits alone clear every dot") << 0xE0 << false;
-}
-
-void TestCodeBlocks::dayBlockFill()
-{
-    QFETCH(int, fill);
-    QFETCH(bool, lit);
-
+    const TDayFill& param = GetParam();
     std::array<std::uint8_t, kDayBlockSize> block{};
-    block.fill(static_cast<std::uint8_t>(fill));
+    block.fill(static_cast<std::uint8_t>(param.Fill));
     // Starts from the opposite, so every column must be fully overwritten.
-    DayPatterns days = lit ? kalivo::BlankDays() : AllLit(kalivo::BlankDays());
+    DayPatterns days = param.Lit ? kalivo::BlankDays() : AllLit(kalivo::BlankDays());
     kalivo::DecodeDayBlock(block, days);
     for (const TLcdMatrix& day : days)
-        QCOMPARE(LitCount(day), lit ? kDayColumns * kDayRows : 0);
+        EXPECT_EQ(LitCount(day), param.Lit ? kDayColumns * kDayRows : 0);
 
     const auto encoded = kalivo::EncodeDayBlock(days);
-    QVERIFY(std::all_of(encoded.begin(), encoded.end(), [&](std::uint8_t b) { return b == (lit ? 0x1F : 0x00); }));
+    EXPECT_TRUE(std::all_of(encoded.begin(), encoded.end(),
+                            [&](std::uint8_t b) { return b == (param.Lit ? 0x1F : 0x00); }));
 }
 
-void TestCodeBlocks::dayBlockLayout_data()
+INSTANTIATE_TEST_SUITE_P(CodeBlocks, DayBlockFill,
+                         testing::ValuesIn(std::vector<TDayFill>{
+                             {"Fill0x1FLightsEveryDot", 0x1F, true},
+                             {"Fill0xFFLightsEveryDot", 0xFF, true},
+                             {"ZerosClearEveryDot", 0x00, false},
+                             {"UpperBitsAloneClearEveryDot", 0xE0, false},
+                         }),
+                         NameOf<TDayFill>);
+
+struct TDayDot {
+    const char* Name;
+    int Day;
+    int Column;
+};
+
+class DayBlockLayout : public testing::TestWithParam<TDayDot> {};
+
+TEST_P(DayBlockLayout, OneByteLightsOneColumnOfOneDay)
 {
-    QTest::addColumn<int>("day");
-    QTest::addColumn<int>("column");
-
-    QTest::newRow("Sunday, first column") << 0 << 0;
-    QTest::newRow("Sunday, last column") << 0 << 11;
-    QTest::newRow("Monday, first column") << 1 << 0;
-    QTest::newRow("Wednesday, middle") << 3 << 5;
-    QTest::newRow("Saturday, last column") << 6 << 11;
-}
-
-void TestCodeBlocks::dayBlockLayout()
-{
-    QFETCH(int, day);
-    QFETCH(int, column);
-
+    const TDayDot& param = GetParam();
     std::array<std::uint8_t, kDayBlockSize> block{};
-    block[static_cast<std::size_t>(kDayColumns * day + column)] = 0x11;
+    block[static_cast<std::size_t>(kDayColumns * param.Day + param.Column)] = 0x11;
     DayPatterns days = kalivo::BlankDays();
     kalivo::DecodeDayBlock(block, days);
     for (int d = 0; d < kDayCount; ++d) {
         const TLcdMatrix& lcd = days[static_cast<std::size_t>(d)];
-        QCOMPARE(LitCount(lcd), d == day ? 2 : 0);
+        EXPECT_EQ(LitCount(lcd), d == param.Day ? 2 : 0) << "day " << d;
     }
-    const TLcdMatrix& lcd = days[static_cast<std::size_t>(day)];
-    QVERIFY(lcd.GetDot(column, 0));
-    QVERIFY(lcd.GetDot(column, 4));
-    QCOMPARE(kalivo::EncodeDayBlock(days), block);
+    const TLcdMatrix& lcd = days[static_cast<std::size_t>(param.Day)];
+    EXPECT_TRUE(lcd.GetDot(param.Column, 0));
+    EXPECT_TRUE(lcd.GetDot(param.Column, 4));
+    EXPECT_EQ(kalivo::EncodeDayBlock(days), block);
 }
 
-void TestCodeBlocks::digitBlockFill_data()
+INSTANTIATE_TEST_SUITE_P(CodeBlocks, DayBlockLayout,
+                         testing::ValuesIn(std::vector<TDayDot>{
+                             {"SundayFirstColumn", 0, 0},
+                             {"SundayLastColumn", 0, 11},
+                             {"MondayFirstColumn", 1, 0},
+                             {"WednesdayMiddle", 3, 5},
+                             {"SaturdayLastColumn", 6, 11},
+                         }),
+                         NameOf<TDayDot>);
+
+struct TDigitFill {
+    const char* Name;
+    int UpperFill;
+    int LowerFill;
+    bool Lit;
+};
+
+class DigitBlockFill : public testing::TestWithParam<TDigitFill> {};
+
+TEST_P(DigitBlockFill, OverwritesEveryDigit)
 {
-    QTest::addColumn<int>("upperFill");
-    QTest::addColumn<int>("lowerFill");
-    QTest::addColumn<bool>("lit");
-
-    QTest::newRow("used bits light every dot") << 0x1F << 0x3F << true;
-    QTest::newRow("all bits light every dot") << 0xFF << 0xFF << true;
-    QTest::newRow("zeros clear every digit") << 0x00 << 0x00 << false;
-    QTest::newRow("unused bits alone clear every digit") << 0xE0 << 0xC0 << false;
-}
-
-void TestCodeBlocks::digitBlockFill()
-{
-    QFETCH(int, upperFill);
-    QFETCH(int, lowerFill);
-    QFETCH(bool, lit);
-
+    const TDigitFill& param = GetParam();
     std::array<std::uint8_t, kDigitBlockSize> block{};
-    std::fill(block.begin(), block.begin() + kLowerHalf, static_cast<std::uint8_t>(upperFill));
-    std::fill(block.begin() + kLowerHalf, block.end(), static_cast<std::uint8_t>(lowerFill));
+    std::fill(block.begin(), block.begin() + kLowerHalf, static_cast<std::uint8_t>(param.UpperFill));
+    std::fill(block.begin() + kLowerHalf, block.end(), static_cast<std::uint8_t>(param.LowerFill));
     DigitPatterns digits = AllLit(kalivo::BlankDigits());
     kalivo::DecodeDigitBlock(block, digits);
     for (const TLcdMatrix& digit : digits)
-        QCOMPARE(LitCount(digit), lit ? kDigitColumns * kDigitRows : 0);
+        EXPECT_EQ(LitCount(digit), param.Lit ? kDigitColumns * kDigitRows : 0);
 
     const auto encoded = kalivo::EncodeDigitBlock(digits);
     for (std::size_t offset = 0; offset < kDigitBlockSize; ++offset) {
         const int used = offset < kLowerHalf ? 0x1F : 0x3F;
-        QCOMPARE(encoded[offset], lit ? used : 0x00);
+        EXPECT_EQ(encoded[offset], param.Lit ? used : 0x00) << "offset " << offset;
     }
 }
 
-void TestCodeBlocks::digitBlockLayout_data()
+INSTANTIATE_TEST_SUITE_P(CodeBlocks, DigitBlockFill,
+                         testing::ValuesIn(std::vector<TDigitFill>{
+                             {"UsedBitsLightEveryDot", 0x1F, 0x3F, true},
+                             {"AllBitsLightEveryDot", 0xFF, 0xFF, true},
+                             {"ZerosClearEveryDigit", 0x00, 0x00, false},
+                             {"UnusedBitsAloneClearEveryDigit", 0xE0, 0xC0, false},
+                         }),
+                         NameOf<TDigitFill>);
+
+struct TDigitDot {
+    const char* Name;
+    int Digit;
+    int Column;
+    int Row;
+    int Offset;
+    int Value;
+};
+
+class DigitBlockLayout : public testing::TestWithParam<TDigitDot> {};
+
+TEST_P(DigitBlockLayout, OneDotIsOneBitOfOneByte)
 {
-    QTest::addColumn<int>("digit");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<int>("value");
-
-    QTest::newRow("digit 0, top left") << 0 << 0 << 0 << 0 << 0x01;
-    QTest::newRow("digit 3, row 4") << 3 << 2 << 4 << 26 << 0x10;
-    QTest::newRow("digit 3, row 5") << 3 << 2 << 5 << 106 << 0x01;
-    QTest::newRow("digit 9, bottom right") << 9 << 7 << 10 << 159 << 0x20;
-    QTest::newRow("digit 9, top right") << 9 << 7 << 0 << 79 << 0x01;
-    QTest::newRow("digit 1, row 8") << 1 << 0 << 8 << 88 << 0x08;
-}
-
-void TestCodeBlocks::digitBlockLayout()
-{
-    QFETCH(int, digit);
-    QFETCH(int, column);
-    QFETCH(int, row);
-    QFETCH(int, offset);
-    QFETCH(int, value);
-
+    const TDigitDot& param = GetParam();
     DigitPatterns digits = kalivo::BlankDigits();
-    digits[static_cast<std::size_t>(digit)].SetDot(column, row, true);
+    digits[static_cast<std::size_t>(param.Digit)].SetDot(param.Column, param.Row, true);
     std::array<std::uint8_t, kDigitBlockSize> expected{};
-    expected[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(value);
-    QCOMPARE(kalivo::EncodeDigitBlock(digits), expected);
+    expected[static_cast<std::size_t>(param.Offset)] = static_cast<std::uint8_t>(param.Value);
+    EXPECT_EQ(kalivo::EncodeDigitBlock(digits), expected);
 
     DigitPatterns decoded = AllLit(kalivo::BlankDigits());
     kalivo::DecodeDigitBlock(expected, decoded);
-    QCOMPARE(decoded, digits);
+    EXPECT_EQ(decoded, digits);
 }
 
-void TestCodeBlocks::digitColumnTopAndBottom()
+INSTANTIATE_TEST_SUITE_P(CodeBlocks, DigitBlockLayout,
+                         testing::ValuesIn(std::vector<TDigitDot>{
+                             {"Digit0TopLeft", 0, 0, 0, 0, 0x01},
+                             {"Digit3Row4", 3, 2, 4, 26, 0x10},
+                             {"Digit3Row5", 3, 2, 5, 106, 0x01},
+                             {"Digit9BottomRight", 9, 7, 10, 159, 0x20},
+                             {"Digit9TopRight", 9, 7, 0, 79, 0x01},
+                             {"Digit1Row8", 1, 0, 8, 88, 0x08},
+                         }),
+                         NameOf<TDigitDot>);
+
+TEST(CodeBlocks, DigitColumnTopAndBottom)
 {
     DigitPatterns digits = kalivo::BlankDigits();
     digits[4].SetDot(6, 0, true);
     digits[4].SetDot(6, 10, true);
     const auto block = kalivo::EncodeDigitBlock(digits);
-    QCOMPARE(block[8 * 4 + 6], 0x01);
-    QCOMPARE(block[80 + 8 * 4 + 6], 0x20);
-    QCOMPARE(std::count(block.begin(), block.end(), 0), static_cast<std::ptrdiff_t>(kDigitBlockSize - 2));
+    EXPECT_EQ(block[8 * 4 + 6], 0x01);
+    EXPECT_EQ(block[80 + 8 * 4 + 6], 0x20);
+    EXPECT_EQ(std::count(block.begin(), block.end(), 0), static_cast<std::ptrdiff_t>(kDigitBlockSize - 2));
 }
 
-QTEST_APPLESS_MAIN(TestCodeBlocks)
-#include "tst_CodeBlocks.moc"
+} // namespace

@@ -1,83 +1,86 @@
-#include "CodeFileFixture.h"
+#include "core/CodeBytes.h"
+#include "core/TempFolder.h"
 #include "wristapp/Detection.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
 
-#include <QTemporaryDir>
-#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
 
 using kalivo::TDetectionOutcome;
 
 namespace {
 
-const QString kNotFound = "[!] Wristapp not found press [Set Wristapp location] to select the wrisatpp";
-const QString kWrongVersion =
+const std::string kNotFound = "[!] Wristapp not found press [Set Wristapp location] to select the wrisatpp";
+const std::string kWrongVersion =
     "[!] Wristapp found but it's not the correct version. The wristapp version found is ";
-const QString kVersionMissing =
+const std::string kVersionMissing =
     "[!] Wristapp found but its version cannot be read: the file ends before both version bytes";
+const std::string kFoundAt = "[i] Wristapp found at ";
 // Stands for the candidate's path in the expected lines.
-const QString kPathHere = "<path>";
+const std::string kPathHere = "<path>";
 
-} // namespace
-
-class TestDetection : public QObject {
-    Q_OBJECT
-
-private slots:
-    void outcome_data();
-    void outcome();
+struct TCandidate {
+    const char* Name;
+    bool Exists;
+    TBytes Bytes;
+    TDetectionOutcome Expected;
+    int Major;
+    int Minor;
+    std::string Line;
 };
 
-void TestDetection::outcome_data()
+[[nodiscard]] std::vector<TCandidate> Candidates()
 {
-    QTest::addColumn<bool>("exists");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<TDetectionOutcome>("expected");
-    QTest::addColumn<int>("major");
-    QTest::addColumn<int>("minor");
-    QTest::addColumn<QString>("line");
-
-    const QByteArray marker = Text(kalivo::kMarkerVersion);
-    const QByteArray lead = Filler(30);
-    QTest::newRow("missing file") << false << QByteArray() << TDetectionOutcome::NotFound << 0 << 0 << kNotFound;
-    QTest::newRow("no marker") << true << Text(kalivo::kMarkerDays) + Raw({2, 2, 1})
-                               << TDetectionOutcome::NotFound << 0 << 0 << kNotFound;
-    QTest::newRow("2.2 at the start") << true << marker + Raw({2, 2, 3}) << TDetectionOutcome::Accepted << 2 << 2
-                                      << "[i] Wristapp found at " + kPathHere;
-    QTest::newRow("2.2 without the count byte") << true << lead + marker + Raw({2, 2}) << TDetectionOutcome::Accepted
-                                                << 2 << 2 << "[i] Wristapp found at " + kPathHere;
-    QTest::newRow("2.3") << true << lead + marker + Raw({2, 3, 1}) << TDetectionOutcome::WrongVersion << 2 << 3
-                         << kWrongVersion + "2.3";
-    QTest::newRow("10.0") << true << lead + marker + Raw({10, 0, 1}) << TDetectionOutcome::WrongVersion << 10 << 0
-                          << kWrongVersion + "10.0";
-    QTest::newRow("1.7") << true << lead + marker + Raw({1, 7, 1}) << TDetectionOutcome::WrongVersion << 1 << 7
-                         << kWrongVersion + "1.7";
-    QTest::newRow("255.128 read unsigned") << true << lead + marker + Raw({255, 128}) << TDetectionOutcome::WrongVersion
-                                           << 255 << 128 << kWrongVersion + "255.128";
-    QTest::newRow("ends right after the marker") << true << lead + marker << TDetectionOutcome::VersionMissing << 0
-                                                 << 0 << kVersionMissing;
-    QTest::newRow("ends after the major byte") << true << lead + marker + Raw({2})
-                                               << TDetectionOutcome::VersionMissing << 2 << 0 << kVersionMissing;
+    const TBytes marker = Text(kalivo::kMarkerVersion);
+    const TBytes lead = Filler(30);
+    return {
+        {"MissingFile", false, TBytes(), TDetectionOutcome::NotFound, 0, 0, kNotFound},
+        {"NoMarker", true, Text(kalivo::kMarkerDays) + Raw({2, 2, 1}), TDetectionOutcome::NotFound, 0, 0, kNotFound},
+        {"Version2_2AtTheStart", true, marker + Raw({2, 2, 3}), TDetectionOutcome::Accepted, 2, 2,
+         kFoundAt + kPathHere},
+        {"Version2_2WithoutTheCountByte", true, lead + marker + Raw({2, 2}), TDetectionOutcome::Accepted, 2, 2,
+         kFoundAt + kPathHere},
+        {"Version2_3", true, lead + marker + Raw({2, 3, 1}), TDetectionOutcome::WrongVersion, 2, 3,
+         kWrongVersion + "2.3"},
+        {"Version10_0", true, lead + marker + Raw({10, 0, 1}), TDetectionOutcome::WrongVersion, 10, 0,
+         kWrongVersion + "10.0"},
+        {"Version1_7", true, lead + marker + Raw({1, 7, 1}), TDetectionOutcome::WrongVersion, 1, 7,
+         kWrongVersion + "1.7"},
+        {"Version255_128ReadUnsigned", true, lead + marker + Raw({255, 128}), TDetectionOutcome::WrongVersion, 255,
+         128, kWrongVersion + "255.128"},
+        {"EndsRightAfterTheMarker", true, lead + marker, TDetectionOutcome::VersionMissing, 0, 0, kVersionMissing},
+        {"EndsAfterTheMajorByte", true, lead + marker + Raw({2}), TDetectionOutcome::VersionMissing, 2, 0,
+         kVersionMissing},
+    };
 }
 
-void TestDetection::outcome()
+// The expected line, with the candidate's path where it stands.
+[[nodiscard]] std::string WithPath(std::string line, const std::string& pathText)
 {
-    QFETCH(bool, exists);
-    QFETCH(QByteArray, bytes);
-    QFETCH(TDetectionOutcome, expected);
-    QFETCH(int, major);
-    QFETCH(int, minor);
-    QFETCH(QString, line);
-
-    QTemporaryDir dir;
-    const auto path = exists ? WriteCodeFile(dir, bytes) : PathOf(dir.filePath("kalivo_code_018.bin"));
-    const kalivo::TDetectionResult result = kalivo::DetectWristapp(path);
-    QCOMPARE(result.Outcome, expected);
-    QCOMPARE(result.Major, major);
-    QCOMPARE(result.Minor, minor);
-    QCOMPARE(QString::fromStdString(result.LogLine),
-             line.replace(kPathHere, QString::fromStdString(kalivo::PathText(path))));
+    if (const std::size_t at = line.find(kPathHere); at != std::string::npos)
+        line.replace(at, kPathHere.size(), pathText);
+    return line;
 }
 
-QTEST_APPLESS_MAIN(TestDetection)
-#include "tst_Detection.moc"
+class Detection : public testing::TestWithParam<TCandidate> {};
+
+TEST_P(Detection, Outcome)
+{
+    const TCandidate& candidate = GetParam();
+    const TTempFolder dir;
+    const auto path = candidate.Exists ? WriteBytes(dir.File("code.bin"), candidate.Bytes)
+                                       : dir.File("kalivo_code_018.bin");
+    const kalivo::TDetectionResult result =
+        kalivo::DetectWristapp(kalivo::ReadWristappFile(path).value_or(TBytes()), kalivo::PathText(path));
+    EXPECT_EQ(result.Outcome, candidate.Expected);
+    EXPECT_EQ(result.Major, candidate.Major);
+    EXPECT_EQ(result.Minor, candidate.Minor);
+    EXPECT_EQ(result.LogLine, WithPath(candidate.Line, kalivo::PathText(path)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Detection, Detection, testing::ValuesIn(Candidates()),
+                         [](const testing::TestParamInfo<TCandidate>& info) { return std::string(info.param.Name); });
+
+} // namespace

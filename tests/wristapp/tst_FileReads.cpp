@@ -1,20 +1,19 @@
 // The file reads, on every kind of thing a path can name: what each gives back, and which of them
 // are errors and with what text.
-#include "Unwritable.h"
+#include "core/TempFolder.h"
+#include "core/Unwritable.h"
 #include "patterns/BigPatternFile.h"
 #include "wristapp/FileHandle.h"
 #include "wristapp/FileIo.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTest>
+#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #if !defined(_WIN32)
@@ -29,14 +28,15 @@ enum class TAt { File, Missing, Folder, Pipe, UnwritableFile };
 
 constexpr std::size_t kLimit = kalivo::kCodeFileReadLimit;
 // What a read gave when it gave the file's bytes or nothing; anything else is an error's text.
-const QString kBytes = QStringLiteral("the bytes");
-const QString kNothing = QStringLiteral("nothing");
-const QString kMissing = QStringLiteral("Unable to open \"%1\": No such file or directory");
-const QString kIsFolder = QStringLiteral("Unable to open \"%1\": Is a directory");
-const QString kIsPipe = QStringLiteral("Unable to open \"%1\": it is a named pipe, not a regular file");
+const std::string kBytes = "the bytes";
+const std::string kNothing = "nothing";
+// "%1" stands for the path.
+const std::string kMissing = "Unable to open \"%1\": No such file or directory";
+const std::string kIsFolder = "Unable to open \"%1\": Is a directory";
+const std::string kIsPipe = "Unable to open \"%1\": it is a named pipe, not a regular file";
 // The system's reason, whose words depend on who runs the test (root meets the immutable flag).
-const QString kRefused = QStringLiteral("Unable to open \"%1\": ...");
-const QString kTooLarge = QStringLiteral("Unable to read \"%1\": it is larger than 1048576 bytes");
+const std::string kRefused = "Unable to open \"%1\": ...";
+const std::string kTooLarge = "Unable to read \"%1\": it is larger than 1048576 bytes";
 
 [[nodiscard]] Bytes Content(std::size_t size)
 {
@@ -62,155 +62,142 @@ const QString kTooLarge = QStringLiteral("Unable to read \"%1\": it is larger th
     return Bytes(text->begin(), text->end());
 }
 
-[[nodiscard]] QString Outcome(const std::function<std::optional<Bytes>()>& read, const Bytes& content)
+[[nodiscard]] std::string Outcome(const std::function<std::optional<Bytes>()>& read, const Bytes& content)
 {
     try {
         const std::optional<Bytes> bytes = read();
         if (!bytes)
             return kNothing;
-        return *bytes == content ? kBytes : QStringLiteral("other bytes");
+        return *bytes == content ? kBytes : "other bytes";
     } catch (const kalivo::IoError& error) {
-        return QString::fromStdString(error.what());
+        return error.what();
     }
 }
 
 // The expected outcome, with the path where the text names it; "..." stands for any reason.
-[[nodiscard]] QString Expected(const QString& outcome, const QString& path, const QString& actual)
+[[nodiscard]] std::string Expected(const std::string& outcome, const std::string& path, const std::string& actual)
 {
-    const QString expected = outcome.contains(QStringLiteral("%1")) ? outcome.arg(path) : outcome;
-    const QString anyReason = QStringLiteral("...");
-    if (expected.endsWith(anyReason) && actual.startsWith(expected.chopped(anyReason.size())) &&
-        actual.size() > expected.size())
-        return actual;
+    std::string expected = outcome;
+    if (const std::size_t at = expected.find("%1"); at != std::string::npos)
+        expected.replace(at, 2, path);
+    const std::string anyReason = "...";
+    if (expected.ends_with(anyReason)) {
+        const std::string lead = expected.substr(0, expected.size() - anyReason.size());
+        if (actual.starts_with(lead) && actual.size() > expected.size())
+            return actual;
+    }
     return expected;
 }
 
-} // namespace
-
-Q_DECLARE_METATYPE(TAt)
-Q_DECLARE_METATYPE(kalivo::TFileCall)
-
-class TestFileReads : public QObject {
-    Q_OBJECT
-
-private slots:
-    void wholeFile_data();
-    void wholeFile();
-    void failedCallsAreErrors_data();
-    void failedCallsAreErrors();
+struct TWholeFile {
+    const char* Name;
+    TAt At;
+    std::size_t Size;
+    std::string ReadFileBytes;
+    std::string TryReadFileBytes;
+    std::string ReadWristappFile;
+    std::string TryReadLeadingLines;
 };
 
-void TestFileReads::wholeFile_data()
+[[nodiscard]] std::vector<TWholeFile> WholeFiles()
 {
-    QTest::addColumn<TAt>("at");
-    QTest::addColumn<int>("size");
-    QTest::addColumn<QString>("readFileBytes");
-    QTest::addColumn<QString>("tryReadFileBytes");
-    QTest::addColumn<QString>("readWristappFile");
-    QTest::addColumn<QString>("tryReadLeadingLines");
-
-    const int limit = static_cast<int>(kLimit);
-    QTest::newRow("a file") << TAt::File << 1792 << kBytes << kBytes << kBytes << kBytes;
-    QTest::newRow("an empty file") << TAt::File << 0 << kBytes << kBytes << kBytes << kBytes;
-    QTest::newRow("a file of the limit") << TAt::File << limit << kBytes << kBytes << kBytes << kBytes;
-    QTest::newRow("a file past the limit") << TAt::File << limit + 1 << kTooLarge << kTooLarge << kTooLarge << kBytes;
-    QTest::newRow("missing") << TAt::Missing << 0 << kMissing << kNothing << kNothing << kNothing;
-    QTest::newRow("a folder") << TAt::Folder << 0 << kIsFolder << kNothing << kNothing << kNothing;
+    return {
+        {"AFile", TAt::File, 1792, kBytes, kBytes, kBytes, kBytes},
+        {"AnEmptyFile", TAt::File, 0, kBytes, kBytes, kBytes, kBytes},
+        {"AFileOfTheLimit", TAt::File, kLimit, kBytes, kBytes, kBytes, kBytes},
+        {"AFilePastTheLimit", TAt::File, kLimit + 1, kTooLarge, kTooLarge, kTooLarge, kBytes},
+        {"Missing", TAt::Missing, 0, kMissing, kNothing, kNothing, kNothing},
+        {"AFolder", TAt::Folder, 0, kIsFolder, kNothing, kNothing, kNothing},
 #if !defined(_WIN32)
-    // Opened without waiting for a writer, then refused as no file.
-    QTest::newRow("a pipe") << TAt::Pipe << 0 << kIsPipe << kNothing << kNothing << kNothing;
+        // Opened without waiting for a writer, then refused as no file.
+        {"APipe", TAt::Pipe, 0, kIsPipe, kNothing, kNothing, kNothing},
 #endif
-    QTest::newRow("an unwritable file") << TAt::UnwritableFile << 1792 << kBytes << kBytes << kRefused << kBytes;
+        {"AnUnwritableFile", TAt::UnwritableFile, 1792, kBytes, kBytes, kRefused, kBytes},
+    };
 }
 
-void TestFileReads::wholeFile()
-{
-    QFETCH(TAt, at);
-    QFETCH(int, size);
-    QFETCH(QString, readFileBytes);
-    QFETCH(QString, tryReadFileBytes);
-    QFETCH(QString, readWristappFile);
-    QFETCH(QString, tryReadLeadingLines);
+class WholeFile : public testing::TestWithParam<TWholeFile> {};
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pathText = dir.filePath(QStringLiteral("kalivo_code_018.bin"));
-    const std::filesystem::path path(pathText.toStdU16String());
-    const Bytes content = Content(static_cast<std::size_t>(size));
-    if (at == TAt::File || at == TAt::UnwritableFile) {
-        QFile file(pathText);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(reinterpret_cast<const char*>(content.data()), size), size);
-    } else if (at == TAt::Folder) {
-        QVERIFY(QDir().mkdir(pathText));
-    } else if (at == TAt::Pipe) {
+TEST_P(WholeFile, EachReadGivesItsOutcome)
+{
+    const TWholeFile& param = GetParam();
+    const TTempFolder dir;
+    const std::filesystem::path path = dir.File("kalivo_code_018.bin");
+    const std::string pathText = kalivo::PathText(path);
+    const Bytes content = Content(param.Size);
+    if (param.At == TAt::File || param.At == TAt::UnwritableFile) {
+        WriteBytes(path, content);
+    } else if (param.At == TAt::Folder) {
+        ASSERT_TRUE(std::filesystem::create_directory(path));
+    } else if (param.At == TAt::Pipe) {
 #if !defined(_WIN32)
-        QCOMPARE(::mkfifo(path.c_str(), 0600), 0);
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
 #endif
     }
     std::optional<TUnwritable> unwritable;
-    if (at == TAt::UnwritableFile) {
-        unwritable.emplace(pathText);
+    if (param.At == TAt::UnwritableFile) {
+        unwritable.emplace(path);
         if (!unwritable->Holds())
-            QSKIP("no way to make a file unwritable here");
+            GTEST_SKIP() << "no way to make a file unwritable here";
     }
 
-    const auto check = [&](const QString& outcome, const QString& expected) {
-        QCOMPARE(outcome, Expected(expected, pathText, outcome));
+    const auto check = [&](const std::string& outcome, const std::string& expected) {
+        EXPECT_EQ(outcome, Expected(expected, pathText, outcome));
     };
-    check(Outcome([&] { return kalivo::ReadFileBytes(path); }, content), readFileBytes);
-    check(Outcome([&] { return kalivo::TryReadFileBytes(path); }, content), tryReadFileBytes);
-    check(Outcome([&] { return kalivo::ReadWristappFile(path); }, content), readWristappFile);
-    check(Outcome([&] { return TryReadLeadingLines(path); }, LeadingLinesOf(content)), tryReadLeadingLines);
+    check(Outcome([&] { return kalivo::ReadFileBytes(path); }, content), param.ReadFileBytes);
+    check(Outcome([&] { return kalivo::TryReadFileBytes(path, kLimit); }, content), param.TryReadFileBytes);
+    check(Outcome([&] { return kalivo::ReadWristappFile(path); }, content), param.ReadWristappFile);
+    check(Outcome([&] { return TryReadLeadingLines(path); }, LeadingLinesOf(content)), param.TryReadLeadingLines);
 }
 
-void TestFileReads::failedCallsAreErrors_data()
-{
-    QTest::addColumn<kalivo::TFileCall>("call");
-    QTest::addColumn<int>("occurrence"); // which of the read's calls of that kind fails
-    QTest::addColumn<QString>("verb");   // how the error begins
-    QTest::addColumn<bool>("triesGiveNothing"); // the Try reads give nothing rather than an error
+INSTANTIATE_TEST_SUITE_P(FileReads, WholeFile, testing::ValuesIn(WholeFiles()),
+                         [](const testing::TestParamInfo<TWholeFile>& info) { return std::string(info.param.Name); });
 
-    // The look before the open, and the status of the file opened: neither is a missing file.
-    QTest::newRow("the look at the path") << kalivo::TFileCall::Status << 1 << QStringLiteral("Unable to open") << true;
-    QTest::newRow("the open") << kalivo::TFileCall::Open << 1 << QStringLiteral("Unable to open") << true;
-    QTest::newRow("the status of the file opened") << kalivo::TFileCall::Status << 2 << QStringLiteral("Unable to open") << true;
-    QTest::newRow("the read") << kalivo::TFileCall::Read << 1 << QStringLiteral("Unable to read") << false;
-}
+struct TFailedCall {
+    const char* Name;
+    kalivo::TFileCall Call;
+    int Occurrence;        // which of the read's calls of that kind fails
+    std::string Verb;      // how the error begins
+    bool TriesGiveNothing; // the Try reads give nothing rather than an error
+};
 
-void TestFileReads::failedCallsAreErrors()
+class FailedCallsAreErrors : public testing::TestWithParam<TFailedCall> {};
+
+TEST_P(FailedCallsAreErrors, WithTheSystemsReason)
 {
-    QFETCH(kalivo::TFileCall, call);
-    QFETCH(int, occurrence);
-    QFETCH(QString, verb);
-    QFETCH(bool, triesGiveNothing);
-    QTemporaryDir dir;
-    const QString pathText = dir.filePath(QStringLiteral("kalivo_code_018.bin"));
-    const std::filesystem::path path(pathText.toStdU16String());
+    const TFailedCall& param = GetParam();
+    const TTempFolder dir;
+    const std::filesystem::path path = dir.File("kalivo_code_018.bin");
     const Bytes content = Content(1792);
-    QFile file(pathText);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(reinterpret_cast<const char*>(content.data()), 1792), 1792);
-    file.close();
+    WriteBytes(path, content);
     int seen = 0;
     kalivo::SetFileCallHookForTests([&](kalivo::TFileCall made, std::size_t&) {
-        return made == call && ++seen == occurrence ? EIO : 0;
+        return made == param.Call && ++seen == param.Occurrence ? EIO : 0;
     });
     const auto failing = [&](const std::function<std::optional<Bytes>()>& read) {
         seen = 0;
         return Outcome(read, content);
     };
-    const QString error = verb + QStringLiteral(" \"%1\": %2").arg(pathText, QString::fromLocal8Bit(std::strerror(EIO)));
-    const QString readFileBytes = failing([&] { return kalivo::ReadFileBytes(path); });
-    const QString readWristappFile = failing([&] { return kalivo::ReadWristappFile(path); });
-    const QString tryReadFileBytes = failing([&] { return kalivo::TryReadFileBytes(path); });
-    const QString tryReadLeadingLines = failing([&] { return TryReadLeadingLines(path); });
+    const std::string error = param.Verb + " \"" + kalivo::PathText(path) + "\": " + std::strerror(EIO);
+    const std::string readFileBytes = failing([&] { return kalivo::ReadFileBytes(path); });
+    const std::string readWristappFile = failing([&] { return kalivo::ReadWristappFile(path); });
+    const std::string tryReadFileBytes = failing([&] { return kalivo::TryReadFileBytes(path, kLimit); });
+    const std::string tryReadLeadingLines = failing([&] { return TryReadLeadingLines(path); });
     kalivo::SetFileCallHookForTests({});
-    QCOMPARE(readFileBytes, error);
-    QCOMPARE(readWristappFile, error);
-    QCOMPARE(tryReadFileBytes, triesGiveNothing ? kNothing : error);
-    QCOMPARE(tryReadLeadingLines, triesGiveNothing ? kNothing : error);
+    EXPECT_EQ(readFileBytes, error);
+    EXPECT_EQ(readWristappFile, error);
+    EXPECT_EQ(tryReadFileBytes, param.TriesGiveNothing ? kNothing : error);
+    EXPECT_EQ(tryReadLeadingLines, param.TriesGiveNothing ? kNothing : error);
 }
 
-QTEST_GUILESS_MAIN(TestFileReads)
-#include "tst_FileReads.moc"
+// The look before the open, and the status of the file opened: neither is a missing file.
+INSTANTIATE_TEST_SUITE_P(FileReads, FailedCallsAreErrors,
+                         testing::ValuesIn(std::vector<TFailedCall>{
+                             {"TheLookAtThePath", kalivo::TFileCall::Status, 1, "Unable to open", true},
+                             {"TheOpen", kalivo::TFileCall::Open, 1, "Unable to open", true},
+                             {"TheStatusOfTheFileOpened", kalivo::TFileCall::Status, 2, "Unable to open", true},
+                             {"TheRead", kalivo::TFileCall::Read, 1, "Unable to read", false},
+                         }),
+                         [](const testing::TestParamInfo<TFailedCall>& info) { return std::string(info.param.Name); });
+
+} // namespace

@@ -1,36 +1,38 @@
 // The one replacement of a file, on every kind of thing a target can be, with the thing at the
 // target swapped while it runs, and with permissions and owner to keep: what it replaces, what it
 // refuses and with what text, and that it leaves no temporary behind.
-#include "CodeFileFixture.h"
-#include "Unwritable.h"
+#include "core/CodeBytes.h"
+#include "core/PatchInPlace.h"
+#include "core/TempFolder.h"
+#include "core/Unwritable.h"
 #include "wristapp/FileHandle.h"
 #include "wristapp/FileIo.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-#include <QTest>
+#include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <functional>
 #include <string>
+#include <vector>
 
+#if !defined(_WIN32)
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using TNames = std::vector<std::string>;
 
-const QByteArray kOld = "the old file";
-const QByteArray kNew = "the new file, longer than the old one";
-const QByteArray kOther = "a file put in its place";
-const QString kName = QStringLiteral("days.gdw");
+const TBytes kOld = Text("the old file");
+const TBytes kNew = Text("the new file, longer than the old one");
+const TBytes kOther = Text("a file put in its place");
+const std::string kName = "days.gdw";
 
 enum class TAt {
     Nothing,
@@ -47,45 +49,57 @@ enum class TAt {
     LoopOfLinks,
 };
 
-void WriteAll(const QString& path, const QByteArray& bytes)
+#if defined(_WIN32)
+// What Windows cannot hold, or holds only for an administrator, or follows where this system
+// does not; such cases are skipped there.
+[[nodiscard]] bool PosixOnly(TAt at)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
+    return at == TAt::Pipe || at == TAt::Socket || at >= TAt::LinkToFile;
+}
+#endif
+
+// The file's bytes; none when it cannot be read.
+[[nodiscard]] TBytes ReadAll(const fs::path& path)
+{
+    try {
+        return ReadBytes(path);
+    } catch (const std::runtime_error&) {
+        return {};
+    }
 }
 
-[[nodiscard]] QByteArray ReadAll(const QString& path)
+void Link(const fs::path& text, const fs::path& link)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    fs::create_symlink(text, link);
 }
 
-void Link(const QString& text, const QString& link)
+// Every entry below the folder, a temporary left behind included, as "/sub/name".
+[[nodiscard]] TNames Entries(const fs::path& folder)
 {
-    if (::symlink(text.toLocal8Bit().constData(), link.toLocal8Bit().constData()) != 0)
-        qFatal("cannot link %s", qPrintable(link));
-}
-
-// Every entry below the folder, a temporary left behind included.
-[[nodiscard]] QStringList Entries(const QString& folder)
-{
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries << it.next().mid(folder.size());
-    entries.sort();
+    TNames entries;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        entries.push_back("/" + entry.path().lexically_relative(folder).generic_string());
+    std::sort(entries.begin(), entries.end());
     return entries;
 }
 
-[[nodiscard]] QString Replaced(const QString& path, const QByteArray& bytes)
+[[nodiscard]] std::string Replaced(const fs::path& path, const TBytes& bytes)
 {
     try {
-        kalivo::ReplaceFile(PathOf(path), Bytes(bytes.begin(), bytes.end()));
-        return QString();
+        kalivo::ReplaceFile(path, bytes);
+        return {};
     } catch (const kalivo::IoError& error) {
-        return QString::fromUtf8(error.what());
+        return error.what();
     }
+}
+
+// The text with %1 and %2 filled in.
+[[nodiscard]] std::string Filled(std::string text, const std::string& first, const std::string& second)
+{
+    for (const auto& [mark, value] : {std::pair{std::string("%1"), first}, std::pair{std::string("%2"), second}})
+        if (const std::size_t at = text.find(mark); at != std::string::npos)
+            text.replace(at, mark.size(), value);
+    return text;
 }
 
 // Fails or alters one file call of the replacement while it lives.
@@ -97,289 +111,323 @@ public:
     ~THook() { kalivo::SetFileCallHookForTests({}); }
 };
 
-} // namespace
-
-Q_DECLARE_METATYPE(TAt)
-Q_DECLARE_METATYPE(kalivo::TFileCall)
-
-class TestReplacement : public QObject {
-    Q_OBJECT
-private slots:
-    void eachKindOfTarget_data();
-    void eachKindOfTarget();
-    void targetSwappedWhileReplaced_data();
-    void targetSwappedWhileReplaced();
-    void modeAndOwnerKept_data();
-    void modeAndOwnerKept();
-    void modeThatCannotBeSet();
-    void olderTemporariesRemoved();
-    void closedFolderOfALinkedWristapp();
-};
-
-void TestReplacement::eachKindOfTarget_data()
+// The row name of a table's case.
+template <typename Case>
+[[nodiscard]] std::string NameOf(const testing::TestParamInfo<Case>& info)
 {
-    QTest::addColumn<TAt>("at");
-    QTest::addColumn<QString>("replacedFile"); // the file that gets the new bytes; empty: refused
-    QTest::addColumn<QString>("error");        // %1: the target's path, %2: the folder's
-
-    QTest::newRow("nothing") << TAt::Nothing << kName << QString();
-    QTest::newRow("a file") << TAt::File << kName << QString();
-    QTest::newRow("a link to a file") << TAt::LinkToFile << QStringLiteral("real.gdw") << QString();
-    QTest::newRow("a link to a link to a file") << TAt::LinkToLink << QStringLiteral("real.gdw") << QString();
-    QTest::newRow("a relative link into another folder")
-        << TAt::LinkIntoFolder << QStringLiteral("sub/inner.gdw") << QString();
-    QTest::newRow("a folder") << TAt::Folder << QString() << QStringLiteral("Unable to replace \"%1\": Is a directory");
-    QTest::newRow("a link to a folder") << TAt::LinkToFolder << QString()
-                                        << QStringLiteral("Unable to replace \"%1\": Is a directory");
-    QTest::newRow("a named pipe") << TAt::Pipe << QString()
-                                  << QStringLiteral("Unable to replace \"%1\": it is a named pipe, not a regular file");
-    QTest::newRow("a socket") << TAt::Socket << QString()
-                              << QStringLiteral("Unable to replace \"%1\": it is a socket, not a regular file");
-    QTest::newRow("a link to a device") << TAt::LinkToDevice << QString()
-                                        << QStringLiteral("Unable to replace \"%1\": it is a device, not a regular file");
-    QTest::newRow("a dangling link")
-        << TAt::DanglingLink << QString()
-        << QStringLiteral("Unable to write through the link \"%1\": what it points to, \"%2/gone/days.gdw\", does not exist");
-    QTest::newRow("a loop of links") << TAt::LoopOfLinks << QString()
-                                     << QStringLiteral("Unable to replace \"%1\": Too many levels of symbolic links");
+    return info.param.Name;
 }
 
-void TestReplacement::eachKindOfTarget()
+struct TTarget {
+    const char* Name;
+    TAt At;
+    std::string ReplacedFile; // the file that gets the new bytes; empty: refused
+    std::string Error;        // %1: the target's path, %2: the folder's
+};
+
+class EachKindOfTarget : public testing::TestWithParam<TTarget> {};
+
+TEST_P(EachKindOfTarget, ReplacedOrRefused)
 {
-    QFETCH(TAt, at);
-    QFETCH(QString, replacedFile);
-    QFETCH(QString, error);
-    QTemporaryDir dir;
-    const QString target = dir.filePath(kName);
-    QDir(dir.path()).mkdir(QStringLiteral("sub"));
-    WriteAll(dir.filePath(QStringLiteral("real.gdw")), kOld);
-    WriteAll(dir.filePath(QStringLiteral("sub/inner.gdw")), kOld);
+    const TTarget& param = GetParam();
+#if defined(_WIN32)
+    if (PosixOnly(param.At))
+        GTEST_SKIP() << "Windows has no named pipes or sockets in folders, follows links itself and lets "
+                        "only an administrator make them";
+#endif
+    const TTempFolder dir;
+    const fs::path target = dir.File(kName);
+    ASSERT_TRUE(fs::create_directory(dir.File("sub")));
+    WriteBytes(dir.File("real.gdw"), kOld);
+    WriteBytes(dir.File("sub/inner.gdw"), kOld);
+#if !defined(_WIN32)
     int socket = -1;
-    switch (at) {
+#endif
+    switch (param.At) {
     case TAt::Nothing:
         break;
     case TAt::File:
-        WriteAll(target, kOld);
+        WriteBytes(target, kOld);
         break;
     case TAt::Folder:
-        QVERIFY(QDir(dir.path()).mkdir(kName));
+        ASSERT_TRUE(fs::create_directory(target));
         break;
+#if !defined(_WIN32)
     case TAt::Pipe:
-        QCOMPARE(::mkfifo(target.toLocal8Bit().constData(), 0600), 0);
+        ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
         break;
     case TAt::Socket: {
         socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        const QByteArray path = target.toLocal8Bit();
-        if (socket < 0 || std::size_t(path.size()) >= sizeof(address.sun_path))
-            QSKIP("no socket can be made at so long a path");
-        std::strcpy(address.sun_path, path.constData());
-        QCOMPARE(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        const std::string path = target.native();
+        if (socket < 0 || path.size() >= sizeof(address.sun_path))
+            GTEST_SKIP() << "no socket can be made at so long a path";
+        std::strcpy(address.sun_path, path.c_str());
+        ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
         break;
     }
+#else
+    case TAt::Pipe:
+    case TAt::Socket:
+        break;
+#endif
     case TAt::LinkToFile:
-        Link(QStringLiteral("real.gdw"), target);
+        Link("real.gdw", target);
         break;
     case TAt::LinkToLink:
-        Link(QStringLiteral("real.gdw"), dir.filePath(QStringLiteral("middle.gdw")));
-        Link(QStringLiteral("middle.gdw"), target);
+        Link("real.gdw", dir.File("middle.gdw"));
+        Link("middle.gdw", target);
         break;
     case TAt::LinkIntoFolder:
-        Link(QStringLiteral("sub/inner.gdw"), target);
+        Link("sub/inner.gdw", target);
         break;
     case TAt::LinkToDevice:
-        Link(QStringLiteral("/dev/null"), target);
+        Link("/dev/null", target);
         break;
     case TAt::LinkToFolder:
-        Link(QStringLiteral("sub"), target);
+        Link("sub", target);
         break;
     case TAt::DanglingLink:
-        Link(QStringLiteral("gone/days.gdw"), target);
+        Link("gone/days.gdw", target);
         break;
     case TAt::LoopOfLinks:
-        Link(QStringLiteral("other.gdw"), target);
-        Link(kName, dir.filePath(QStringLiteral("other.gdw")));
+        Link("other.gdw", target);
+        Link(kName, dir.File("other.gdw"));
         break;
     }
-    const QStringList before = Entries(dir.path());
+    const TNames before = Entries(dir.Path());
 
-    const QString failure = Replaced(target, kNew);
+    const std::string failure = Replaced(target, kNew);
+#if !defined(_WIN32)
     if (socket >= 0)
         ::close(socket);
-    QCOMPARE(failure, error.isEmpty() ? QString() : error.arg(target, dir.path()));
-    QStringList expected = before;
-    if (at == TAt::Nothing) {
-        expected << u'/' + kName;
-        expected.sort();
+#endif
+    EXPECT_EQ(failure, param.Error.empty()
+                           ? std::string()
+                           : Filled(param.Error, kalivo::PathText(target), kalivo::PathText(dir.Path())));
+    TNames expected = before;
+    if (param.At == TAt::Nothing) {
+        expected.push_back("/" + kName);
+        std::sort(expected.begin(), expected.end());
     }
-    QCOMPARE(Entries(dir.path()), expected);
-    if (!replacedFile.isEmpty())
-        QCOMPARE(ReadAll(dir.filePath(replacedFile)), kNew);
+    EXPECT_EQ(Entries(dir.Path()), expected);
+    if (!param.ReplacedFile.empty()) {
+        EXPECT_EQ(ReadAll(dir.File(param.ReplacedFile)), kNew);
+    }
     // A link stays the link it was.
-    QCOMPARE(QFileInfo(target).isSymLink(), at >= TAt::LinkToFile);
-    for (const QString& untouched : {QStringLiteral("real.gdw"), QStringLiteral("sub/inner.gdw")})
-        if (untouched != replacedFile)
-            QCOMPARE(ReadAll(dir.filePath(untouched)), kOld);
+    EXPECT_EQ(fs::is_symlink(fs::symlink_status(target)), param.At >= TAt::LinkToFile);
+    for (const std::string untouched : {"real.gdw", "sub/inner.gdw"}) {
+        if (untouched != param.ReplacedFile) {
+            EXPECT_EQ(ReadAll(dir.File(untouched)), kOld) << untouched;
+        }
+    }
 }
 
-void TestReplacement::targetSwappedWhileReplaced_data()
-{
-    QTest::addColumn<kalivo::TFileCall>("when"); // the first such call after the wristapp was read
-    QTest::addColumn<TAt>("putThere");
+INSTANTIATE_TEST_SUITE_P(
+    Replacement, EachKindOfTarget,
+    testing::ValuesIn(std::vector<TTarget>{
+        {"Nothing", TAt::Nothing, kName, ""},
+        {"AFile", TAt::File, kName, ""},
+        {"ALinkToAFile", TAt::LinkToFile, "real.gdw", ""},
+        {"ALinkToALinkToAFile", TAt::LinkToLink, "real.gdw", ""},
+        {"ARelativeLinkIntoAnotherFolder", TAt::LinkIntoFolder, "sub/inner.gdw", ""},
+        {"AFolder", TAt::Folder, "", "Unable to replace \"%1\": Is a directory"},
+        {"ALinkToAFolder", TAt::LinkToFolder, "", "Unable to replace \"%1\": Is a directory"},
+        {"ANamedPipe", TAt::Pipe, "", "Unable to replace \"%1\": it is a named pipe, not a regular file"},
+        {"ASocket", TAt::Socket, "", "Unable to replace \"%1\": it is a socket, not a regular file"},
+        {"ALinkToADevice", TAt::LinkToDevice, "", "Unable to replace \"%1\": it is a device, not a regular file"},
+        {"ADanglingLink", TAt::DanglingLink, "",
+         "Unable to write through the link \"%1\": what it points to, \"%2/gone/days.gdw\", does not exist"},
+        {"ALoopOfLinks", TAt::LoopOfLinks, "", "Unable to replace \"%1\": Too many levels of symbolic links"},
+    }),
+    NameOf<TTarget>);
 
-    QTest::newRow("another file, before the replacement looks") << kalivo::TFileCall::Status << TAt::File;
-    QTest::newRow("a link, before the replacement looks") << kalivo::TFileCall::Status << TAt::LinkToFile;
-    QTest::newRow("a folder, before the replacement looks") << kalivo::TFileCall::Status << TAt::Folder;
-    QTest::newRow("another file, before the rename") << kalivo::TFileCall::Flush << TAt::File;
-    QTest::newRow("a link, before the rename") << kalivo::TFileCall::Flush << TAt::LinkToFile;
-    QTest::newRow("a folder, before the rename") << kalivo::TFileCall::Flush << TAt::Folder;
-    QTest::newRow("nothing, before the rename") << kalivo::TFileCall::Flush << TAt::Nothing;
-}
+struct TSwap {
+    const char* Name;
+    kalivo::TFileCall When; // the first such call after the wristapp was read
+    TAt PutThere;
+};
 
-void TestReplacement::targetSwappedWhileReplaced()
+class TargetSwappedWhileReplaced : public testing::TestWithParam<TSwap> {};
+
+TEST_P(TargetSwappedWhileReplaced, RefusesAndLeavesWhatWasPutThere)
 {
-    QFETCH(kalivo::TFileCall, when);
-    QFETCH(TAt, putThere);
-    QTemporaryDir dir;
-    const QString wristapp = dir.filePath(QStringLiteral("kalivo_code_018.bin"));
-    const QByteArray code = Filler(40) + Block("KV10D", Raw({0, 0, 2})) + Filler(8);
-    WriteAll(wristapp, code);
-    WriteAll(dir.filePath(QStringLiteral("real.gdw")), kOther);
+    const TSwap& param = GetParam();
+#if defined(_WIN32)
+    if (PosixOnly(param.PutThere))
+        GTEST_SKIP() << "Windows lets only an administrator make a link";
+#endif
+    const TTempFolder dir;
+    const fs::path wristapp = dir.File("kalivo_code_018.bin");
+    const TBytes code = Filler(40) + Block("KV10D", Raw({0, 0, 2})) + Filler(8);
+    WriteBytes(wristapp, code);
+    WriteBytes(dir.File("real.gdw"), kOther);
     bool read = false;
     bool swapped = false;
-    QString error;
+    std::string error;
     {
         const THook hook([&](kalivo::TFileCall call, std::size_t&) {
             read = read || call == kalivo::TFileCall::Read;
-            if (read && !swapped && call == when) {
+            if (read && !swapped && call == param.When) {
                 swapped = true;
-                QFile::remove(wristapp);
-                if (putThere == TAt::File)
-                    WriteAll(wristapp, kOther);
-                else if (putThere == TAt::LinkToFile)
-                    Link(QStringLiteral("real.gdw"), wristapp);
-                else if (putThere == TAt::Folder)
-                    QDir(dir.path()).mkdir(QStringLiteral("kalivo_code_018.bin"));
+                fs::remove(wristapp);
+                if (param.PutThere == TAt::File)
+                    WriteBytes(wristapp, kOther);
+                else if (param.PutThere == TAt::LinkToFile)
+                    Link("real.gdw", wristapp);
+                else if (param.PutThere == TAt::Folder)
+                    fs::create_directory(wristapp);
             }
             return 0;
         });
         kalivo::TWristappPatch patch;
         patch.Count = 5;
         try {
-            kalivo::PatchWristapp(PathOf(wristapp), patch, [](const std::string&) {});
+            PatchInPlace(wristapp, patch, [](const std::string&) {});
         } catch (const kalivo::IoError& failure) {
-            error = QString::fromUtf8(failure.what());
+            error = failure.what();
         }
     }
-    QVERIFY(swapped);
-    QVERIFY2(error.startsWith(QStringLiteral("Unable to replace \"%1\": ").arg(wristapp)), qPrintable(error));
-    QCOMPARE(QFileInfo(wristapp).isSymLink(), putThere == TAt::LinkToFile);
-    QCOMPARE(QFileInfo(wristapp).isDir(), putThere == TAt::Folder);
-    QCOMPARE(QFileInfo::exists(wristapp), putThere != TAt::Nothing);
-    if (putThere == TAt::File || putThere == TAt::LinkToFile)
-        QCOMPARE(ReadAll(wristapp), kOther);
-    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("real.gdw"))), kOther);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden).filter(QStringLiteral(".tmp")),
-             QStringList());
+    EXPECT_TRUE(swapped);
+    EXPECT_TRUE(error.starts_with("Unable to replace \"" + kalivo::PathText(wristapp) + "\": ")) << error;
+    EXPECT_EQ(fs::is_symlink(fs::symlink_status(wristapp)), param.PutThere == TAt::LinkToFile);
+    EXPECT_EQ(fs::is_directory(wristapp), param.PutThere == TAt::Folder);
+    EXPECT_EQ(fs::exists(wristapp), param.PutThere != TAt::Nothing);
+    if (param.PutThere == TAt::File || param.PutThere == TAt::LinkToFile) {
+        EXPECT_EQ(ReadAll(wristapp), kOther);
+    }
+    EXPECT_EQ(ReadAll(dir.File("real.gdw")), kOther);
+    TNames temporaries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir.Path()))
+        if (!entry.is_directory() && entry.path().filename().string().find(".tmp") != std::string::npos)
+            temporaries.push_back(entry.path().filename().string());
+    EXPECT_EQ(temporaries, TNames());
 }
 
-void TestReplacement::modeAndOwnerKept_data()
-{
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<bool>("otherOwner"); // owned by another user and group, which only root may give
+INSTANTIATE_TEST_SUITE_P(
+    Replacement, TargetSwappedWhileReplaced,
+    testing::ValuesIn(std::vector<TSwap>{
+        {"AnotherFileBeforeTheReplacementLooks", kalivo::TFileCall::Status, TAt::File},
+        {"ALinkBeforeTheReplacementLooks", kalivo::TFileCall::Status, TAt::LinkToFile},
+        {"AFolderBeforeTheReplacementLooks", kalivo::TFileCall::Status, TAt::Folder},
+        {"AnotherFileBeforeTheRename", kalivo::TFileCall::Flush, TAt::File},
+        {"ALinkBeforeTheRename", kalivo::TFileCall::Flush, TAt::LinkToFile},
+        {"AFolderBeforeTheRename", kalivo::TFileCall::Flush, TAt::Folder},
+        {"NothingBeforeTheRename", kalivo::TFileCall::Flush, TAt::Nothing},
+    }),
+    NameOf<TSwap>);
 
-    QTest::newRow("private") << 0600 << false;
-    QTest::newRow("group may read") << 0640 << false;
-    QTest::newRow("executable, others may read") << 0755 << false;
-    QTest::newRow("set-group-ID") << 02750 << false;
-    QTest::newRow("another user's file") << 0644 << true;
-    QTest::newRow("another user's set-user-ID file") << 04755 << true;
-}
+struct TMode {
+    const char* Name;
+    unsigned Mode;
+    bool OtherOwner; // owned by another user and group, which only root may give
+};
 
-void TestReplacement::modeAndOwnerKept()
+class ModeAndOwnerKept : public testing::TestWithParam<TMode> {};
+
+TEST_P(ModeAndOwnerKept, ByTheNewFile)
 {
-    QFETCH(int, mode);
-    QFETCH(bool, otherOwner);
-    QTemporaryDir dir;
-    const QString target = dir.filePath(kName);
-    const QByteArray path = target.toLocal8Bit();
-    WriteAll(target, kOld);
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows keeps no mode bits beyond read-only, and no owner a file can be given";
+#else
+    const TMode& param = GetParam();
+    const TTempFolder dir;
+    const fs::path target = dir.File(kName);
+    WriteBytes(target, kOld);
     constexpr uid_t kOwner = 4321;
     constexpr gid_t kGroup = 4322;
-    if (otherOwner && (::geteuid() != 0 || ::chown(path.constData(), kOwner, kGroup) != 0))
-        QSKIP("only root gives a file to another user");
-    QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+    if (param.OtherOwner && (::geteuid() != 0 || ::chown(target.c_str(), kOwner, kGroup) != 0))
+        GTEST_SKIP() << "only root gives a file to another user";
+    ASSERT_EQ(::chmod(target.c_str(), mode_t(param.Mode)), 0);
     struct stat before {};
-    QCOMPARE(::stat(path.constData(), &before), 0);
+    ASSERT_EQ(::stat(target.c_str(), &before), 0);
 
-    QCOMPARE(Replaced(target, kNew), QString());
+    EXPECT_EQ(Replaced(target, kNew), std::string());
     struct stat after {};
-    QCOMPARE(::stat(path.constData(), &after), 0);
-    QCOMPARE(ReadAll(target), kNew);
-    QVERIFY(after.st_ino != before.st_ino);
-    QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
-    QCOMPARE(after.st_uid, before.st_uid);
-    QCOMPARE(after.st_gid, before.st_gid);
+    ASSERT_EQ(::stat(target.c_str(), &after), 0);
+    EXPECT_EQ(ReadAll(target), kNew);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+#endif
 }
 
-void TestReplacement::modeThatCannotBeSet()
+INSTANTIATE_TEST_SUITE_P(Replacement, ModeAndOwnerKept,
+                         testing::ValuesIn(std::vector<TMode>{
+                             {"Private", 0600, false},
+                             {"GroupMayRead", 0640, false},
+                             {"ExecutableOthersMayRead", 0755, false},
+                             {"SetGroupId", 02750, false},
+                             {"AnotherUsersFile", 0644, true},
+                             {"AnotherUsersSetUserIdFile", 04755, true},
+                         }),
+                         NameOf<TMode>);
+
+TEST(Replacement, ModeThatCannotBeSet)
 {
-    QTemporaryDir dir;
-    const QString target = dir.filePath(kName);
-    WriteAll(target, kOld);
-    QString error;
+    const TTempFolder dir;
+    const fs::path target = dir.File(kName);
+    WriteBytes(target, kOld);
+    std::string error;
     {
         const THook hook([](kalivo::TFileCall call, std::size_t&) { return call == kalivo::TFileCall::Mode ? EPERM : 0; });
         error = Replaced(target, kNew);
     }
-    QCOMPARE(error, QStringLiteral("Unable to keep the permissions of \"%1\": %2; it is left as it was")
-                        .arg(target, QString::fromLocal8Bit(std::strerror(EPERM))));
-    QCOMPARE(ReadAll(target), kOld);
-    QCOMPARE(Entries(dir.path()), QStringList{u'/' + kName});
+    EXPECT_EQ(error, "Unable to keep the permissions of \"" + kalivo::PathText(target) + "\": " +
+                         std::strerror(EPERM) + "; it is left as it was");
+    EXPECT_EQ(ReadAll(target), kOld);
+    EXPECT_EQ(Entries(dir.Path()), TNames{"/" + kName});
 }
 
-void TestReplacement::olderTemporariesRemoved()
+TEST(Replacement, OlderTemporariesRemoved)
 {
-    QTemporaryDir dir;
-    const QString target = dir.filePath(kName);
-    WriteAll(target, kOld);
+    const TTempFolder dir;
+    const fs::path target = dir.File(kName);
+    WriteBytes(target, kOld);
     // Left by killed runs: this target's; then names that only look alike, and a folder.
-    const QStringList removed = {kName + ".kalivo-Ab3xYz.tmp", kName + ".kalivo-000000.tmp"};
-    const QStringList kept = {kName + ".kalivo-Ab3xY.tmp", kName + ".kalivo-Ab3xYzz.tmp", kName + ".kalivo-Ab-xYz.tmp",
-                              "x" + kName + ".kalivo-Ab3xYz.tmp", kName + ".tmp123456", "other.gdw.kalivo-Ab3xYz.tmp"};
-    for (const QString& name : removed + kept)
-        WriteAll(dir.filePath(name), kOld);
-    QVERIFY(QDir(dir.path()).mkdir(kName + ".kalivo-Folder.tmp"));
+    const TNames removed = {kName + ".kalivo-Ab3xYz.tmp", kName + ".kalivo-000000.tmp"};
+    const TNames kept = {kName + ".kalivo-Ab3xY.tmp",   kName + ".kalivo-Ab3xYzz.tmp", kName + ".kalivo-Ab-xYz.tmp",
+                         "x" + kName + ".kalivo-Ab3xYz.tmp", kName + ".tmp123456",     "other.gdw.kalivo-Ab3xYz.tmp"};
+    for (const TNames& names : {removed, kept})
+        for (const std::string& name : names)
+            WriteBytes(dir.File(name), kOld);
+    ASSERT_TRUE(fs::create_directory(dir.File(kName + ".kalivo-Folder.tmp")));
 
-    QCOMPARE(Replaced(target, kNew), QString());
-    QStringList expected = kept;
-    expected << kName << kName + ".kalivo-Folder.tmp";
-    expected.sort();
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), expected);
+    EXPECT_EQ(Replaced(target, kNew), std::string());
+    TNames expected;
+    for (const std::string& name : kept)
+        expected.push_back("/" + name);
+    expected.push_back("/" + kName);
+    expected.push_back("/" + kName + ".kalivo-Folder.tmp");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(dir.Path()), expected);
 }
 
 // The folder named is the one that refused the new file: the linked file's, not the link's.
-void TestReplacement::closedFolderOfALinkedWristapp()
+TEST(Replacement, ClosedFolderOfALinkedWristapp)
 {
-    QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("closed")));
-    const QString real = dir.filePath(QStringLiteral("closed/kalivo_code_018.bin"));
-    const QByteArray code = Filler(40) + Block("KV10D", Raw({0, 0, 2})) + Filler(8);
-    WriteAll(real, code);
-    const QString link = dir.filePath(QStringLiteral("kalivo_code_018.bin"));
-    Link(QStringLiteral("closed/kalivo_code_018.bin"), link);
-    const TUnwritable unwritable(dir.filePath(QStringLiteral("closed")));
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows lets only an administrator make a link, and a folder's permissions do not close it";
+#endif
+    const TTempFolder dir;
+    ASSERT_TRUE(fs::create_directory(dir.File("closed")));
+    const fs::path real = dir.File("closed/kalivo_code_018.bin");
+    const TBytes code = Filler(40) + Block("KV10D", Raw({0, 0, 2})) + Filler(8);
+    WriteBytes(real, code);
+    const fs::path link = dir.File("kalivo_code_018.bin");
+    Link("closed/kalivo_code_018.bin", link);
+    const TUnwritable unwritable(dir.File("closed"));
     if (!unwritable.Holds())
-        QSKIP("this file system lets the test's user write into any folder");
-    QStringList lines;
+        GTEST_SKIP() << "this file system lets the test's user write into any folder";
+    std::vector<std::string> lines;
     kalivo::TWristappPatch patch;
     patch.Count = 5;
-    kalivo::PatchWristapp(PathOf(link), patch, [&](const std::string& line) { lines << QString::fromStdString(line); });
-    QCOMPARE(lines, QStringList{QStringLiteral("[!] The wristapp is not patched: its folder %1 allows no new file beside it")
-                                    .arg(dir.filePath(QStringLiteral("closed")))});
-    QCOMPARE(ReadAll(real), code);
+    PatchInPlace(link, patch, [&](const std::string& line) { lines.push_back(line); });
+    EXPECT_EQ(lines, std::vector<std::string>{"[!] The wristapp is not patched: its folder " +
+                                              kalivo::PathText(dir.File("closed")) + " allows no new file beside it"});
+    EXPECT_EQ(ReadAll(real), code);
 }
 
-QTEST_GUILESS_MAIN(TestReplacement)
-#include "tst_Replacement.moc"
+} // namespace

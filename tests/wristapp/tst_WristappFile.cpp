@@ -1,5 +1,7 @@
-#include "CodeFileFixture.h"
-#include "PatchLines.h"
+#include "core/CodeBytes.h"
+#include "core/PatchInPlace.h"
+#include "core/PatchLines.h"
+#include "core/TempFolder.h"
 #include "lcd/LcdMatrix.h"
 #include "lcd/Utils.h"
 #include "wristapp/CodeBlocks.h"
@@ -7,13 +9,15 @@
 #include "wristapp/FindMarker.h"
 #include "wristapp/WristappFile.h"
 
-#include <QStringList>
-#include <QTemporaryDir>
-#include <QTest>
+#include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using kalivo::kDayBlockSize;
 using kalivo::kDigitBlockSize;
@@ -23,6 +27,7 @@ using kalivo::kMarkerDigits;
 using kalivo::kMarkerLetters;
 using kalivo::kMarkerVersion;
 using kalivo::TWristappPatch;
+using TLines = std::vector<std::string>;
 
 namespace {
 
@@ -33,43 +38,43 @@ constexpr int kLowerHalf = kalivo::kDigitCount * kalivo::kDigitColumns;
 
 struct TBlock {
     std::string_view Marker;
-    QByteArray Bytes;
+    TBytes Bytes;
 };
 
 // Every block between filler bytes, in an order unlike both the reading and the patching order.
-[[nodiscard]] QByteArray CodeFile(const QList<TBlock>& blocks)
+[[nodiscard]] TBytes CodeFile(const std::vector<TBlock>& blocks)
 {
-    QByteArray file = Filler(40);
+    TBytes file = Filler(40);
     int seed = 1;
     for (const TBlock& block : blocks)
-        file += Text(block.Marker) + block.Bytes + Filler(17, seed++);
+        file = file + Text(block.Marker) + block.Bytes + Filler(17, seed++);
     return file;
 }
 
-[[nodiscard]] QByteArray DayBlock()
+[[nodiscard]] TBytes DayBlock()
 {
-    QByteArray block(kDayBlockSize, 0);
-    for (int i = 0; i < block.size(); ++i)
-        block[i] = static_cast<char>(i % 32);
+    TBytes block(kDayBlockSize, 0);
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i] = static_cast<std::uint8_t>(i % 32);
     return block;
 }
 
-[[nodiscard]] QByteArray DigitBlock()
+[[nodiscard]] TBytes DigitBlock()
 {
-    QByteArray block(kDigitBlockSize, 0);
-    for (int i = 0; i < block.size(); ++i)
-        block[i] = static_cast<char>((i * 7) % (i < kLowerHalf ? 32 : 64));
+    TBytes block(kDigitBlockSize, 0);
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i] = static_cast<std::uint8_t>((i * 7) % (i < kLowerHalf ? 32 : 64));
     return block;
 }
 
 // Block contents use only the bits a block keeps, so a read block encodes back to the same bytes.
 template <std::size_t Size>
-[[nodiscard]] QByteArray AsBytes(const std::array<std::uint8_t, Size>& block)
+[[nodiscard]] TBytes AsBytes(const std::array<std::uint8_t, Size>& block)
 {
-    return {reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(Size)};
+    return {block.begin(), block.end()};
 }
 
-[[nodiscard]] QList<TBlock> AllBlocks()
+[[nodiscard]] std::vector<TBlock> AllBlocks()
 {
     return {{kMarkerVersion, Raw({kVersionMajor, kVersionMinor, kOldCount})},
             {kMarkerDigits, DigitBlock()},
@@ -95,16 +100,22 @@ template <std::size_t Size>
     return patch;
 }
 
-void Overwrite(QByteArray& file, std::string_view marker, int blockOffset, const QByteArray& bytes)
+// Where the first copy of the marker begins.
+[[nodiscard]] std::size_t OffsetOf(const TBytes& file, std::string_view marker)
 {
-    const qsizetype start = file.indexOf(Text(marker)) + static_cast<qsizetype>(marker.size()) + blockOffset;
-    file.replace(start, bytes.size(), bytes);
+    return static_cast<std::size_t>(std::search(file.begin(), file.end(), marker.begin(), marker.end()) - file.begin());
 }
 
-[[nodiscard]] QStringList Patch(const std::filesystem::path& path, const TWristappPatch& patch)
+void Overwrite(TBytes& file, std::string_view marker, int blockOffset, const TBytes& bytes)
 {
-    QStringList lines;
-    kalivo::PatchWristapp(path, patch, [&](const std::string& line) { lines += QString::fromStdString(line); });
+    const std::size_t start = OffsetOf(file, marker) + marker.size() + static_cast<std::size_t>(blockOffset);
+    std::copy(bytes.begin(), bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(start));
+}
+
+[[nodiscard]] TLines Patch(const std::filesystem::path& path, const TWristappPatch& patch)
+{
+    TLines lines;
+    PatchInPlace(path, patch, [&](const std::string& line) { lines.push_back(line); });
     return lines;
 }
 
@@ -113,314 +124,323 @@ void Overwrite(QByteArray& file, std::string_view marker, int blockOffset, const
     return ch < 0 ? std::nullopt : std::optional<std::uint8_t>(static_cast<std::uint8_t>(ch));
 }
 
-} // namespace
+// The row name of a table's case.
+template <typename Case>
+[[nodiscard]] std::string NameOf(const testing::TestParamInfo<Case>& info)
+{
+    return info.param.Name;
+}
 
-class TestWristappFile : public QObject {
-    Q_OBJECT
+TEST(WristappFile, ReadsEveryBlock)
+{
+    const TTempFolder dir;
+    std::vector<TBlock> blocks = AllBlocks();
+    blocks[2].Bytes = Raw({72, 85}); // a filler code comes back raw
+    const auto contents = kalivo::ReadWristapp(WriteBytes(dir.File("code.bin"), CodeFile(blocks)));
 
-private slots:
-    void readsEveryBlock();
-    void readsDaysAlone();
-    void readsNothingFromMissingFile();
-    void cutBlockReadsAsMissing_data();
-    void cutBlockReadsAsMissing();
-    void patchWritesOnlyTheBlocks();
-    void patchSkipsMissingMarkers_data();
-    void patchSkipsMissingMarkers();
-    void patchSkipsCutBlocks_data();
-    void patchSkipsCutBlocks();
-    void patchOfReadOnlyFileThrows();
-    void patchSearchesEachMarkerInThePatchedBytes();
-    void patchKeepsThePermissions();
-    void letterRoundTrip_data();
-    void letterRoundTrip();
-    void letterFieldCode_data();
-    void letterFieldCode();
-    void typedLetterCode_data();
-    void typedLetterCode();
+    ASSERT_TRUE(contents.Days);
+    EXPECT_EQ(AsBytes(kalivo::EncodeDayBlock(*contents.Days)), DayBlock());
+    ASSERT_TRUE(contents.Digits);
+    EXPECT_EQ(AsBytes(kalivo::EncodeDigitBlock(*contents.Digits)), DigitBlock());
+    EXPECT_EQ(contents.Letters, (kalivo::LetterCodes{72, 85}));
+}
+
+TEST(WristappFile, ReadsDaysAlone)
+{
+    const TTempFolder dir;
+    const auto contents = kalivo::ReadWristapp(WriteBytes(dir.File("code.bin"), CodeFile({{kMarkerDays, DayBlock()}})));
+    ASSERT_TRUE(contents.Days);
+    EXPECT_EQ(AsBytes(kalivo::EncodeDayBlock(*contents.Days)), DayBlock());
+    EXPECT_FALSE(contents.Digits);
+    EXPECT_FALSE(contents.Letters);
+}
+
+TEST(WristappFile, ReadsNothingFromMissingFile)
+{
+    const TTempFolder dir;
+    const auto contents = kalivo::ReadWristapp(dir.File("kalivo_code_018.bin"));
+    EXPECT_FALSE(contents.Days);
+    EXPECT_FALSE(contents.Digits);
+    EXPECT_FALSE(contents.Letters);
+}
+
+struct TCutRead {
+    const char* Name;
+    std::string_view Marker;
+    int BytesLeft;
+    bool Read;
 };
 
-void TestWristappFile::readsEveryBlock()
+class CutBlockReadsAsMissing : public testing::TestWithParam<TCutRead> {};
+
+TEST_P(CutBlockReadsAsMissing, WhenABlockRunsPastTheEnd)
 {
-    QTemporaryDir dir;
-    QList<TBlock> blocks = AllBlocks();
-    blocks[2].Bytes = Raw({72, 85}); // a filler code comes back raw
-    const auto contents = kalivo::ReadWristapp(WriteCodeFile(dir, CodeFile(blocks)));
-
-    QVERIFY(contents.Days);
-    QCOMPARE(AsBytes(kalivo::EncodeDayBlock(*contents.Days)), DayBlock());
-    QVERIFY(contents.Digits);
-    QCOMPARE(AsBytes(kalivo::EncodeDigitBlock(*contents.Digits)), DigitBlock());
-    QCOMPARE(contents.Letters, (kalivo::LetterCodes{72, 85}));
-}
-
-void TestWristappFile::readsDaysAlone()
-{
-    QTemporaryDir dir;
-    const auto contents = kalivo::ReadWristapp(WriteCodeFile(dir, CodeFile({{kMarkerDays, DayBlock()}})));
-    QVERIFY(contents.Days);
-    QCOMPARE(AsBytes(kalivo::EncodeDayBlock(*contents.Days)), DayBlock());
-    QVERIFY(!contents.Digits);
-    QVERIFY(!contents.Letters);
-}
-
-void TestWristappFile::readsNothingFromMissingFile()
-{
-    QTemporaryDir dir;
-    const auto contents = kalivo::ReadWristapp(PathOf(dir.filePath("kalivo_code_018.bin")));
-    QVERIFY(!contents.Days);
-    QVERIFY(!contents.Digits);
-    QVERIFY(!contents.Letters);
-}
-
-void TestWristappFile::cutBlockReadsAsMissing_data()
-{
-    QTest::addColumn<QString>("marker");
-    QTest::addColumn<int>("bytesLeft");
-    QTest::addColumn<bool>("read");
-
-    QTest::newRow("days one byte short") << "KV10C" << int(kDayBlockSize) - 1 << false;
-    QTest::newRow("days to the last byte") << "KV10C" << int(kDayBlockSize) << true;
-    QTest::newRow("digits one byte short") << "KV10B" << int(kDigitBlockSize) - 1 << false;
-    QTest::newRow("digits to the last byte") << "KV10B" << int(kDigitBlockSize) << true;
-    QTest::newRow("letters one byte short") << "KV10S" << int(kLetterBlockSize) - 1 << false;
-    QTest::newRow("letters to the last byte") << "KV10S" << int(kLetterBlockSize) << true;
-    QTest::newRow("letters, nothing after the marker") << "KV10S" << 0 << false;
-}
-
-void TestWristappFile::cutBlockReadsAsMissing()
-{
-    QFETCH(QString, marker);
-    QFETCH(int, bytesLeft);
-    QFETCH(bool, read);
-
-    QTemporaryDir dir;
-    const QByteArray file = Filler(20) + marker.toLatin1() + Filler(bytesLeft);
-    const auto contents = kalivo::ReadWristapp(WriteCodeFile(dir, file));
+    const TCutRead& param = GetParam();
+    const TTempFolder dir;
+    const TBytes file = Filler(20) + Text(param.Marker) + Filler(param.BytesLeft);
+    const auto contents = kalivo::ReadWristapp(WriteBytes(dir.File("code.bin"), file));
     const bool found = contents.Days.has_value() || contents.Digits.has_value() || contents.Letters.has_value();
-    QCOMPARE(found, read);
+    EXPECT_EQ(found, param.Read);
 }
 
-void TestWristappFile::patchWritesOnlyTheBlocks()
+INSTANTIATE_TEST_SUITE_P(WristappFile, CutBlockReadsAsMissing,
+                         testing::ValuesIn(std::vector<TCutRead>{
+                             {"DaysOneByteShort", kMarkerDays, int(kDayBlockSize) - 1, false},
+                             {"DaysToTheLastByte", kMarkerDays, int(kDayBlockSize), true},
+                             {"DigitsOneByteShort", kMarkerDigits, int(kDigitBlockSize) - 1, false},
+                             {"DigitsToTheLastByte", kMarkerDigits, int(kDigitBlockSize), true},
+                             {"LettersOneByteShort", kMarkerLetters, int(kLetterBlockSize) - 1, false},
+                             {"LettersToTheLastByte", kMarkerLetters, int(kLetterBlockSize), true},
+                             {"LettersNothingAfterTheMarker", kMarkerLetters, 0, false},
+                         }),
+                         NameOf<TCutRead>);
+
+TEST(WristappFile, PatchWritesOnlyTheBlocks)
 {
-    QTemporaryDir dir;
-    const QByteArray original = CodeFile(AllBlocks());
-    const auto path = WriteCodeFile(dir, original);
+    const TTempFolder dir;
+    const TBytes original = CodeFile(AllBlocks());
+    const auto path = WriteBytes(dir.File("code.bin"), original);
 
-    const QStringList lines = Patch(path, FullPatch(9));
+    const TLines lines = Patch(path, FullPatch(9));
 
-    QByteArray expected = original;
-    Overwrite(expected, kMarkerDays, 0, QByteArray(kDayBlockSize, 0x1F));
+    TBytes expected = original;
+    Overwrite(expected, kMarkerDays, 0, TBytes(kDayBlockSize, 0x1F));
     Overwrite(expected, kMarkerLetters, 0, Raw({11, 12}));
     Overwrite(expected, kMarkerVersion, kalivo::kCountOffset, Raw({9}));
-    Overwrite(expected, kMarkerDigits, 0, QByteArray(kLowerHalf, 0x1F) + QByteArray(kLowerHalf, 0x3F));
-    const QByteArray patched = ReadCodeFile(path);
-    QCOMPARE(patched.size(), original.size());
-    QCOMPARE(patched, expected);
+    Overwrite(expected, kMarkerDigits, 0, TBytes(kLowerHalf, 0x1F) + TBytes(kLowerHalf, 0x3F));
+    const TBytes patched = ReadBytes(path);
+    EXPECT_EQ(patched.size(), original.size());
+    EXPECT_EQ(patched, expected);
     // The count is the third byte after the marker; the version bytes before it stay.
-    const qsizetype version = patched.indexOf(Text(kMarkerVersion)) + 5;
-    QCOMPARE(patched.mid(version, 3), Raw({kVersionMajor, kVersionMinor, 9}));
-    QCOMPARE(lines, (QStringList{kDaysLine, kJulianLine, kWeekLine, kCountLine, kDigitsLine}));
+    const std::size_t version = OffsetOf(patched, kMarkerVersion) + 5;
+    ASSERT_LE(version + 3, patched.size());
+    EXPECT_EQ(TBytes(patched.begin() + std::ptrdiff_t(version), patched.begin() + std::ptrdiff_t(version + 3)),
+              Raw({kVersionMajor, kVersionMinor, 9}));
+    EXPECT_EQ(lines, (TLines{patch_line::kDays, patch_line::kJulian, patch_line::kWeek, patch_line::kCount,
+                             patch_line::kDigits}));
 }
 
-void TestWristappFile::patchSkipsMissingMarkers_data()
+struct TMarkersPresent {
+    const char* Name;
+    std::vector<std::string_view> Markers;
+    TLines Lines;
+};
+
+class PatchSkipsMissingMarkers : public testing::TestWithParam<TMarkersPresent> {};
+
+TEST_P(PatchSkipsMissingMarkers, AndPatchesTheOthers)
 {
-    QTest::addColumn<QStringList>("markers");
-    QTest::addColumn<QStringList>("lines");
-
-    QTest::newRow("none") << QStringList{} << QStringList{};
-    QTest::newRow("days only") << QStringList{"KV10C"} << QStringList{kDaysLine};
-    QTest::newRow("letters only") << QStringList{"KV10S"} << QStringList{kJulianLine, kWeekLine};
-    QTest::newRow("version only") << QStringList{"KV10D"} << QStringList{kCountLine};
-    QTest::newRow("digits only") << QStringList{"KV10B"} << QStringList{kDigitsLine};
-    QTest::newRow("all but letters") << QStringList{"KV10B", "KV10D", "KV10C"}
-                                     << QStringList{kDaysLine, kCountLine, kDigitsLine};
-}
-
-void TestWristappFile::patchSkipsMissingMarkers()
-{
-    QFETCH(QStringList, markers);
-    QFETCH(QStringList, lines);
-
-    QList<TBlock> blocks;
+    const TMarkersPresent& param = GetParam();
+    std::vector<TBlock> blocks;
     for (const TBlock& block : AllBlocks())
-        if (markers.contains(QString::fromLatin1(Text(block.Marker))))
-            blocks += block;
-    QTemporaryDir dir;
-    const QByteArray original = CodeFile(blocks);
-    const auto path = WriteCodeFile(dir, original);
+        if (std::find(param.Markers.begin(), param.Markers.end(), block.Marker) != param.Markers.end())
+            blocks.push_back(block);
+    const TTempFolder dir;
+    const TBytes original = CodeFile(blocks);
+    const auto path = WriteBytes(dir.File("code.bin"), original);
 
-    QCOMPARE(Patch(path, FullPatch(3)), lines);
-    const QByteArray patched = ReadCodeFile(path);
-    QCOMPARE(patched.size(), original.size());
-    if (lines.isEmpty())
-        QCOMPARE(patched, original);
+    EXPECT_EQ(Patch(path, FullPatch(3)), param.Lines);
+    const TBytes patched = ReadBytes(path);
+    EXPECT_EQ(patched.size(), original.size());
+    if (param.Lines.empty()) {
+        EXPECT_EQ(patched, original);
+    }
 }
 
-void TestWristappFile::patchSkipsCutBlocks_data()
-{
-    QTest::addColumn<QString>("marker");
-    QTest::addColumn<int>("bytesLeft");
-    QTest::addColumn<QStringList>("lines");
+INSTANTIATE_TEST_SUITE_P(
+    WristappFile, PatchSkipsMissingMarkers,
+    testing::ValuesIn(std::vector<TMarkersPresent>{
+        {"None", {}, {}},
+        {"DaysOnly", {kMarkerDays}, {patch_line::kDays}},
+        {"LettersOnly", {kMarkerLetters}, {patch_line::kJulian, patch_line::kWeek}},
+        {"VersionOnly", {kMarkerVersion}, {patch_line::kCount}},
+        {"DigitsOnly", {kMarkerDigits}, {patch_line::kDigits}},
+        {"AllButLetters",
+         {kMarkerDigits, kMarkerVersion, kMarkerDays},
+         {patch_line::kDays, patch_line::kCount, patch_line::kDigits}},
+    }),
+    NameOf<TMarkersPresent>);
 
-    QTest::newRow("days one byte short") << "KV10C" << int(kDayBlockSize) - 1 << QStringList{};
-    QTest::newRow("days to the last byte") << "KV10C" << int(kDayBlockSize) << QStringList{kDaysLine};
-    QTest::newRow("digits one byte short") << "KV10B" << int(kDigitBlockSize) - 1 << QStringList{};
-    QTest::newRow("digits to the last byte") << "KV10B" << int(kDigitBlockSize) << QStringList{kDigitsLine};
-    QTest::newRow("letters one byte short") << "KV10S" << int(kLetterBlockSize) - 1 << QStringList{};
-    QTest::newRow("letters to the last byte") << "KV10S" << int(kLetterBlockSize) << QStringList{kJulianLine, kWeekLine};
-    QTest::newRow("version bytes without the count") << "KV10D" << 2 << QStringList{};
-    QTest::newRow("count as the last byte") << "KV10D" << 3 << QStringList{kCountLine};
+struct TCutPatch {
+    const char* Name;
+    std::string_view Marker;
+    int BytesLeft;
+    TLines Lines;
+};
+
+class PatchSkipsCutBlocks : public testing::TestWithParam<TCutPatch> {};
+
+TEST_P(PatchSkipsCutBlocks, LeavingTheFileAsItWas)
+{
+    const TCutPatch& param = GetParam();
+    const TTempFolder dir;
+    const TBytes original = Filler(20) + Text(param.Marker) + Filler(param.BytesLeft, 5);
+    const auto path = WriteBytes(dir.File("code.bin"), original);
+
+    EXPECT_EQ(Patch(path, FullPatch(7)), param.Lines);
+    const TBytes patched = ReadBytes(path);
+    EXPECT_EQ(patched.size(), original.size());
+    if (param.Lines.empty()) {
+        EXPECT_EQ(patched, original);
+    }
 }
 
-void TestWristappFile::patchSkipsCutBlocks()
+INSTANTIATE_TEST_SUITE_P(
+    WristappFile, PatchSkipsCutBlocks,
+    testing::ValuesIn(std::vector<TCutPatch>{
+        {"DaysOneByteShort", kMarkerDays, int(kDayBlockSize) - 1, {}},
+        {"DaysToTheLastByte", kMarkerDays, int(kDayBlockSize), {patch_line::kDays}},
+        {"DigitsOneByteShort", kMarkerDigits, int(kDigitBlockSize) - 1, {}},
+        {"DigitsToTheLastByte", kMarkerDigits, int(kDigitBlockSize), {patch_line::kDigits}},
+        {"LettersOneByteShort", kMarkerLetters, int(kLetterBlockSize) - 1, {}},
+        {"LettersToTheLastByte", kMarkerLetters, int(kLetterBlockSize), {patch_line::kJulian, patch_line::kWeek}},
+        {"VersionBytesWithoutTheCount", kMarkerVersion, 2, {}},
+        {"CountAsTheLastByte", kMarkerVersion, 3, {patch_line::kCount}},
+    }),
+    NameOf<TCutPatch>);
+
+TEST(WristappFile, PatchOfReadOnlyFileThrows)
 {
-    QFETCH(QString, marker);
-    QFETCH(int, bytesLeft);
-    QFETCH(QStringList, lines);
-
-    QTemporaryDir dir;
-    const QByteArray original = Filler(20) + marker.toLatin1() + Filler(bytesLeft, 5);
-    const auto path = WriteCodeFile(dir, original);
-
-    QCOMPARE(Patch(path, FullPatch(7)), lines);
-    const QByteArray patched = ReadCodeFile(path);
-    QCOMPARE(patched.size(), original.size());
-    if (lines.isEmpty())
-        QCOMPARE(patched, original);
-}
-
-void TestWristappFile::patchOfReadOnlyFileThrows()
-{
-    QTemporaryDir dir;
-    const auto path = WriteCodeFile(dir, CodeFile(AllBlocks()));
+    const TTempFolder dir;
+    const auto path = WriteBytes(dir.File("code.bin"), CodeFile(AllBlocks()));
     if (!MakeReadOnly(path))
-        QSKIP("a read-only file is still writable for this user");
-    QStringList lines;
-    QVERIFY_THROWS_EXCEPTION(kalivo::IoError, kalivo::PatchWristapp(path, FullPatch(2), [&](const std::string& line) {
-                                 lines += QString::fromStdString(line);
-                             }));
-    QVERIFY(lines.isEmpty());
+        GTEST_SKIP() << "a read-only file is still writable for this user";
+    TLines lines;
+    EXPECT_THROW(PatchInPlace(path, FullPatch(2), [&](const std::string& line) { lines.push_back(line); }),
+                 kalivo::IoError);
+    EXPECT_TRUE(lines.empty());
 }
 
-void TestWristappFile::patchSearchesEachMarkerInThePatchedBytes()
+TEST(WristappFile, PatchSearchesEachMarkerInThePatchedBytes)
 {
     // The letters block is the start of the first version block, so writing the letters breaks
     // that marker and the count goes into the next version block, as patching block by block did.
-    const QByteArray original = Filler(20) + Text(kMarkerLetters) + VersionBlock(2, 2, 4) + Filler(9) +
-                                VersionBlock(2, 2, 5) + Filler(7, 3);
-    std::vector<std::uint8_t> bytes(original.begin(), original.end());
+    const TBytes original = Filler(20) + Text(kMarkerLetters) + VersionBlock(2, 2, 4) + Filler(9) +
+                            VersionBlock(2, 2, 5) + Filler(7, 3);
+    TBytes bytes = original;
     TWristappPatch patch;
     patch.Letters = kalivo::LetterCodes{11, 12};
     patch.Count = 8;
 
-    const std::vector<std::string> lines = kalivo::PatchWristapp(bytes, patch);
+    const TLines lines = kalivo::PatchWristapp(bytes, patch);
 
-    QByteArray expected = original;
+    TBytes expected = original;
     Overwrite(expected, kMarkerLetters, 0, Raw({11, 12}));
-    const qsizetype second = expected.lastIndexOf(Text(kMarkerVersion));
+    const std::size_t second = static_cast<std::size_t>(
+        std::find_end(expected.begin(), expected.end(), kMarkerVersion.begin(), kMarkerVersion.end()) -
+        expected.begin());
     expected[second + 5 + kalivo::kCountOffset] = 8;
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())), expected);
-    QCOMPARE(lines.size(), std::size_t(3));
+    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(lines.size(), std::size_t(3));
 }
 
-void TestWristappFile::patchKeepsThePermissions()
+TEST(WristappFile, PatchKeepsThePermissions)
 {
-    QTemporaryDir dir;
-    const auto path = WriteCodeFile(dir, CodeFile(AllBlocks()));
+    const TTempFolder dir;
+    const auto path = WriteBytes(dir.File("code.bin"), CodeFile(AllBlocks()));
     const auto permissions = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                              std::filesystem::perms::group_read;
     std::filesystem::permissions(path, permissions);
-    QCOMPARE(Patch(path, FullPatch(2)).size(), 5);
-    QCOMPARE(std::filesystem::status(path).permissions(), permissions);
+    // Windows keeps of them only that the file may be written, which must stay too.
+    const auto kept = std::filesystem::status(path).permissions();
+#if !defined(_WIN32)
+    ASSERT_EQ(kept, permissions);
+#endif
+    EXPECT_EQ(Patch(path, FullPatch(2)).size(), 5u);
+    EXPECT_EQ(std::filesystem::status(path).permissions(), kept);
 }
 
-void TestWristappFile::letterRoundTrip_data()
+// Every character the letter table holds.
+[[nodiscard]] std::vector<int> TableCharacters()
 {
-    QTest::addColumn<int>("ch");
+    std::vector<int> characters;
     for (int ch = 0; ch < 256; ++ch) {
         int position = 0;
         if (kalivo::CharToCode(static_cast<std::uint8_t>(ch), position))
-            QTest::addRow("0x%02X", ch) << ch;
+            characters.push_back(ch);
     }
+    return characters;
 }
 
-void TestWristappFile::letterRoundTrip()
-{
-    QFETCH(int, ch);
+class LetterRoundTrip : public testing::TestWithParam<int> {};
 
-    QTemporaryDir dir;
-    const auto path = WriteCodeFile(dir, CodeFile({{kMarkerLetters, Raw({72, 72})}}));
+TEST_P(LetterRoundTrip, PatchedLetterReadsBack)
+{
+    const int ch = GetParam();
+    const TTempFolder dir;
+    const auto path = WriteBytes(dir.File("code.bin"), CodeFile({{kMarkerLetters, Raw({72, 72})}}));
     const std::uint8_t code = kalivo::LetterFieldCode(FirstChar(ch), kalivo::kDefaultLetterJD, 72);
     TWristappPatch patch;
     patch.Letters = kalivo::LetterCodes{code, code};
-    QCOMPARE(Patch(path, patch), (QStringList{kJulianLine, kWeekLine}));
+    EXPECT_EQ(Patch(path, patch), (TLines{patch_line::kJulian, patch_line::kWeek}));
 
     const auto contents = kalivo::ReadWristapp(path);
-    QVERIFY(contents.Letters);
-    QCOMPARE(int(kalivo::CodeToChar(contents.Letters->at(0))), ch);
-    QCOMPARE(int(kalivo::CodeToChar(contents.Letters->at(1))), ch);
+    ASSERT_TRUE(contents.Letters);
+    EXPECT_EQ(int(kalivo::CodeToChar(contents.Letters->at(0))), ch);
+    EXPECT_EQ(int(kalivo::CodeToChar(contents.Letters->at(1))), ch);
 }
 
-void TestWristappFile::letterFieldCode_data()
+INSTANTIATE_TEST_SUITE_P(WristappFile, LetterRoundTrip, testing::ValuesIn(TableCharacters()),
+                         [](const testing::TestParamInfo<int>& info) {
+                             char name[8];
+                             std::snprintf(name, sizeof name, "0x%02X", info.param);
+                             return std::string(name);
+                         });
+
+struct TLetterField {
+    const char* Name;
+    int FirstChar; // -1: an empty field
+    int DefaultChar;
+    int CodeRead;
+    int Expected;
+};
+
+class LetterFieldCode : public testing::TestWithParam<TLetterField> {};
+
+TEST_P(LetterFieldCode, OfTheFieldAsShown)
 {
-    QTest::addColumn<int>("firstChar"); // -1: an empty field
-    QTest::addColumn<int>("defaultChar");
-    QTest::addColumn<int>("codeRead");
-    QTest::addColumn<int>("expected");
-
-    QTest::newRow("empty julian date field") << -1 << int('D') << 50 << 14;
-    QTest::newRow("empty week number field") << -1 << int('W') << 50 << 33;
-    QTest::newRow("A") << int('A') << int('D') << 50 << 11;
-    QTest::newRow("dollar takes its first code") << int('$') << int('D') << 50 << 40;
-    QTest::newRow("dollar read as its second code keeps it") << int('$') << int('D') << 69 << 69;
-    QTest::newRow("blank read past the table keeps the code") << int(' ') << int('D') << 90 << 90;
-    QTest::newRow("blank over a code of the table") << int(' ') << int('D') << 50 << 10;
-    QTest::newRow("empty field over its default's code") << -1 << int('D') << 14 << 14;
-    QTest::newRow("degree sign") << 0xB0 << int('D') << 50 << 85;
-    QTest::newRow("shown filler keeps the code read") << int(kalivo::kFillerChar) << int('D') << 72 << 72;
-    QTest::newRow("small letter keeps the code read") << int('a') << int('W') << 33 << 33;
-    QTest::newRow("filler byte keeps the code read") << int(kalivo::kFillerByte) << int('D') << 80 << 80;
+    const TLetterField& param = GetParam();
+    EXPECT_EQ(int(kalivo::LetterFieldCode(FirstChar(param.FirstChar), static_cast<std::uint8_t>(param.DefaultChar),
+                                          static_cast<std::uint8_t>(param.CodeRead))),
+              param.Expected);
 }
 
-void TestWristappFile::letterFieldCode()
-{
-    QFETCH(int, firstChar);
-    QFETCH(int, defaultChar);
-    QFETCH(int, codeRead);
-    QFETCH(int, expected);
-
-    QCOMPARE(int(kalivo::LetterFieldCode(FirstChar(firstChar), static_cast<std::uint8_t>(defaultChar),
-                                         static_cast<std::uint8_t>(codeRead))),
-             expected);
-}
+INSTANTIATE_TEST_SUITE_P(WristappFile, LetterFieldCode,
+                         testing::ValuesIn(std::vector<TLetterField>{
+                             {"EmptyJulianDateField", -1, 'D', 50, 14},
+                             {"EmptyWeekNumberField", -1, 'W', 50, 33},
+                             {"A", 'A', 'D', 50, 11},
+                             {"DollarTakesItsFirstCode", '$', 'D', 50, 40},
+                             {"DollarReadAsItsSecondCodeKeepsIt", '$', 'D', 69, 69},
+                             {"BlankReadPastTheTableKeepsTheCode", ' ', 'D', 90, 90},
+                             {"BlankOverACodeOfTheTable", ' ', 'D', 50, 10},
+                             {"EmptyFieldOverItsDefaultsCode", -1, 'D', 14, 14},
+                             {"DegreeSign", 0xB0, 'D', 50, 85},
+                             {"ShownFillerKeepsTheCodeRead", kalivo::kFillerChar, 'D', 72, 72},
+                             {"SmallLetterKeepsTheCodeRead", 'a', 'W', 33, 33},
+                             {"FillerByteKeepsTheCodeRead", kalivo::kFillerByte, 'D', 80, 80},
+                         }),
+                         NameOf<TLetterField>);
 
 // A letter the user gave takes the table's code, even where the field showed it for another code.
-void TestWristappFile::typedLetterCode_data()
-{
-    QTest::addColumn<int>("firstChar"); // -1: an empty field
-    QTest::addColumn<int>("defaultChar");
-    QTest::addColumn<int>("codeRead");
-    QTest::addColumn<int>("expected");
+class TypedLetterCode : public testing::TestWithParam<TLetterField> {};
 
-    QTest::newRow("blank over a code past the table") << int(' ') << int('D') << 90 << 10;
-    QTest::newRow("dollar over its second code") << int('$') << int('D') << 69 << 40;
-    QTest::newRow("A over A") << int('A') << int('W') << 11 << 11;
-    QTest::newRow("empty field over a code past the table") << -1 << int('W') << 200 << 33;
-    QTest::newRow("shown filler keeps the code read") << int(kalivo::kFillerChar) << int('D') << 72 << 72;
+TEST_P(TypedLetterCode, IsTheTablesCode)
+{
+    const TLetterField& param = GetParam();
+    EXPECT_EQ(int(kalivo::TypedLetterCode(FirstChar(param.FirstChar), static_cast<std::uint8_t>(param.DefaultChar),
+                                          static_cast<std::uint8_t>(param.CodeRead))),
+              param.Expected);
 }
 
-void TestWristappFile::typedLetterCode()
-{
-    QFETCH(int, firstChar);
-    QFETCH(int, defaultChar);
-    QFETCH(int, codeRead);
-    QFETCH(int, expected);
+INSTANTIATE_TEST_SUITE_P(WristappFile, TypedLetterCode,
+                         testing::ValuesIn(std::vector<TLetterField>{
+                             {"BlankOverACodePastTheTable", ' ', 'D', 90, 10},
+                             {"DollarOverItsSecondCode", '$', 'D', 69, 40},
+                             {"AOverA", 'A', 'W', 11, 11},
+                             {"EmptyFieldOverACodePastTheTable", -1, 'W', 200, 33},
+                             {"ShownFillerKeepsTheCodeRead", kalivo::kFillerChar, 'D', 72, 72},
+                         }),
+                         NameOf<TLetterField>);
 
-    QCOMPARE(int(kalivo::TypedLetterCode(FirstChar(firstChar), static_cast<std::uint8_t>(defaultChar),
-                                         static_cast<std::uint8_t>(codeRead))),
-             expected);
-}
-
-QTEST_APPLESS_MAIN(TestWristappFile)
-#include "tst_WristappFile.moc"
+} // namespace

@@ -9,7 +9,9 @@
 #include "window/Guarded.h"
 #include "window/PathText.h"
 #include "window/Texts.h"
+#include "wristapp/Detection.h"
 #include "wristapp/FileIo.h"
+#include "wristapp/WriteFiles.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -116,10 +118,14 @@ void TWristappArea::ReadWristapp(std::span<const std::uint8_t> bytes)
 
 void TWristappArea::BtWriteClick()
 {
-    kalivo::TWristappPatch patch;
-    patch.Days = PatternsOf<kalivo::DayPatterns>(links_->DowEditor);
-    patch.Letters = links_->Letters.Codes();
-    patch.Digits = PatternsOf<kalivo::DigitPatterns>(links_->BigEditor);
+    // The editors and the fields hold what was read, changed or not.
+    kalivo::TWristappContents read;
+    read.Letters = links_->Letters.CodesRead();
+    kalivo::TPatchGiven given;
+    given.Days = PatternsOf<kalivo::DayPatterns>(links_->DowEditor);
+    given.Letters = links_->Letters.Given();
+    given.Digits = PatternsOf<kalivo::DigitPatterns>(links_->BigEditor);
+    const kalivo::TWristappPatch patch = kalivo::PatchAfterReading(read, given, kalivo::TBlocksPatched::All);
     const std::optional<std::filesystem::path> wristapp =
         links_->WristappFound ? std::optional(ToPath(links_->WristappPath)) : std::nullopt;
     const kalivo::LogSink log = [this](const std::string& line) { links_->Log(FromUtf8(line)); };
