@@ -1,7 +1,7 @@
 #include "wristapp/Generation.h"
 
-#include "app/WatchNames.h"
 #include "lcd/ByteOrder.h"
+#include "watches/WatchNames.h"
 #include "wristapp/CodeDatabase.h"
 
 #include <algorithm>

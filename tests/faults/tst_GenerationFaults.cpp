@@ -1,9 +1,9 @@
 // Write's generation against failing writes and broken templates: every run ends with an IoError
 // naming the file or a "[!] " line, and every file in the folder is then as it was.
-#include "app/WatchNames.h"
 #include "core/FolderSnapshot.h"
 #include "core/TempFolder.h"
 #include "tools/SampleSet.h"
+#include "watches/WatchNames.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/Generation.h"
 #include "wristapp/WriteFiles.h"

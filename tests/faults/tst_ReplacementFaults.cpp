@@ -3,11 +3,11 @@
 // flushes, a refused mode): the run ends with an IoError that names the file and the system's
 // reason, or a "[!] " line; every file is then its old or its new bytes, no temporary is left,
 // and the regenerated pair is never new code with old parameters.
-#include "app/WatchNames.h"
 #include "core/FolderSnapshot.h"
 #include "core/PatchInPlace.h"
 #include "core/TempFolder.h"
 #include "tools/SampleSet.h"
+#include "watches/WatchNames.h"
 #include "wristapp/FileHandle.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/Generation.h"
