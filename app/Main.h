@@ -160,7 +160,6 @@ public:
 
     // Day-of-week editor.
     void PnSelClick(TPanel* sender);
-    void IMMainLcdMouseDown(QPoint position);
     void IMMainLcdMouseMove(QPoint position);
     void SBCopyClick();
     void SBPasteClick();
@@ -175,7 +174,6 @@ public:
 
     // Big-digit editor.
     void PnSelDigitClick(TPanel* sender);
-    void ImMainLCDBigMouseDown(QPoint position);
     void ImMainLCDBigMouseMove(QPoint position);
     void SBCopyBigClick();
     void SBPasteBigClick();

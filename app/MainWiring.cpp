@@ -1,6 +1,7 @@
 // Which handler each event of the main window runs.
 #include "app/Main.h"
 #include "app/TPanel.h"
+#include "editors/TDrawingTools.h"
 #include "editors/TPatternEditor.h"
 #include "lcd/TPicture.h"
 
@@ -25,7 +26,6 @@ void TFrmMain::WireHandlers()
 
     for (TPanel* panel : PnDay)
         connect(panel, &QAbstractButton::clicked, this, [this, panel] { PnSelClick(panel); });
-    connect(IMMainLcd, &TPicture::MouseDown, this, [this](Qt::MouseButton, QPoint at) { IMMainLcdMouseDown(at); });
     connect(IMMainLcd, &TPicture::MouseMove, this, [this](QPoint at) { IMMainLcdMouseMove(at); });
     onClick(SBCopy, &TFrmMain::SBCopyClick);
     onClick(SBPaste, &TFrmMain::SBPasteClick);
@@ -41,11 +41,15 @@ void TFrmMain::WireHandlers()
     onClick(BtSave, &TFrmMain::BtSaveClick);
     onClick(BtShowDOWPattern, &TFrmMain::BtShowDOWPatternClick);
     WireEditing(*dowEditor_, DowEditing, SBCopy, SBPaste, IMMainLcd, PageControl->widget(1));
+    // Presses on the editing matrix draw with the chosen tool.
+    new TDrawingTools(*dowEditor_, *IMMainLcd, *PageControl->widget(1),
+                      {PageControl->widget(1), {351, 312, 145, 88}, 1, {351, 406, 145, 17}, {351, 425, 145, 22},
+                       {351, 452, 145, 25}},
+                      false);
     WireLetterFields();
 
     for (TPanel* panel : PnDigit)
         connect(panel, &QAbstractButton::clicked, this, [this, panel] { PnSelDigitClick(panel); });
-    connect(ImMainLCDBig, &TPicture::MouseDown, this, [this](Qt::MouseButton, QPoint at) { ImMainLCDBigMouseDown(at); });
     connect(ImMainLCDBig, &TPicture::MouseMove, this, [this](QPoint at) { ImMainLCDBigMouseMove(at); });
     onClick(SBCopyBig, &TFrmMain::SBCopyBigClick);
     onClick(SBPasteBig, &TFrmMain::SBPasteBigClick);
@@ -61,6 +65,10 @@ void TFrmMain::WireHandlers()
     onClick(BtSaveBig, &TFrmMain::BtSaveBigClick);
     onClick(BtShowPattern, &TFrmMain::BtShowPatternClick);
     WireEditing(*bigEditor_, BigEditing, SBCopyBig, SBPasteBig, ImMainLCDBig, PageControl->widget(2));
+    new TDrawingTools(*bigEditor_, *ImMainLCDBig, *PageControl->widget(2),
+                      {ImMainLCDBig->parentWidget(), {330, 372, 160, 58}, 2, {380, 126, 110, 17}, {380, 145, 110, 20},
+                       {380, 167, 110, 20}},
+                      true);
     onClick(BtDowLabels, &TFrmMain::BtDowLabelsClick);
     onClick(BtDowPicture, &TFrmMain::BtDowPictureClick);
     onClick(BtBigFromFont, &TFrmMain::BtBigFromFontClick);

@@ -3,7 +3,6 @@
 #include "editors/TPatternEditor.h"
 
 void TFrmMain::PnSelClick(TPanel* sender) { dowEditor_->Select(dowEditor_->IndexOf(sender)); }
-void TFrmMain::IMMainLcdMouseDown(QPoint position) { dowEditor_->Press(position); }
 void TFrmMain::IMMainLcdMouseMove(QPoint position) { dowEditor_->Move(position); }
 void TFrmMain::SBCopyClick() { dowEditor_->Copy(); }
 void TFrmMain::SBPasteClick() { dowEditor_->Paste(); }
@@ -17,7 +16,6 @@ void TFrmMain::SBLRotateClick() { dowEditor_->Shift(&TLcd::ShiftLeft, true); }
 void TFrmMain::SBRRotateClick() { dowEditor_->Shift(&TLcd::ShiftRight, true); }
 
 void TFrmMain::PnSelDigitClick(TPanel* sender) { bigEditor_->Select(bigEditor_->IndexOf(sender)); }
-void TFrmMain::ImMainLCDBigMouseDown(QPoint position) { bigEditor_->Press(position); }
 void TFrmMain::ImMainLCDBigMouseMove(QPoint position) { bigEditor_->Move(position); }
 void TFrmMain::SBCopyBigClick() { bigEditor_->Copy(); }
 void TFrmMain::SBPasteBigClick() { bigEditor_->Paste(); }

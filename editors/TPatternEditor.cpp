@@ -38,6 +38,7 @@ TPatternEditor::TPatternEditor(TLcd& edit, std::vector<TLcd*> patterns, std::vec
       dirty_(dirty), clip_(edit.Matrix().Columns(), edit.Matrix().Rows())
 {
     connect(&history_, &QUndoStack::cleanChanged, this, [this](bool clean) { dirty_ = !clean; });
+    kept_ = Patterns();
 }
 
 void TPatternEditor::Select(int index)
@@ -61,6 +62,11 @@ int TPatternEditor::Selected() const
 {
     const auto found = std::find(patterns_.begin(), patterns_.end(), edit_.GetLinked());
     return static_cast<int>(found - patterns_.begin());
+}
+
+QString TPatternEditor::NameOf(int index) const
+{
+    return labels_[static_cast<std::size_t>(index)]->text();
 }
 
 void TPatternEditor::Press(QPoint position)
@@ -145,6 +151,32 @@ void TPatternEditor::CursorKey(Qt::Key key)
     Move({edit_.CellX(edit_.CursorColumn()), edit_.CellY(edit_.CursorRow())});
 }
 
+void TPatternEditor::ShowDrawing(const kalivo::TLcdMatrix& dots)
+{
+    if (beforeDrawing_.empty())
+        beforeDrawing_ = Patterns();
+    edit_.SetMatrix(dots);
+    edit_.GetLinked()->SetMatrix(dots);
+}
+
+void TPatternEditor::EndDrawing(const QString& stepText)
+{
+    if (beforeDrawing_.empty())
+        return;
+    std::vector<kalivo::TLcdMatrix> before = std::move(beforeDrawing_);
+    beforeDrawing_.clear();
+    Record(stepText, Selected(), std::move(before), Patterns());
+}
+
+void TPatternEditor::Revert()
+{
+    const int selected = Selected();
+    std::vector<kalivo::TLcdMatrix> before = Patterns();
+    std::vector<kalivo::TLcdMatrix> after = before;
+    after[static_cast<std::size_t>(selected)] = kept_[static_cast<std::size_t>(selected)];
+    Record(QStringLiteral("Revert"), selected, std::move(before), std::move(after));
+}
+
 void TPatternEditor::ReplaceAll(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText)
 {
     Replace(patterns, stepText, Selected());
@@ -178,17 +210,20 @@ void TPatternEditor::Read(std::span<const kalivo::TLcdMatrix> patterns, const QS
     Replace(patterns, stepText, 0);
     if (saved)
         MarkSaved();
+    kept_ = Patterns();
 }
 
 void TPatternEditor::MarkSaved()
 {
     history_.setClean();
     dirty_ = false;
+    kept_ = Patterns();
 }
 
 void TPatternEditor::ForgetHistory()
 {
     history_.clear();
+    kept_ = Patterns();
 }
 
 std::vector<kalivo::TLcdMatrix> TPatternEditor::Patterns() const

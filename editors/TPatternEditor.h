@@ -27,6 +27,10 @@ public:
     void Select(int index);
     [[nodiscard]] int IndexOf(const TPanel* label) const;
     [[nodiscard]] int Selected() const;
+    [[nodiscard]] int Count() const { return static_cast<int>(patterns_.size()); }
+    // The caption of the pattern's label, e.g. "Sunday (SU)".
+    [[nodiscard]] QString NameOf(int index) const;
+    [[nodiscard]] TLcd& Edit() { return edit_; }
 
     void Press(QPoint position);
     void Move(QPoint position);
@@ -42,6 +46,14 @@ public:
     // Arrow keys move the keyboard cursor, stopping at the edges; Space presses the cursor's cell.
     void CursorKey(Qt::Key key);
 
+    // A drawing gesture: each call shows the selected pattern with these dots at once, and the
+    // first call keeps the patterns as they were before the gesture.
+    void ShowDrawing(const kalivo::TLcdMatrix& dots);
+    // The whole gesture becomes one step; without a gesture under way nothing happens.
+    void EndDrawing(const QString& stepText);
+    // The selected pattern as it was when the patterns were last read, loaded or saved, or at start.
+    void Revert();
+
     // Replaces the patterns, in order, as one step that marks them changed; the selection stays.
     void ReplaceAll(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText);
     // The same step for patterns loaded from a pattern file: they count as saved. The first pattern
@@ -49,9 +61,9 @@ public:
     void Load(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText);
     // The same step for patterns read from the wristapp, which leaves unsaved changes unsaved.
     void Read(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText);
-    // The patterns as they are now count as saved.
+    // The patterns as they are now count as saved, and Revert goes back to them.
     void MarkSaved();
-    // Undo stops at the patterns as they are now.
+    // Undo stops at the patterns as they are now, and Revert goes back to them.
     void ForgetHistory();
 
     [[nodiscard]] std::vector<kalivo::TLcdMatrix> Patterns() const;
@@ -82,5 +94,9 @@ private:
     QLabel& position_;
     bool& dirty_;
     kalivo::TLcdMatrix clip_;
+    // What Revert gives back.
+    std::vector<kalivo::TLcdMatrix> kept_;
+    // The patterns before the drawing gesture under way; empty while there is none.
+    std::vector<kalivo::TLcdMatrix> beforeDrawing_;
     QUndoStack history_;
 };
