@@ -124,7 +124,10 @@ void TDrawingTools::AddReference(const TDrawingPlaces& places)
     const QKeySequence revertKey(Qt::CTRL | Qt::Key_R);
     revert_->setToolTip(
         QStringLiteral("Give the selected pattern back as it was when last read, loaded or saved (%1)").arg(KeyText(revertKey)));
-    connect(revert_, &QPushButton::clicked, this, [this] { editor_.Revert(); });
+    connect(revert_, &QPushButton::clicked, this, [this] {
+        FinishGesture();
+        editor_.Revert();
+    });
     keys_.push_back(Key(revertKey, [this] { revert_->click(); }));
 
     connect(showReference_, &QCheckBox::toggled, this, &TDrawingTools::ShowReference);
@@ -139,7 +142,10 @@ void TDrawingTools::AddKeys(bool digitKeys)
     keys_.push_back(Key(QKeySequence(Qt::Key_PageDown), [this] { SelectStep(1); }));
     if (digitKeys)
         for (int digit = 0; digit < editor_.Count() && digit <= 9; ++digit)
-            keys_.push_back(Key(QKeySequence(Qt::Key_0 + digit), [this, digit] { editor_.Select(digit); }));
+            keys_.push_back(Key(QKeySequence(Qt::Key_0 + digit), [this, digit] {
+                FinishGesture();
+                editor_.Select(digit);
+            }));
 
     // Both editors have these keys: only the shown one's may be enabled, or neither would work.
     page_.installEventFilter(this);
@@ -171,8 +177,8 @@ void TDrawingTools::ApplyKeys()
 
 void TDrawingTools::Press(Qt::MouseButton button, QPoint position)
 {
-    if (gesture_)
-        return;
+    // A release that never came, or a second button, ends the gesture before; none is left open.
+    FinishGesture();
     const TTool tool = Tool();
     if (tool == TTool::Toggle) {
         editor_.Press(position);
