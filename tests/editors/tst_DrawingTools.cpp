@@ -108,6 +108,8 @@ private slots:
     void referenceIsDrawnButNeverStored();
     void revertGivesBackThePatternAsLastKept_data();
     void revertGivesBackThePatternAsLastKept();
+    void newControlsNameThemselvesAndTheirKeys_data();
+    void newControlsNameThemselvesAndTheirKeys();
 };
 
 void TestDrawingTools::gesturesDrawAndUndoAsOneStep_data()
@@ -466,6 +468,48 @@ void TestDrawingTools::revertGivesBackThePatternAsLastKept()
     QCOMPARE(ShownDots(editor.Edit), keptPatterns[2]);
     Undo(editor.EditPicture);
     QCOMPARE(ShownPatterns(editor), edited);
+}
+
+void TestDrawingTools::newControlsNameThemselvesAndTheirKeys_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    const QList<std::pair<QString, QString>> controls{
+        {QStringLiteral("Toggle"), QStringLiteral("(T)")},      {QStringLiteral("Brush"), QStringLiteral("(B)")},
+        {QStringLiteral("Line"), QStringLiteral("(L)")},        {QStringLiteral("Rectangle"), QStringLiteral("(R)")},
+        {QStringLiteral("Show reference"), QStringLiteral("(Alt+E)")},
+        {QStringLiteral("Reference pattern"), QStringLiteral("Alt+E")},
+        {QStringLiteral("Revert"), QStringLiteral("(Ctrl+R)")},
+    };
+    for (bool digits : {false, true})
+        for (const auto& [name, key] : controls)
+            QTest::addRow("%s: %s", digits ? "digits" : "days", qPrintable(name)) << digits << name << key;
+}
+
+void TestDrawingTools::newControlsNameThemselvesAndTheirKeys()
+{
+    QFETCH(bool, digits);
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    const TEditorView editor = Editor(window, digits);
+    QWidget* control = Control<QWidget>(window, editor, name);
+    QVERIFY2(control->toolTip().contains(key), qPrintable(control->toolTip()));
+    // In free space: it overlaps no other control of its tab, nor leaves the tab.
+    QWidget* page = window.PageControl->widget(editor.Tab);
+    window.PageControl->setCurrentIndex(editor.Tab);
+    const QRect place(control->mapTo(page, QPoint(0, 0)), control->size());
+    QVERIFY(page->rect().contains(place));
+    for (QWidget* other : page->findChildren<QWidget*>()) {
+        if (other == control || other->isAncestorOf(control) || control->isAncestorOf(other) || !other->isVisible()
+            || other->parentWidget() != control->parentWidget())
+            continue;
+        const QRect otherPlace(other->mapTo(page, QPoint(0, 0)), other->size());
+        QVERIFY2(!place.intersects(otherPlace), qPrintable(other->accessibleName() + u' ' + other->metaObject()->className()));
+    }
 }
 
 QTEST_MAIN(TestDrawingTools)
