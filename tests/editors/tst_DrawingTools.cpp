@@ -4,9 +4,11 @@
 #include "EditorView.h"
 #include "LcdPixels.h"
 #include "MainWindowFixture.h"
+#include "app/PathText.h"
 #include "editors/TPatternEditor.h"
 #include "lcd/LcdDrawing.h"
 #include "lcd/LcdPainter.h"
+#include "tools/SampleSet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -406,10 +408,10 @@ void TestDrawingTools::referenceIsDrawnButNeverStored()
 void TestDrawingTools::revertGivesBackThePatternAsLastKept_data()
 {
     QTest::addColumn<bool>("digits");
-    QTest::addColumn<QString>("kept"); // start, load, save
+    QTest::addColumn<QString>("kept"); // start, load, save, read
     QTest::addColumn<bool>("byKey");
     for (bool digits : {false, true})
-        for (const char* kept : {"start", "load", "save"})
+        for (const char* kept : {"start", "load", "save", "read"})
             for (bool byKey : {false, true})
                 QTest::addRow("%s: after %s, by %s", digits ? "digits" : "days", kept, byKey ? "key" : "button")
                     << digits << QString::fromLatin1(kept) << byKey;
@@ -422,6 +424,8 @@ void TestDrawingTools::revertGivesBackThePatternAsLastKept()
     QFETCH(bool, byKey);
 
     TMainWindowFixture app;
+    if (kept == u"read")
+        kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
     app.Start();
     TFrmMain& window = *app.Window;
     TEditorView editor = Editor(window, digits);
@@ -434,12 +438,20 @@ void TestDrawingTools::revertGivesBackThePatternAsLastKept()
     };
 
     if (kept != u"start") {
-        // Other patterns, kept by a save, and for a load saved, changed and loaded back.
+        // Other patterns, kept by a save; for a load saved, changed and loaded back; for a read
+        // saved, changed and read from the wristapp again.
         const QString file = app.File(QStringLiteral("kept.pattern"));
         patternEditor.ReplaceAll(std::vector(atStart.size(), Asymmetric(editor.Columns(), editor.Rows())),
                                  QStringLiteral("Fill"));
         app.Dialogs->FileAnswers = {file};
         QTest::mouseClick(save, Qt::LeftButton);
+        if (kept == u"read") {
+            // Unsaved changes stay unsaved through the read, which still is what Revert gives back.
+            QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(0, 0));
+            app.Dialogs->FileAnswers = {window.WristappPath};
+            QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
+            QCOMPARE(PatternsOf(editor), atStart);
+        }
         if (kept == u"load") {
             patternEditor.ReplaceAll(std::vector(atStart.size(), kalivo::TLcdMatrix()), QStringLiteral("Clear"));
             app.Dialogs->FileAnswers = {file};
@@ -447,7 +459,7 @@ void TestDrawingTools::revertGivesBackThePatternAsLastKept()
         }
     }
     const TPatterns keptPatterns = PatternsOf(editor);
-    if (kept != u"start")
+    if (kept == u"load" || kept == u"save")
         QVERIFY(keptPatterns != atStart);
 
     // Edits of two patterns: Revert gives back only the selected one, as one step.
