@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QUndoStack>
 
 #include <array>
 
@@ -66,6 +67,9 @@ TDrawingTools::TDrawingTools(TPatternEditor& editor, TPicture& picture, QWidget&
     connect(&picture_, &TPicture::MouseMove, this, &TDrawingTools::Drag);
     connect(&picture_, &TPicture::MouseUp, this, &TDrawingTools::Release);
     connect(&picture_, &TPicture::DrawingCursorKey, this, &TDrawingTools::DrawingCursorKey);
+    // Another step in the middle of a gesture (an editing key while the button is held) ends it:
+    // the pointer draws again from its next press, not over what that step did.
+    connect(&editor_.History(), &QUndoStack::indexChanged, this, [this] { gesture_.reset(); });
 }
 
 TDrawingTools::TTool TDrawingTools::Tool() const

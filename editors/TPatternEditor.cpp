@@ -87,6 +87,18 @@ void TPatternEditor::Move(QPoint position)
                           .arg(edit_.RowAt(position.y()), 2));
 }
 
+void TPatternEditor::Undo()
+{
+    EndDrawing(QStringLiteral("Draw"));
+    history_.undo();
+}
+
+void TPatternEditor::Redo()
+{
+    EndDrawing(QStringLiteral("Draw"));
+    history_.redo();
+}
+
 void TPatternEditor::Copy()
 {
     edit_.Matrix().CopyTo(clip_);
@@ -170,6 +182,7 @@ void TPatternEditor::EndDrawing(const QString& stepText)
 
 void TPatternEditor::Revert()
 {
+    EndDrawing(QStringLiteral("Draw"));
     const int selected = Selected();
     std::vector<kalivo::TLcdMatrix> before = Patterns();
     std::vector<kalivo::TLcdMatrix> after = before;
@@ -186,6 +199,7 @@ void TPatternEditor::Replace(std::span<const kalivo::TLcdMatrix> patterns, const
 {
     // Each pattern keeps its size: what does not fit is dropped, what is missing is off; patterns
     // beyond the given ones stay. The step's redo shows them, so nothing else is left to do.
+    EndDrawing(QStringLiteral("Draw"));
     std::vector<kalivo::TLcdMatrix> before = Patterns();
     std::vector<kalivo::TLcdMatrix> after = before;
     for (std::size_t i = 0; i < after.size() && i < patterns.size(); ++i) {
@@ -244,6 +258,7 @@ void TPatternEditor::Show(const std::vector<kalivo::TLcdMatrix>& patterns, int s
 
 void TPatternEditor::Change(const QString& stepText, int select, const std::function<void()>& change)
 {
+    EndDrawing(QStringLiteral("Draw"));
     std::vector<kalivo::TLcdMatrix> before = Patterns();
     change();
     Record(stepText, select, std::move(before), Patterns());

@@ -41,15 +41,17 @@ public:
     void Invert();
     void FlipLeftRight();
     void FlipTopBottom();
-    void Undo() { history_.undo(); }
-    void Redo() { history_.redo(); }
+    void Undo();
+    void Redo();
     // Arrow keys move the keyboard cursor, stopping at the edges; Space presses the cursor's cell.
     void CursorKey(Qt::Key key);
 
     // A drawing gesture: each call shows the selected pattern with these dots at once, and the
     // first call keeps the patterns as they were before the gesture.
     void ShowDrawing(const kalivo::TLcdMatrix& dots);
-    // The whole gesture becomes one step; without a gesture under way nothing happens.
+    // The whole gesture becomes one step; without a gesture under way nothing happens. Any other
+    // change, undo or redo ends a gesture under way first, so that each step starts where the one
+    // before ended.
     void EndDrawing(const QString& stepText);
     // The selected pattern as it was when the patterns were last read, loaded or saved, or at start.
     void Revert();

@@ -98,6 +98,8 @@ class TestDrawingTools : public QObject {
 private slots:
     void gesturesDrawAndUndoAsOneStep_data();
     void gesturesDrawAndUndoAsOneStep();
+    void anEditingKeyInTheMiddleOfAGestureEndsIt_data();
+    void anEditingKeyInTheMiddleOfAGestureEndsIt();
     void toggleIsChosenAtStartAndDrawsNothingWhileMoving_data();
     void toggleIsChosenAtStartAndDrawsNothingWhileMoving();
     void keysChooseToolsOnlyWhereTheEditorHasThem_data();
@@ -194,6 +196,41 @@ void TestDrawingTools::gesturesDrawAndUndoAsOneStep()
     Undo(editor.EditPicture);
     QCOMPARE(ShownPatterns(editor), before);
     QCOMPARE(ShownDots(editor.Edit), start);
+}
+
+void TestDrawingTools::anEditingKeyInTheMiddleOfAGestureEndsIt_data()
+{
+    BothEditors();
+}
+
+void TestDrawingTools::anEditingKeyInTheMiddleOfAGestureEndsIt()
+{
+    QFETCH(bool, digits);
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    TEditorView editor = Editor(window, digits);
+    const kalivo::TLcdMatrix blank(editor.Columns(), editor.Rows());
+    editor.Patterns[1]->SetMatrix(blank);
+    QTest::mouseClick(editor.Labels[1], Qt::LeftButton);
+    ActivateOn(window, editor.Tab, editor.EditPicture);
+    QTest::keyClick(editor.EditPicture, Qt::Key_L);
+
+    QTest::mousePress(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(0, 0));
+    QTest::mouseMove(editor.EditPicture, editor.CellPoint(3, 0));
+    const kalivo::TLcdMatrix line = WithCells(blank, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, true);
+    QCOMPARE(ShownDots(editor.Edit), line);
+    // Clear while the button is held: the line so far is a step of its own, and the pointer
+    // draws nothing more until its next press.
+    QTest::keyClick(editor.EditPicture, Qt::Key_Delete);
+    QTest::mouseMove(editor.EditPicture, editor.CellPoint(3, 3));
+    QTest::mouseRelease(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(3, 3));
+    QCOMPARE(ShownDots(*editor.Patterns[1]), blank);
+    Undo(editor.EditPicture);
+    QCOMPARE(ShownDots(*editor.Patterns[1]), line);
+    Undo(editor.EditPicture);
+    QCOMPARE(ShownDots(*editor.Patterns[1]), blank);
+    QVERIFY(!editor.Dirty);
 }
 
 void TestDrawingTools::toggleIsChosenAtStartAndDrawsNothingWhileMoving_data()
