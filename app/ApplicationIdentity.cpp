@@ -1,6 +1,6 @@
 #include "app/ApplicationIdentity.h"
 
-#include "app/Texts.h"
+#include "window/Texts.h"
 
 #include <QGuiApplication>
 

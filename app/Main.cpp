@@ -1,26 +1,22 @@
 #include "app/Main.h"
 
-#include "app/PathText.h"
-#include "app/TCheckListStyle.h"
-#include "app/TPanel.h"
-#include "app/TPreviewClock.h"
 #include "app/TQtDialogs.h"
-#include "app/Texts.h"
-#include "app/WatchPreviews.h"
 #include "editors/TPatternEditor.h"
-#include "lcd/TPicture.h"
-#include "patterns/ShowDOW.h"
-#include "patterns/ShowDigit.h"
+#include "editors/TPatternEditorArea.h"
+#include "lcd/window/TLetterFields.h"
+#include "patterns/window/TPatternFiles.h"
+#include "watches/window/TWatchList.h"
+#include "window/Texts.h"
 #include "wristapp/Generation.h"
+#include "wristapp/window/TWristappArea.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
@@ -35,20 +31,12 @@ QString WithTrailingSeparator(const QString& folder)
     return native;
 }
 
-template <std::size_t N> std::vector<TLcd*> Pointers(std::array<TLcd, N>& lcds)
-{
-    std::vector<TLcd*> pointers;
-    for (TLcd& lcd : lcds)
-        pointers.push_back(&lcd);
-    return pointers;
-}
-
 } // namespace
 
 TFrmMain::TFrmMain(const QString& appDir, std::unique_ptr<TDialogs> dialogs)
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>())
 {
-    AppDir = WithTrailingSeparator(appDir);
+    state_.AppDir = WithTrailingSeparator(appDir);
     setWindowTitle(texts::kWindowCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -61,14 +49,15 @@ TFrmMain::TFrmMain(const QString& appDir, std::unique_ptr<TDialogs> dialogs)
     // The client area that a 522 x 574 window with a classic frame leaves.
     setFixedSize(514, 547);
 
-    PageControl = new QTabWidget(this);
-    PageControl->setGeometry(8, 0, 505, 537);
+    patternFiles_ = std::make_unique<TPatternFiles>();
+    pageControl_ = new QTabWidget(this);
+    pageControl_->setGeometry(8, 0, 505, 537);
     auto* mainPage = new QWidget;
     auto* commonPage = new QWidget;
     auto* bigTimePage = new QWidget;
-    PageControl->addTab(mainPage, QStringLiteral("Main Setting"));
-    PageControl->addTab(commonPage, QStringLiteral("Common Setting"));
-    PageControl->addTab(bigTimePage, QStringLiteral("BigTime Setting"));
+    pageControl_->addTab(mainPage, QStringLiteral("Main Setting"));
+    pageControl_->addTab(commonPage, QStringLiteral("Common Setting"));
+    pageControl_->addTab(bigTimePage, QStringLiteral("BigTime Setting"));
     BuildMainTab(mainPage);
     BuildCommonTab(commonPage);
     BuildBigTimeTab(bigTimePage);
@@ -76,54 +65,32 @@ TFrmMain::TFrmMain(const QString& appDir, std::unique_ptr<TDialogs> dialogs)
     FormCreate();
     WireHandlers();
 
-    FrmShowDigit = new TFrmShowDigit(this, *dialogs_);
-    FrmShowDOW = new TFrmShowDOW(this, *dialogs_);
+    patternFiles_->Link({this, *dialogs_, state_.DowPatternFile, state_.BigPatternFile, state_.OpenDialog,
+                         state_.SaveDialog, DowEditor(), BigEditor()});
 }
 
 TFrmMain::~TFrmMain() = default;
 
 void TFrmMain::FormCreate()
 {
-    WristappPath = AppDir + QString::fromLatin1(kalivo::kCodeFileName);
-    OpenDialog = {texts::kCodeFileTitle, WristappPath, QStringLiteral("bin"), texts::kCodeFileFilter, false};
-    SaveDialog = {texts::kPatternSaveTitle, QString(), QStringLiteral("GDW"),
-                  QStringLiteral("Config file (*.gdw)|*.gdw"), true};
-    PictureDialog = {texts::kPictureOpenTitle, QString(), QString(), texts::kPictureFilter, false};
-    DowPatternFile.clear();
-    BigPatternFile.clear();
-    LetterJD = QStringLiteral("D");
-    LetterWN = QStringLiteral("W");
-    EdWristappLocation->setText(WristappPath);
+    state_.WristappPath = state_.AppDir + QString::fromLatin1(kalivo::kCodeFileName);
+    state_.OpenDialog = {texts::kCodeFileTitle, state_.WristappPath, QStringLiteral("bin"), texts::kCodeFileFilter,
+                         false};
+    state_.SaveDialog = {texts::kPatternSaveTitle, QString(), QStringLiteral("GDW"),
+                         QStringLiteral("Config file (*.gdw)|*.gdw"), true};
+    state_.PictureDialog = {texts::kPictureOpenTitle, QString(), QString(), texts::kPictureFilter, false};
+    state_.DowPatternFile.clear();
+    state_.BigPatternFile.clear();
+    state_.LetterJD = QStringLiteral("D");
+    state_.LetterWN = QStringLiteral("W");
+    wristapp_->EdWristappLocation()->setText(state_.WristappPath);
     Log(texts::kWelcome);
     Log(QString());
 
-    LcdDowEdit.Setup(IMMainLcd, 8, 14, kalivo::kDayColumns, kalivo::kDayRows);
-    for (int d = 0; d < kalivo::kDayCount; ++d)
-        LcdDay[d].Setup(IMDay[d], 4, 7, kalivo::kDayColumns, kalivo::kDayRows);
-    LcdBigEdit.Setup(ImMainLCDBig, 8, 14, kalivo::kDigitColumns, kalivo::kDigitRows);
-    for (int k = 0; k < kalivo::kDigitCount; ++k)
-        LcdDigit[k].Setup(ImDigit[k], 4, 7, kalivo::kDigitColumns, kalivo::kDigitRows);
+    PnSelClick(dowArea_->Labels()[0]);
+    PnSelDigitClick(bigArea_->Labels()[0]);
 
-    for (std::string_view name : kalivo::WatchNames) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-                                         CLBWatchType);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-        item->setSizeHint({0, TCheckListStyle::kItemHeight});
-    }
-    CLBWatchType->setCurrentRow(-1);
-
-    dowEditor_ = std::make_unique<TPatternEditor>(LcdDowEdit, Pointers(LcdDay),
-                                                  std::vector<TPanel*>(PnDay.begin(), PnDay.end()), *LbPos, DowPatternsDirty);
-    bigEditor_ = std::make_unique<TPatternEditor>(LcdBigEdit, Pointers(LcdDigit),
-                                                  std::vector<TPanel*>(PnDigit.begin(), PnDigit.end()), *LbPosBig,
-                                                  BigPatternsDirty);
-    PnSelClick(PnDay[0]);
-    PnSelDigitClick(PnDigit[0]);
-
-    WristappFound = false;
-    DowPatternsDirty = false;
-    BigPatternsDirty = false;
+    state_.WristappFound = false;
 }
 
 void TFrmMain::showEvent(QShowEvent* event)
@@ -141,10 +108,25 @@ void TFrmMain::showEvent(QShowEvent* event)
 void TFrmMain::FormShow()
 {
     // At start-up the candidate is WristappPath, whatever detection finds.
-    ReadWristapp(WristappPresent());
+    wristapp_->ReadWristapp(wristapp_->WristappPresent());
     // What start-up read is where undo stops.
-    dowEditor_->ForgetHistory();
-    bigEditor_->ForgetHistory();
+    DowEditor().ForgetHistory();
+    BigEditor().ForgetHistory();
+}
+
+TPatternEditor& TFrmMain::DowEditor() const
+{
+    return dowArea_->Editor();
+}
+
+TPatternEditor& TFrmMain::BigEditor() const
+{
+    return bigArea_->Editor();
+}
+
+bool TFrmMain::PatternsDirty() const
+{
+    return DowEditor().Dirty() || BigEditor().Dirty();
 }
 
 bool TFrmMain::FormCloseQuery()
@@ -169,16 +151,16 @@ void TFrmMain::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     // The message list takes Enter itself, as a read-only memo does.
-    if (enter && focusWidget() == Debug)
+    if (enter && focusWidget() == debug_)
         return;
     auto* focusedButton = qobject_cast<QAbstractButton*>(focusWidget());
-    if (enter && focusedButton && focusedButton != BtQuit) {
+    if (enter && focusedButton && focusedButton != btQuit_) {
         focusedButton->click();
         return;
     }
     // Quit is the default and the cancel button, but only where it can be seen.
-    if ((enter || event->key() == Qt::Key_Escape) && PageControl->currentIndex() == 0) {
-        BtQuit->click();
+    if ((enter || event->key() == Qt::Key_Escape) && pageControl_->currentIndex() == 0) {
+        btQuit_->click();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -186,60 +168,5 @@ void TFrmMain::keyPressEvent(QKeyEvent* event)
 
 void TFrmMain::Log(const QString& text)
 {
-    Debug->appendPlainText(text);
-}
-
-kalivo::LogSink TFrmMain::LogSink()
-{
-    return [this](const std::string& line) { Log(FromUtf8(line)); };
-}
-
-kalivo::DayPatterns TFrmMain::DayPatterns() const
-{
-    kalivo::DayPatterns days;
-    for (int d = 0; d < kalivo::kDayCount; ++d)
-        days[d] = LcdDay[d].Matrix();
-    return days;
-}
-
-kalivo::DigitPatterns TFrmMain::DigitPatterns() const
-{
-    kalivo::DigitPatterns digits;
-    for (int k = 0; k < kalivo::kDigitCount; ++k)
-        digits[k] = LcdDigit[k].Matrix();
-    return digits;
-}
-
-// Nine of the ten previews are hidden at any time: each is drawn only once it is shown.
-void TFrmMain::DrawWatchPreviews()
-{
-    const auto days = std::make_shared<const kalivo::DayPatterns>(DayPatterns());
-    const auto digits = std::make_shared<const kalivo::DigitPatterns>(DigitPatterns());
-    for (int w = 1; w <= kalivo::kWatchCount; ++w)
-        DrawWatchPreview(w, days, digits);
-}
-
-void TFrmMain::DrawBigTimePreview()
-{
-    DrawWatchPreview(kalivo::WatchNumber("Big time watch"), std::make_shared<const kalivo::DayPatterns>(DayPatterns()),
-                     std::make_shared<const kalivo::DigitPatterns>(DigitPatterns()));
-}
-
-void TFrmMain::DrawWatchPreview(int watch, const std::shared_ptr<const kalivo::DayPatterns>& days,
-                                const std::shared_ptr<const kalivo::DigitPatterns>& digits)
-{
-    ImWatch[watch - 1]->SetImageSource({kalivo::kWatchPreviewWidth, kalivo::kWatchPreviewHeight},
-                                       [watch, days, digits, moment = PreviewClock->Moment()] {
-                                           return kalivo::WatchPreview(watch, *days, *digits, moment);
-                                       });
-}
-
-void TFrmMain::ShowDays(const kalivo::DayPatterns& days, const QString& stepText)
-{
-    dowEditor_->Load(days, stepText);
-}
-
-void TFrmMain::ShowDigits(const kalivo::DigitPatterns& digits, const QString& stepText)
-{
-    bigEditor_->Load(digits, stepText);
+    debug_->appendPlainText(text);
 }

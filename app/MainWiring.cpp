@@ -1,90 +1,69 @@
-// Which handler each event of the main window runs.
+// Which area each part of the main window belongs to, and what each area works with.
 #include "app/Main.h"
-#include "app/TPanel.h"
-#include "editors/TDrawingTools.h"
 #include "editors/TPatternEditor.h"
-#include "lcd/TPicture.h"
+#include "editors/TPatternEditorArea.h"
+#include "lcd/window/LcdPainter.h"
+#include "lcd/window/TLetterFields.h"
+#include "lcd/window/TPicture.h"
+#include "watches/window/TPreviewClock.h"
+#include "watches/window/TWatchList.h"
+#include "watches/window/WatchPreviews.h"
+#include "window/TPanel.h"
+#include "wristapp/window/TWristappArea.h"
 
-#include <QEvent>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTabWidget>
 
 void TFrmMain::WireHandlers()
 {
+    wristapp_->Link({this, *dialogs_, state_.AppDir, state_.WristappPath, state_.WristappFound, state_.OpenDialog,
+                     DowEditor(), BigEditor(), *letterFields_, [this] { return watchList_->CheckedWatches(); },
+                     [this](const QString& text) { Log(text); }});
     const auto onClick = [this](QAbstractButton* button, void (TFrmMain::*handler)()) {
         connect(button, &QAbstractButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     };
-    onClick(SBSetWristappLoc, &TFrmMain::SBSetWristappLocClick);
-    onClick(SBWristUp, &TFrmMain::SBWristUpClick);
-    onClick(SBWristDown, &TFrmMain::SBWristDownClick);
-    onClick(BtWrite, &TFrmMain::BtWriteClick);
-    onClick(BtQuit, &TFrmMain::BtQuitClick);
-    connect(CLBWatchType, &QListWidget::itemSelectionChanged, this, [this] { Guarded([this] { CLBWatchTypeClick(); }); });
-    WireWatchMoves();
+    onClick(btQuit_, &TFrmMain::BtQuitClick);
 
-    for (TPanel* panel : PnDay)
+    for (TPanel* panel : dowArea_->Labels())
         connect(panel, &QAbstractButton::clicked, this, [this, panel] { PnSelClick(panel); });
-    connect(IMMainLcd, &TPicture::MouseMove, this, [this](QPoint at) { IMMainLcdMouseMove(at); });
-    onClick(SBCopy, &TFrmMain::SBCopyClick);
-    onClick(SBPaste, &TFrmMain::SBPasteClick);
-    onClick(SBUShift, &TFrmMain::SBUShiftClick);
-    onClick(SBDShift, &TFrmMain::SBDShiftClick);
-    onClick(SBLShift, &TFrmMain::SBLShiftClick);
-    onClick(SBRShift, &TFrmMain::SBRShiftClick);
-    onClick(SBURotate, &TFrmMain::SBURotateClick);
-    onClick(SBDRotate, &TFrmMain::SBDRotateClick);
-    onClick(SBLRotate, &TFrmMain::SBLRotateClick);
-    onClick(SBRRotate, &TFrmMain::SBRRotateClick);
-    onClick(BtLoad, &TFrmMain::BtLoadPatternClick);
-    onClick(BtSave, &TFrmMain::BtSaveClick);
-    onClick(BtShowDOWPattern, &TFrmMain::BtShowDOWPatternClick);
-    WireEditing(*dowEditor_, DowEditing, SBCopy, SBPaste, IMMainLcd, PageControl->widget(1));
-    // Presses on the editing matrix draw with the chosen tool.
-    new TDrawingTools(*dowEditor_, *IMMainLcd, *PageControl->widget(1),
-                      {PageControl->widget(1), {351, 312, 145, 88}, 1, {351, 406, 145, 17}, {351, 425, 145, 22},
-                       {351, 452, 145, 25}},
-                      false);
-    WireLetterFields();
+    connect(dowArea_->EditPicture(), &TPicture::MouseMove, this, [this](QPoint at) { IMMainLcdMouseMove(at); });
+    onClick(dowArea_->Copy(), &TFrmMain::SBCopyClick);
+    onClick(dowArea_->Paste(), &TFrmMain::SBPasteClick);
+    const std::array<void (TFrmMain::*)(), 8> dowMoves{
+        &TFrmMain::SBUShiftClick,  &TFrmMain::SBDShiftClick,  &TFrmMain::SBLShiftClick,  &TFrmMain::SBRShiftClick,
+        &TFrmMain::SBURotateClick, &TFrmMain::SBDRotateClick, &TFrmMain::SBLRotateClick, &TFrmMain::SBRRotateClick};
+    for (std::size_t m = 0; m < dowMoves.size(); ++m)
+        onClick(dowArea_->Moves()[m], dowMoves[m]);
 
-    for (TPanel* panel : PnDigit)
+    for (TPanel* panel : bigArea_->Labels())
         connect(panel, &QAbstractButton::clicked, this, [this, panel] { PnSelDigitClick(panel); });
-    connect(ImMainLCDBig, &TPicture::MouseMove, this, [this](QPoint at) { ImMainLCDBigMouseMove(at); });
-    onClick(SBCopyBig, &TFrmMain::SBCopyBigClick);
-    onClick(SBPasteBig, &TFrmMain::SBPasteBigClick);
-    onClick(SBUShiftBig, &TFrmMain::SBUShiftBigClick);
-    onClick(SBDShiftBig, &TFrmMain::SBDShiftBigClick);
-    onClick(SBLShiftBig, &TFrmMain::SBLShiftBigClick);
-    onClick(SBRShiftBig, &TFrmMain::SBRShiftBigClick);
-    onClick(SBURotateBig, &TFrmMain::SBURotateBigClick);
-    onClick(SBDRotateBig, &TFrmMain::SBDRotateBigClick);
-    onClick(SBLRotateBig, &TFrmMain::SBLRotateBigClick);
-    onClick(SBRRotateBig, &TFrmMain::SBRRotateBigClick);
-    onClick(BtLoadBig, &TFrmMain::BtLoadBigClick);
-    onClick(BtSaveBig, &TFrmMain::BtSaveBigClick);
-    onClick(BtShowPattern, &TFrmMain::BtShowPatternClick);
-    WireEditing(*bigEditor_, BigEditing, SBCopyBig, SBPasteBig, ImMainLCDBig, PageControl->widget(2));
-    new TDrawingTools(*bigEditor_, *ImMainLCDBig, *PageControl->widget(2),
-                      {ImMainLCDBig->parentWidget(), {330, 372, 160, 58}, 2, {380, 126, 110, 17}, {380, 145, 110, 20},
-                       {380, 167, 110, 20}},
-                      true);
-    onClick(BtDowLabels, &TFrmMain::BtDowLabelsClick);
-    onClick(BtDowPicture, &TFrmMain::BtDowPictureClick);
-    onClick(BtBigFromFont, &TFrmMain::BtBigFromFontClick);
-    onClick(BtBigPicture, &TFrmMain::BtBigPictureClick);
-    onClick(BtBigStyles, &TFrmMain::BtBigStylesClick);
+    connect(bigArea_->EditPicture(), &TPicture::MouseMove, this, [this](QPoint at) { ImMainLCDBigMouseMove(at); });
+    onClick(bigArea_->Copy(), &TFrmMain::SBCopyBigClick);
+    onClick(bigArea_->Paste(), &TFrmMain::SBPasteBigClick);
+    const std::array<void (TFrmMain::*)(), 8> bigMoves{
+        &TFrmMain::SBUShiftBigClick,  &TFrmMain::SBDShiftBigClick,  &TFrmMain::SBLShiftBigClick,
+        &TFrmMain::SBRShiftBigClick,  &TFrmMain::SBURotateBigClick, &TFrmMain::SBDRotateBigClick,
+        &TFrmMain::SBLRotateBigClick, &TFrmMain::SBRRotateBigClick};
+    for (std::size_t m = 0; m < bigMoves.size(); ++m)
+        onClick(bigArea_->Moves()[m], bigMoves[m]);
 
-    // The previews show the patterns as they are drawn, loaded or read, without a step of their own.
-    for (TPatternEditor* editor : {dowEditor_.get(), bigEditor_.get()})
-        connect(editor, &TPatternEditor::PatternsChanged, this, [this] { Guarded([this] { DrawWatchPreviews(); }); });
-    WireWatchViews();
-    DrawWatchPreviews();
-}
+    // The day's pattern on the watch's day-and-date line; the digit at every place a time can show
+    // it, with the day the previews show.
+    dowArea_->Link({this, *dialogs_, state_.PictureDialog, pageControl_, pageControl_->widget(1), [this](int selected) {
+                        const kalivo::TLcdMatrix& day = dowArea_->Patterns()[selected].Matrix();
+                        return ToQImage(kalivo::PaintDisplayDots(kalivo::DayAndDateDots(day)));
+                    }});
+    bigArea_->Link({this, *dialogs_, state_.PictureDialog, pageControl_, pageControl_->widget(2), [this](int selected) {
+                        const int day = watchList_->PreviewClock()->Moment().Day;
+                        return kalivo::WatchPreview(kalivo::WatchNumber("Big time watch"),
+                                                    PatternsOf<kalivo::DayPatterns>(DowEditor()),
+                                                    PatternsOf<kalivo::DigitPatterns>(BigEditor()),
+                                                    kalivo::MomentShowingDigit(selected, day));
+                    }});
+    connect(&DowEditor(), &TPatternEditor::PatternsChanged, bigArea_.get(), &TPatternEditorArea::RedrawOnTheWatch);
+    connect(watchList_->PreviewClock(), &TPreviewClock::MomentChanged, bigArea_.get(),
+            &TPatternEditorArea::RedrawOnTheWatch);
 
-bool TFrmMain::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == EdLetterJD || watched == EdLetterWN)
-        return LetterFieldEvent(static_cast<QLineEdit*>(watched), event);
-    return QWidget::eventFilter(watched, event);
+    watchList_->Link({this, *dialogs_, DowEditor(), BigEditor()});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TDialogs.h"
+#include "window/TDialogs.h"
 
 // The real boxes and dialogs.
 class TQtDialogs final : public TDialogs {

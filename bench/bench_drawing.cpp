@@ -1,11 +1,11 @@
 // A Brush stroke across the whole big-digit matrix, as the editor draws it: each step is one
 // pointer move into the next cell, with both pictures drawn anew as the screen would show them.
 
-#include "app/TPanel.h"
 #include "editors/TDrawingTools.h"
 #include "editors/TPatternEditor.h"
-#include "lcd/TLcd.h"
-#include "lcd/TPicture.h"
+#include "lcd/window/TLcd.h"
+#include "lcd/window/TPicture.h"
+#include "window/TPanel.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -34,12 +34,11 @@ void BM_BrushStrokeAcrossTheMatrix(benchmark::State& state)
     TLcd pattern;
     edit.Setup(editPicture, 8, 14, kalivo::kDigitColumns, kalivo::kDigitRows);
     pattern.Setup(patternPicture, 4, 7, kalivo::kDigitColumns, kalivo::kDigitRows);
-    bool dirty = false;
-    TPatternEditor editor(edit, {&pattern}, {label}, *position, dirty);
+    TPatternEditor editor(edit, {&pattern}, {label}, *position);
     editor.Select(0);
-    new TDrawingTools(editor, *editPicture, page, {&page, {0, 200, 160, 60}, 2, {0, 270, 110, 17}, {0, 290, 110, 20},
-                                                  {0, 320, 110, 20}},
-                      true);
+    const TDrawingTools tools(editor, *editPicture, page,
+                              {&page, {0, 200, 160, 60}, 2, {0, 270, 110, 17}, {0, 290, 110, 20}, {0, 320, 110, 20}},
+                              true);
     for (QRadioButton* tool : page.findChildren<QRadioButton*>())
         if (tool->accessibleName() == u"Brush")
             tool->click();

@@ -1,7 +1,7 @@
 // Drawing all ten watch previews, as the main window does after every change of a pattern.
 
-#include "app/WatchDisplay.h"
-#include "app/WatchNames.h"
+#include "watches/WatchDisplay.h"
+#include "watches/WatchNames.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // kalivo-cli-docs MANPAGE COMPLETION: writes the tool's manual page (roff) and its bash completion,
 // both made from the help texts and the command table that the tool itself parses and prints.
-#include "app/WatchDisplay.h"
 #include "cli/CommandTable.h"
 #include "cli/HelpTexts.h"
 #include "cli/OptionNames.h"
 #include "fonts/DayLanguages.h"
 #include "fonts/DigitStyles.h"
+#include "watches/WatchDisplay.h"
 #include "wristapp/FileIo.h"
 
 #include <iostream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WatchDisplay.h"
+#include "watches/WatchDisplay.h"
 
 #include <optional>
 #include <string>

@@ -1,5 +1,4 @@
 // patch: only the blocks named, into an accepted wristapp, read once and replaced once.
-#include "app/WatchNames.h"
 #include "cli/Commands.h"
 #include "cli/Failures.h"
 #include "cli/OptionNames.h"
@@ -7,6 +6,7 @@
 #include "cli/PatternSources.h"
 #include "cli/StandardStreams.h"
 #include "cli/VersionBlock.h"
+#include "watches/WatchNames.h"
 #include "wristapp/CodeBlocks.h"
 #include "wristapp/Detection.h"
 #include "wristapp/FileIo.h"

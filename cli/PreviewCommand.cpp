@@ -1,5 +1,4 @@
 // preview: the picture a preview window shows, saved as BMP or PNG.
-#include "app/WatchDisplay.h"
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Failures.h"
@@ -10,6 +9,7 @@
 #include "cli/WatchArgument.h"
 #include "lcd/ImageFiles.h"
 #include "patterns/PreviewLayout.h"
+#include "watches/WatchDisplay.h"
 #include "wristapp/FileIo.h"
 
 #include <filesystem>

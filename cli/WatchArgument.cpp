@@ -1,7 +1,7 @@
 #include "cli/WatchArgument.h"
 
-#include "app/WatchNames.h"
 #include "cli/Failures.h"
+#include "watches/WatchNames.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,4 @@
 // write: the configurator's Write, with the wristapp read first as start-up reads it.
-#include "app/WatchNames.h"
 #include "cli/Commands.h"
 #include "cli/Failures.h"
 #include "cli/OptionNames.h"
@@ -7,6 +6,7 @@
 #include "cli/PatternSources.h"
 #include "cli/StandardStreams.h"
 #include "cli/WatchArgument.h"
+#include "watches/WatchNames.h"
 #include "wristapp/Detection.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"

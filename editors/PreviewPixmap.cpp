@@ -1,6 +1,6 @@
 #include "editors/PreviewPixmap.h"
 
-#include "lcd/LcdPainter.h"
+#include "lcd/window/LcdPainter.h"
 
 namespace {
 

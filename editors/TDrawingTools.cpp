@@ -1,9 +1,9 @@
 #include "editors/TDrawingTools.h"
 
-#include "app/TGroupFrame.h"
+#include "window/TGroupFrame.h"
 #include "editors/TPatternEditor.h"
-#include "lcd/TLcd.h"
-#include "lcd/TPicture.h"
+#include "lcd/window/TLcd.h"
+#include "lcd/window/TPicture.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -57,7 +57,7 @@ QString StepText(TDrawingTools::TTool tool)
 
 TDrawingTools::TDrawingTools(TPatternEditor& editor, TPicture& picture, QWidget& page, const TDrawingPlaces& places,
                              bool digitKeys)
-    : QObject(&editor), editor_(editor), picture_(picture), page_(page)
+    : editor_(editor), picture_(picture), page_(page)
 {
     AddTools(places);
     AddReference(places);

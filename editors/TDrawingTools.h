@@ -1,14 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <vector>
+#include "lcd/LcdMatrix.h"
+#include "lcd/StrokeCells.h"
 
 #include <QObject>
 #include <QRect>
 
-#include "lcd/LcdMatrix.h"
-#include "lcd/StrokeCells.h"
+#include <functional>
+#include <optional>
+#include <vector>
 
 class QButtonGroup;
 class QCheckBox;

@@ -1,7 +1,7 @@
 #include "editors/TEditorWatchView.h"
 
 #include "editors/TPatternEditor.h"
-#include "lcd/TPicture.h"
+#include "lcd/window/TPicture.h"
 
 TEditorWatchView::TEditorWatchView(TPatternEditor& editor, TPicture& picture, TDraw draw)
     : QObject(&picture), editor_(editor), picture_(picture), draw_(std::move(draw))

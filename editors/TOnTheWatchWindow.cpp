@@ -1,6 +1,6 @@
 #include "editors/TOnTheWatchWindow.h"
 
-#include "lcd/TPicture.h"
+#include "lcd/window/TPicture.h"
 
 #include <QVBoxLayout>
 

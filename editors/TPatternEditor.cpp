@@ -1,8 +1,8 @@
 #include "editors/TPatternEditor.h"
 
-#include "app/TPanel.h"
 #include "editors/TPatternStep.h"
-#include "lcd/TLcd.h"
+#include "lcd/window/TLcd.h"
+#include "window/TPanel.h"
 
 #include <QLabel>
 
@@ -33,11 +33,10 @@ QString MoveText(void (TLcd::*shift)(bool), bool wrap)
 } // namespace
 
 TPatternEditor::TPatternEditor(TLcd& edit, std::vector<TLcd*> patterns, std::vector<TPanel*> labels,
-                               QLabel& position, bool& dirty, QObject* parent)
+                               QLabel& position, QObject* parent)
     : QObject(parent), edit_(edit), patterns_(std::move(patterns)), labels_(std::move(labels)), position_(position),
-      dirty_(dirty), clip_(edit.Matrix().Columns(), edit.Matrix().Rows())
+      clip_(edit.Matrix().Columns(), edit.Matrix().Rows())
 {
-    connect(&history_, &QUndoStack::cleanChanged, this, [this](bool clean) { dirty_ = !clean; });
     kept_ = Patterns();
 }
 
@@ -230,7 +229,6 @@ void TPatternEditor::Read(std::span<const kalivo::TLcdMatrix> patterns, const QS
 void TPatternEditor::MarkSaved()
 {
     history_.setClean();
-    dirty_ = false;
     kept_ = Patterns();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <vector>
@@ -16,13 +17,13 @@ class TPanel;
 
 // One pattern editor: an enlarged editing LCD linked to the selected pattern, the labels that
 // select a pattern, a position label and a clip. Every change of the patterns is one step of the
-// editor's history, and the dirty flag follows that history: it is clear exactly while the
-// patterns are as last loaded or saved.
+// editor's history, and that history alone says whether there are unsaved changes: none exactly
+// while the patterns are as last loaded or saved.
 class TPatternEditor : public QObject {
     Q_OBJECT
 public:
     TPatternEditor(TLcd& edit, std::vector<TLcd*> patterns, std::vector<TPanel*> labels, QLabel& position,
-                   bool& dirty, QObject* parent = nullptr);
+                   QObject* parent = nullptr);
 
     void Select(int index);
     [[nodiscard]] int IndexOf(const TPanel* label) const;
@@ -65,6 +66,8 @@ public:
     void Read(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText);
     // The patterns as they are now count as saved, and Revert goes back to them.
     void MarkSaved();
+    // Whether the patterns changed since they were last loaded or saved.
+    [[nodiscard]] bool Dirty() const { return !history_.isClean(); }
     // Undo stops at the patterns as they are now, and Revert goes back to them.
     void ForgetHistory();
 
@@ -94,7 +97,6 @@ private:
     std::vector<TLcd*> patterns_;
     std::vector<TPanel*> labels_;
     QLabel& position_;
-    bool& dirty_;
     kalivo::TLcdMatrix clip_;
     // What Revert gives back.
     std::vector<kalivo::TLcdMatrix> kept_;
@@ -102,3 +104,12 @@ private:
     std::vector<kalivo::TLcdMatrix> beforeDrawing_;
     QUndoStack history_;
 };
+
+// An editor's patterns as the fixed set of its kind (kalivo::DayPatterns or kalivo::DigitPatterns).
+template <class Patterns> [[nodiscard]] Patterns PatternsOf(const TPatternEditor& editor)
+{
+    Patterns patterns;
+    const std::vector<kalivo::TLcdMatrix> shown = editor.Patterns();
+    std::copy_n(shown.begin(), patterns.size(), patterns.begin());
+    return patterns;
+}

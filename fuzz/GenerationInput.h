@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "app/WatchNames.h"
+#include "watches/WatchNames.h"
 
 // How one fuzz input becomes a Write: a watch count, one sort key per watch (the watches sorted
 // by key give the order, and the first `count` of them are chosen), the length of the parameter

@@ -195,4 +195,14 @@ DigitPatterns BlankDigits()
     return digits;
 }
 
+std::uint8_t GetLCDCol(const TLcdMatrix& lcd, int column)
+{
+    return static_cast<std::uint8_t>(lcd.ColumnBits(column, 0, kDayRows));
+}
+
+void SetColLCD(TLcdMatrix& lcd, int column, std::uint8_t value)
+{
+    lcd.SetColumnBits(column, 0, kDayRows, value);
+}
+
 } // namespace kalivo

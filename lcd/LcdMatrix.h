@@ -65,6 +65,12 @@ using DayPatterns = std::array<TLcdMatrix, kDayCount>;
 // Digit 0 first.
 using DigitPatterns = std::array<TLcdMatrix, kDigitCount>;
 
+// Bit r is the dot of row r (row 0 at the top) of a 5-row column, as the wristapp and the day
+// pattern file store it; bits 5 to 7 are 0.
+[[nodiscard]] std::uint8_t GetLCDCol(const TLcdMatrix& lcd, int column);
+// Sets rows 0 to 4 of the column from bits 0 to 4; the upper bits are ignored.
+void SetColLCD(TLcdMatrix& lcd, int column, std::uint8_t value);
+
 [[nodiscard]] DayPatterns BlankDays();
 [[nodiscard]] DigitPatterns BlankDigits();
 

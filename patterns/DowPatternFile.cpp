@@ -1,7 +1,6 @@
 #include "patterns/DowPatternFile.h"
 
 #include "patterns/TextLines.h"
-#include "wristapp/CodeBlocks.h"
 
 #include <cstdint>
 #include <optional>

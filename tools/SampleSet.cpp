@@ -1,8 +1,8 @@
 #include "tools/SampleSet.h"
 
-#include "app/WatchNames.h"
 #include "lcd/Utils.h"
 #include "tools/SampleGlyphs.h"
+#include "watches/WatchNames.h"
 #include "wristapp/CodeBlocks.h"
 #include "wristapp/Detection.h"
 #include "wristapp/FileIo.h"

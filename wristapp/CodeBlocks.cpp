@@ -13,11 +13,6 @@ constexpr std::size_t kLowerHalf = static_cast<std::size_t>(kDigitCount * kDigit
 static_assert(kDayBlockSize == static_cast<std::size_t>(kDayCount * kDayColumns));
 static_assert(kDigitBlockSize == 2 * kLowerHalf);
 
-[[nodiscard]] std::uint8_t ColumnBits(const TLcdMatrix& lcd, int column, int firstRow, int rowCount)
-{
-    return static_cast<std::uint8_t>(lcd.ColumnBits(column, firstRow, rowCount));
-}
-
 [[nodiscard]] std::size_t DayOffset(int day, int column)
 {
     return static_cast<std::size_t>(day * kDayColumns + column);
@@ -29,16 +24,6 @@ static_assert(kDigitBlockSize == 2 * kLowerHalf);
 }
 
 } // namespace
-
-std::uint8_t GetLCDCol(const TLcdMatrix& lcd, int column)
-{
-    return ColumnBits(lcd, column, 0, kDayRows);
-}
-
-void SetColLCD(TLcdMatrix& lcd, int column, std::uint8_t value)
-{
-    lcd.SetColumnBits(column, 0, kDayRows, value);
-}
 
 std::array<std::uint8_t, kDayBlockSize> EncodeDayBlock(const DayPatterns& days)
 {

@@ -16,11 +16,6 @@ inline constexpr std::size_t kVersionBlockSize = 3;
 // Offset of the count of selected watches inside the version block.
 inline constexpr std::size_t kCountOffset = 2;
 
-// Bit r is the dot of row r (row 0 at the top) of a 5-row column; bits 5 to 7 are 0.
-[[nodiscard]] std::uint8_t GetLCDCol(const TLcdMatrix& lcd, int column);
-// Sets rows 0 to 4 of the column from bits 0 to 4; the upper bits are ignored.
-void SetColLCD(TLcdMatrix& lcd, int column, std::uint8_t value);
-
 [[nodiscard]] std::array<std::uint8_t, kDayBlockSize> EncodeDayBlock(const DayPatterns& days);
 void DecodeDayBlock(std::span<const std::uint8_t, kDayBlockSize> block, DayPatterns& days);
 

@@ -1,6 +1,6 @@
 #include "wristapp/Generation.h"
 
-#include "app/WatchNames.h"
+#include "watches/WatchNames.h"
 #include "wristapp/CodeDatabase.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The real file dialogs, driven as a user drives them while they are open.
 #include "ModalDriver.h"
 #include "app/TQtDialogs.h"
-#include "app/Texts.h"
+#include "window/Texts.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

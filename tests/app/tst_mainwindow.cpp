@@ -1,10 +1,14 @@
 // Start-up, the message list, detection through the location button and closing, in the real window.
 #include "CodeFileFixture.h"
 #include "MainWindowFixture.h"
-#include "app/TPanel.h"
-#include "lcd/TPicture.h"
-#include "patterns/ShowDOW.h"
-#include "patterns/ShowDigit.h"
+#include "editors/TPatternEditorArea.h"
+#include "lcd/window/TPicture.h"
+#include "patterns/window/ShowDOW.h"
+#include "patterns/window/ShowDigit.h"
+#include "patterns/window/TPatternFiles.h"
+#include "watches/window/TWatchList.h"
+#include "window/TPanel.h"
+#include "wristapp/window/TWristappArea.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -26,7 +30,7 @@ const QString kReadError = QStringLiteral("Unable to open the wristapp or wrong 
 
 QStringList Lines(const TFrmMain& window)
 {
-    return window.Debug->toPlainText().split(u'\n');
+    return window.Debug()->toPlainText().split(u'\n');
 }
 
 } // namespace
@@ -59,21 +63,22 @@ void TestMainWindow::startsWithoutWristapp()
     app.Start();
     const TFrmMain& window = *app.Window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Kalivo configurator"));
-    QCOMPARE(window.EdWristappLocation->text(), window.AppDir + QStringLiteral("kalivo_code_018.bin"));
-    QVERIFY(window.AppDir.endsWith(QDir::separator()));
-    QCOMPARE(window.LbFound->text(), QStringLiteral("Wristapp found : NO"));
+    QCOMPARE(window.Wristapp().EdWristappLocation()->text(),
+             window.State().AppDir + QStringLiteral("kalivo_code_018.bin"));
+    QVERIFY(window.State().AppDir.endsWith(QDir::separator()));
+    QCOMPARE(window.Wristapp().LbFound()->text(), QStringLiteral("Wristapp found : NO"));
     QCOMPARE(Lines(window), QStringList({QStringLiteral("Hello! Welcome to Kalivo configurator V2.20"), QString(), kNotFoundLine}));
     QCOMPARE(app.Dialogs->Errors, QStringList({kReadError, kReadError, kReadError}));
-    QVERIFY(!window.WristappFound);
+    QVERIFY(!window.State().WristappFound);
     QVERIFY(!window.PatternsDirty());
-    QCOMPARE(window.PnDay[0]->Color(), QColor(0, 128, 0));
-    QCOMPARE(window.PnDigit[0]->Color(), QColor(0, 128, 0));
-    QCOMPARE(window.PageControl->currentIndex(), 0);
-    QVERIFY(window.FrmShowDigit && !window.FrmShowDigit->isVisible());
-    QVERIFY(window.FrmShowDOW && !window.FrmShowDOW->isVisible());
-    QVERIFY(window.BtQuit->isVisible());
-    QCOMPARE(window.SBWristUp->accessibleName(), QStringLiteral("Move up"));
-    QCOMPARE(window.IMDay[0]->accessibleName(), QStringLiteral("Sunday pattern"));
+    QCOMPARE(window.DowArea().Labels()[0]->Color(), QColor(0, 128, 0));
+    QCOMPARE(window.BigArea().Labels()[0]->Color(), QColor(0, 128, 0));
+    QCOMPARE(window.PageControl()->currentIndex(), 0);
+    QVERIFY(window.PatternFiles().FrmShowDigit() && !window.PatternFiles().FrmShowDigit()->isVisible());
+    QVERIFY(window.PatternFiles().FrmShowDOW() && !window.PatternFiles().FrmShowDOW()->isVisible());
+    QVERIFY(window.BtQuit()->isVisible());
+    QCOMPARE(window.WatchList().SBWristUp()->accessibleName(), QStringLiteral("Move up"));
+    QCOMPARE(window.DowArea().PatternPictures()[0]->accessibleName(), QStringLiteral("Sunday pattern"));
 }
 
 void TestMainWindow::picturesHaveTheirGeometry()
@@ -81,14 +86,14 @@ void TestMainWindow::picturesHaveTheirGeometry()
     TMainWindowFixture app;
     app.Start(false);
     const TFrmMain& window = *app.Window;
-    QCOMPARE(window.IMMainLcd->size(), QSize(97, 71));
-    QCOMPARE(window.ImMainLCDBig->size(), QSize(65, 155));
-    for (const TPicture* day : window.IMDay)
+    QCOMPARE(window.DowArea().EditPicture()->size(), QSize(97, 71));
+    QCOMPARE(window.BigArea().EditPicture()->size(), QSize(65, 155));
+    for (const TPicture* day : window.DowArea().PatternPictures())
         QCOMPARE(day->size(), QSize(49, 36));
-    for (const TPicture* digit : window.ImDigit)
+    for (const TPicture* digit : window.BigArea().PatternPictures())
         QCOMPARE(digit->size(), QSize(33, 78));
-    QCOMPARE(window.IMDay[6]->pos(), QPoint(132, 237));
-    QCOMPARE(window.ImDigit[9]->pos(), QPoint(196, 352));
+    QCOMPARE(window.DowArea().PatternPictures()[6]->pos(), QPoint(132, 237));
+    QCOMPARE(window.BigArea().PatternPictures()[9]->pos(), QPoint(196, 352));
 }
 
 void TestMainWindow::detectsTheWristappBesideTheExecutable_data()
@@ -119,12 +124,12 @@ void TestMainWindow::detectsTheWristappBesideTheExecutable()
     WriteCodeFile(app.AppDir, content, QStringLiteral("kalivo_code_018.bin"));
     app.Start();
     const TFrmMain& window = *app.Window;
-    QCOMPARE(window.WristappFound, found);
-    QCOMPARE(window.LbFound->text(), label);
+    QCOMPARE(window.State().WristappFound, found);
+    QCOMPARE(window.Wristapp().LbFound()->text(), label);
     const QString line = Lines(window).value(2);
     QVERIFY2(line.startsWith(lineStart), qPrintable(line));
     if (found)
-        QCOMPARE(line, lineStart + window.WristappPath);
+        QCOMPARE(line, lineStart + window.State().WristappPath);
 }
 
 void TestMainWindow::locationButtonPreparesItsDialog()
@@ -134,18 +139,18 @@ void TestMainWindow::locationButtonPreparesItsDialog()
     TFrmMain& window = *app.Window;
     const QString missing = app.File(QStringLiteral("nowhere/kalivo_code_018.bin"));
     app.Dialogs->FileAnswers = {missing, std::nullopt};
-    QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
-    QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
 
     QCOMPARE(app.Dialogs->FileDialogs.size(), 2);
     const auto& shown = app.Dialogs->FileDialogs.first();
     QCOMPARE(shown.Title, QStringLiteral("Select 'kalivo_code_018.bin'"));
-    QCOMPARE(shown.FileName, window.AppDir + QStringLiteral("kalivo_code_018.bin"));
+    QCOMPARE(shown.FileName, window.State().AppDir + QStringLiteral("kalivo_code_018.bin"));
     QCOMPARE(shown.DefaultExt, QStringLiteral("bin"));
     QCOMPARE(shown.Filter, QStringLiteral("bin file (*.bin)|*.bin|all file (*.*)|*.*"));
     // Confirmed with a name that does not exist, then cancelled: detection runs both times.
     QCOMPARE(Lines(window).count(kNotFoundLine), 3);
-    QCOMPARE(window.WristappPath, window.AppDir + QStringLiteral("kalivo_code_018.bin"));
+    QCOMPARE(window.State().WristappPath, window.State().AppDir + QStringLiteral("kalivo_code_018.bin"));
 }
 
 void TestMainWindow::locationButtonAfterAnEarlierSuccess_data()
@@ -171,14 +176,14 @@ void TestMainWindow::locationButtonAfterAnEarlierSuccess()
     WriteCodeFile(app.AppDir, chosen, QStringLiteral("other.bin"));
     app.Start();
     TFrmMain& window = *app.Window;
-    QVERIFY(window.WristappFound);
+    QVERIFY(window.State().WristappFound);
     const int errorsBefore = app.Dialogs->Errors.size();
 
     app.Dialogs->FileAnswers = {other};
-    QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
-    QCOMPARE(window.WristappFound, found);
-    QCOMPARE(window.LbFound->text(), label);
-    QCOMPARE(window.WristappPath, accepted);
+    QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
+    QCOMPARE(window.State().WristappFound, found);
+    QCOMPARE(window.Wristapp().LbFound()->text(), label);
+    QCOMPARE(window.State().WristappPath, accepted);
     // Only a still accepted wristapp is read again (its three blocks are missing here).
     QCOMPARE(app.Dialogs->Errors.size(), errorsBefore + (found ? 3 : 0));
 }
@@ -189,7 +194,7 @@ void TestMainWindow::folderNamedLikeTheCodeFileIsNoWristapp()
     const QString folder = app.File(QStringLiteral("kalivo_code_018.bin"));
     QVERIFY(QDir().mkpath(folder));
     app.Start();
-    QCOMPARE(app.Window->LbFound->text(), QStringLiteral("Wristapp found : NO"));
+    QCOMPARE(app.Window->Wristapp().LbFound()->text(), QStringLiteral("Wristapp found : NO"));
     QVERIFY(app.Window->isVisible());
 }
 
@@ -216,9 +221,9 @@ void TestMainWindow::closing()
     app.Start();
     TFrmMain& window = *app.Window;
     if (change)
-        QTest::mouseClick(window.IMMainLcd, Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseClick(window.DowArea().EditPicture(), Qt::LeftButton, {}, QPoint(3, 3));
     app.Dialogs->ConfirmAnswers = {answer};
-    QTest::mouseClick(window.BtQuit, Qt::LeftButton);
+    QTest::mouseClick(window.BtQuit(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->Questions, asked ? QStringList{QStringLiteral("Patterns not saved !\r\nContinue ?")} : QStringList{});
     QCOMPARE(window.isVisible(), !closes);
     QCOMPARE(window.PatternsDirty(), change);
@@ -245,7 +250,7 @@ void TestMainWindow::escapeAndEnterCloseOnlyOnTheMainTab()
     TMainWindowFixture app;
     app.Start();
     TFrmMain& window = *app.Window;
-    window.PageControl->setCurrentIndex(tab);
+    window.PageControl()->setCurrentIndex(tab);
     QTest::keyClick(&window, Qt::Key(key));
     QCOMPARE(window.isVisible(), !closes);
 }
@@ -291,11 +296,11 @@ void TestMainWindow::dayAndDigitLabelsTakeNoFocus()
     TFrmMain& window = *app.Window;
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QList<TPanel*> panels(window.PnDay.begin(), window.PnDay.end());
-    panels.append(QList<TPanel*>(window.PnDigit.begin(), window.PnDigit.end()));
+    QList<TPanel*> panels(window.DowArea().Labels().begin(), window.DowArea().Labels().end());
+    panels.append(QList<TPanel*>(window.BigArea().Labels().begin(), window.BigArea().Labels().end()));
     for (int tab : {1, 2}) {
-        window.PageControl->setCurrentIndex(tab);
-        QPushButton* load = tab == 1 ? window.BtLoad : window.BtLoadBig;
+        window.PageControl()->setCurrentIndex(tab);
+        QPushButton* load = tab == 1 ? window.PatternFiles().BtLoad() : window.PatternFiles().BtLoadBig();
         load->setFocus(Qt::TabFocusReason);
         QWidget* first = QApplication::focusWidget();
         QSet<QWidget*> visited;
@@ -305,7 +310,7 @@ void TestMainWindow::dayAndDigitLabelsTakeNoFocus()
         } while (QApplication::focusWidget() != first && visited.size() < 100);
         for (TPanel* panel : panels)
             QVERIFY2(!visited.contains(panel), qPrintable(panel->text()));
-        TPanel* panel = tab == 1 ? window.PnDay[3] : window.PnDigit[4];
+        TPanel* panel = tab == 1 ? window.DowArea().Labels()[3] : window.BigArea().Labels()[4];
         QTest::mouseClick(panel, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), load);
         QCOMPARE(panel->Color(), QColor(0, 128, 0));
@@ -319,8 +324,8 @@ void TestMainWindow::groupFramesClearTheirContents()
     TMainWindowFixture app;
     app.Start();
     TFrmMain& window = *app.Window;
-    window.CLBWatchType->setCurrentRow(9);
-    QVERIFY(window.ImWatch[9]->isVisible());
+    window.WatchList().CLBWatchType()->setCurrentRow(9);
+    QVERIFY(window.WatchList().ImWatch()[9]->isVisible());
     const QList<QGroupBox*> groups = window.findChildren<QGroupBox*>();
     QCOMPARE(groups.size(), 6);
     for (QGroupBox* group : groups) {
@@ -360,7 +365,7 @@ void TestMainWindow::checkBoxesFitTheirItems()
     };
     TMainWindowFixture app;
     app.Start();
-    const QListWidget* list = app.Window->CLBWatchType;
+    const QListWidget* list = app.Window->WatchList().CLBWatchType();
     const TItemOption options;
     for (int row = 0; row < list->count(); ++row) {
         const QModelIndex index = list->model()->index(row, 0);

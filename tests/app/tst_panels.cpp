@@ -1,5 +1,5 @@
 // The day and digit labels: white text on their own colour, whatever the style.
-#include "app/TPanel.h"
+#include "window/TPanel.h"
 
 #include <QImage>
 #include <QTest>

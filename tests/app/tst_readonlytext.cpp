@@ -15,8 +15,8 @@ namespace {
 QPlainTextEdit* Box(TFrmMain& window, int tab)
 {
     if (tab == 0)
-        return window.Debug;
-    return window.PageControl->widget(tab)->findChild<QPlainTextEdit*>();
+        return window.Debug();
+    return window.PageControl()->widget(tab)->findChild<QPlainTextEdit*>();
 }
 
 // Mouse events as the window system gives them: to the window, which hands them on to the
@@ -102,7 +102,7 @@ void TestReadOnlyText::gesturesStartNoDrag()
     TMainWindowFixture app;
     app.Start();
     TFrmMain& window = *app.Window;
-    window.PageControl->setCurrentIndex(tab);
+    window.PageControl()->setCurrentIndex(tab);
     QPlainTextEdit* box = Box(window, tab);
     QVERIFY(box && box->isVisible());
     QWidget* text = box->viewport();
@@ -143,10 +143,10 @@ void TestReadOnlyText::gesturesStartNoDrag()
     QVERIFY(!drags.Seen());
 
     // The window still answers the mouse everywhere: a click on another tab shows it.
-    const int other = (tab + 1) % window.PageControl->count();
-    QTabBar* tabs = window.PageControl->tabBar();
+    const int other = (tab + 1) % window.PageControl()->count();
+    QTabBar* tabs = window.PageControl()->tabBar();
     mouse.Click(tabs, tabs->tabRect(other).center());
-    QCOMPARE(window.PageControl->currentIndex(), other);
+    QCOMPARE(window.PageControl()->currentIndex(), other);
 }
 
 QTEST_MAIN(TestReadOnlyText)

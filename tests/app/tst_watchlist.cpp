@@ -1,6 +1,7 @@
 // Choosing and ordering the watches, and the preview of the selected one.
 #include "MainWindowFixture.h"
-#include "lcd/TPicture.h"
+#include "lcd/window/TPicture.h"
+#include "watches/window/TWatchList.h"
 
 #include <QListWidget>
 #include <QTest>
@@ -11,8 +12,8 @@ namespace {
 QStringList Names(const TFrmMain& window)
 {
     QStringList names;
-    for (int row = 0; row < window.CLBWatchType->count(); ++row)
-        names << window.CLBWatchType->item(row)->text();
+    for (int row = 0; row < window.WatchList().CLBWatchType()->count(); ++row)
+        names << window.WatchList().CLBWatchType()->item(row)->text();
     return names;
 }
 
@@ -20,21 +21,21 @@ QList<int> VisiblePreviews(const TFrmMain& window)
 {
     QList<int> visible;
     for (int w = 0; w < kalivo::kWatchCount; ++w)
-        if (window.ImWatch[w]->isVisible())
+        if (window.WatchList().ImWatch()[w]->isVisible())
             visible << w + 1;
     return visible;
 }
 
 void Select(TFrmMain& window, const QString& name)
 {
-    const auto items = window.CLBWatchType->findItems(name, Qt::MatchExactly);
-    QTest::mouseClick(window.CLBWatchType->viewport(), Qt::LeftButton, {},
-                      window.CLBWatchType->visualItemRect(items.first()).center());
+    const auto items = window.WatchList().CLBWatchType()->findItems(name, Qt::MatchExactly);
+    QTest::mouseClick(window.WatchList().CLBWatchType()->viewport(), Qt::LeftButton, {},
+                      window.WatchList().CLBWatchType()->visualItemRect(items.first()).center());
 }
 
 void Check(TFrmMain& window, const QString& name)
 {
-    window.CLBWatchType->findItems(name, Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+    window.WatchList().CLBWatchType()->findItems(name, Qt::MatchExactly).first()->setCheckState(Qt::Checked);
 }
 
 } // namespace
@@ -63,8 +64,8 @@ void TestWatchList::startsInTheFixedOrderWithNothingChosen()
     for (std::string_view name : kalivo::WatchNames)
         expected << QString::fromUtf8(name.data(), qsizetype(name.size()));
     QCOMPARE(Names(window), expected);
-    QCOMPARE(window.CLBWatchType->currentRow(), -1);
-    QVERIFY(window.CheckedWatches().empty());
+    QCOMPARE(window.WatchList().CLBWatchType()->currentRow(), -1);
+    QVERIFY(window.WatchList().CheckedWatches().empty());
     QVERIFY(VisiblePreviews(window).isEmpty());
 }
 
@@ -77,7 +78,7 @@ void TestWatchList::selectingShowsExactlyItsPreview()
     QCOMPARE(VisiblePreviews(window), QList<int>{9});
     Select(window, QStringLiteral("Analog watch"));
     QCOMPARE(VisiblePreviews(window), QList<int>{1});
-    QTest::keyClick(window.CLBWatchType, Qt::Key_Down);
+    QTest::keyClick(window.WatchList().CLBWatchType(), Qt::Key_Down);
     QCOMPARE(VisiblePreviews(window), QList<int>{2});
 }
 
@@ -98,7 +99,7 @@ void TestWatchList::previewAndMovesOnlyWhileSelected()
     TMainWindowFixture app;
     app.Start();
     TFrmMain& window = *app.Window;
-    QListWidget* list = window.CLBWatchType;
+    QListWidget* list = window.WatchList().CLBWatchType();
     if (action == QStringLiteral("tab")) {
         list->setFocus(Qt::TabFocusReason);
     } else {
@@ -114,8 +115,8 @@ void TestWatchList::previewAndMovesOnlyWhileSelected()
     QVERIFY(list->selectedItems().isEmpty());
     QVERIFY(VisiblePreviews(window).isEmpty());
     const QStringList before = Names(window);
-    QTest::mouseClick(window.SBWristUp, Qt::LeftButton);
-    QTest::mouseClick(window.SBWristDown, Qt::LeftButton);
+    QTest::mouseClick(window.WatchList().SBWristUp(), Qt::LeftButton);
+    QTest::mouseClick(window.WatchList().SBWristDown(), Qt::LeftButton);
     QCOMPARE(Names(window), before);
     QVERIFY(VisiblePreviews(window).isEmpty());
 }
@@ -129,15 +130,15 @@ void TestWatchList::movingKeepsChecksAndSelection()
     Check(window, QStringLiteral("Snake watch"));
     Select(window, QStringLiteral("Snake watch"));
     for (int i = 0; i < 4; ++i)
-        QTest::mouseClick(window.SBWristUp, Qt::LeftButton);
+        QTest::mouseClick(window.WatchList().SBWristUp(), Qt::LeftButton);
     QCOMPARE(Names(window).mid(0, 2), QStringList({QStringLiteral("Snake watch"), QStringLiteral("Analog watch")}));
-    QCOMPARE(window.CLBWatchType->currentItem()->text(), QStringLiteral("Snake watch"));
+    QCOMPARE(window.WatchList().CLBWatchType()->currentItem()->text(), QStringLiteral("Snake watch"));
     QCOMPARE(VisiblePreviews(window), QList<int>{5});
-    QCOMPARE(window.CheckedWatches(), (std::vector<int>{5, 1}));
+    QCOMPARE(window.WatchList().CheckedWatches(), (std::vector<int>{5, 1}));
 
-    QTest::mouseClick(window.SBWristDown, Qt::LeftButton);
-    QCOMPARE(window.CheckedWatches(), (std::vector<int>{1, 5}));
-    QCOMPARE(window.CLBWatchType->currentRow(), 1);
+    QTest::mouseClick(window.WatchList().SBWristDown(), Qt::LeftButton);
+    QCOMPARE(window.WatchList().CheckedWatches(), (std::vector<int>{1, 5}));
+    QCOMPARE(window.WatchList().CLBWatchType()->currentRow(), 1);
 }
 
 void TestWatchList::movesAtTheEndsOrWithoutSelectionDoNothing_data()
@@ -159,11 +160,11 @@ void TestWatchList::movesAtTheEndsOrWithoutSelectionDoNothing()
     TMainWindowFixture app;
     app.Start();
     TFrmMain& window = *app.Window;
-    window.CLBWatchType->setCurrentRow(row);
+    window.WatchList().CLBWatchType()->setCurrentRow(row);
     const QStringList before = Names(window);
-    QTest::mouseClick(up ? window.SBWristUp : window.SBWristDown, Qt::LeftButton);
+    QTest::mouseClick(up ? window.WatchList().SBWristUp() : window.WatchList().SBWristDown(), Qt::LeftButton);
     QCOMPARE(Names(window), before);
-    QCOMPARE(window.CLBWatchType->currentRow(), row);
+    QCOMPARE(window.WatchList().CLBWatchType()->currentRow(), row);
 }
 
 void TestWatchList::checkedWatchesInListOrder()
@@ -171,9 +172,9 @@ void TestWatchList::checkedWatchesInListOrder()
     TMainWindowFixture app;
     app.Start();
     TFrmMain& window = *app.Window;
-    for (int row = 0; row < window.CLBWatchType->count(); ++row)
-        window.CLBWatchType->item(row)->setCheckState(Qt::Checked);
-    QCOMPARE(window.CheckedWatches(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    for (int row = 0; row < window.WatchList().CLBWatchType()->count(); ++row)
+        window.WatchList().CLBWatchType()->item(row)->setCheckState(Qt::Checked);
+    QCOMPARE(window.WatchList().CheckedWatches(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 void TestWatchList::previewsAreDistinctPictures()
@@ -182,9 +183,9 @@ void TestWatchList::previewsAreDistinctPictures()
     app.Start(false);
     const TFrmMain& window = *app.Window;
     for (int w = 0; w < kalivo::kWatchCount; ++w) {
-        QCOMPARE(window.ImWatch[w]->Image().size(), QSize(297, 173));
+        QCOMPARE(window.WatchList().ImWatch()[w]->Image().size(), QSize(297, 173));
         for (int other = 0; other < w; ++other)
-            QVERIFY(window.ImWatch[w]->Image() != window.ImWatch[other]->Image());
+            QVERIFY(window.WatchList().ImWatch()[w]->Image() != window.WatchList().ImWatch()[other]->Image());
     }
 }
 
@@ -193,10 +194,11 @@ void TestWatchList::arrowButtonsNameTheirKeys()
     TMainWindowFixture app;
     app.Start();
     const TFrmMain& window = *app.Window;
-    QVERIFY(window.SBWristUp->toolTip().contains(QKeySequence(Qt::ALT | Qt::Key_Up).toString(QKeySequence::NativeText)));
-    QVERIFY(window.SBWristDown->toolTip().contains(QKeySequence(Qt::ALT | Qt::Key_Down).toString(QKeySequence::NativeText)));
-    QCOMPARE(window.SBWristUp->accessibleName(), QStringLiteral("Move up"));
-    QCOMPARE(window.SBWristDown->accessibleName(), QStringLiteral("Move down"));
+    const TWatchList& list = window.WatchList();
+    QVERIFY(list.SBWristUp()->toolTip().contains(QKeySequence(Qt::ALT | Qt::Key_Up).toString(QKeySequence::NativeText)));
+    QVERIFY(list.SBWristDown()->toolTip().contains(QKeySequence(Qt::ALT | Qt::Key_Down).toString(QKeySequence::NativeText)));
+    QCOMPARE(window.WatchList().SBWristUp()->accessibleName(), QStringLiteral("Move up"));
+    QCOMPARE(window.WatchList().SBWristDown()->accessibleName(), QStringLiteral("Move down"));
 }
 
 QTEST_MAIN(TestWatchList)

@@ -1,7 +1,8 @@
 // Moving a watch in the list by dragging it and by Alt+Up / Alt+Down gives exactly what the arrow
 // buttons give.
 #include "MainWindowFixture.h"
-#include "lcd/TPicture.h"
+#include "lcd/window/TPicture.h"
+#include "watches/window/TWatchList.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -26,22 +27,22 @@ struct TListState {
 TListState StateOf(const TFrmMain& window)
 {
     TListState state;
-    for (int row = 0; row < window.CLBWatchType->count(); ++row) {
-        state.Names << window.CLBWatchType->item(row)->text();
-        state.Checks << (window.CLBWatchType->item(row)->checkState() == Qt::Checked);
+    for (int row = 0; row < window.WatchList().CLBWatchType()->count(); ++row) {
+        state.Names << window.WatchList().CLBWatchType()->item(row)->text();
+        state.Checks << (window.WatchList().CLBWatchType()->item(row)->checkState() == Qt::Checked);
     }
-    state.Current = window.CLBWatchType->currentRow();
+    state.Current = window.WatchList().CLBWatchType()->currentRow();
     for (int w = 0; w < kalivo::kWatchCount; ++w)
-        if (window.ImWatch[w]->isVisible())
+        if (window.WatchList().ImWatch()[w]->isVisible())
             state.Previews << w + 1;
-    state.Written = window.CheckedWatches();
+    state.Written = window.WatchList().CheckedWatches();
     return state;
 }
 
 QPoint RowPoint(const TFrmMain& window, int row)
 {
     // Right of the check box, so that a press there selects without checking.
-    const QRect rect = window.CLBWatchType->visualItemRect(window.CLBWatchType->item(row));
+    const QRect rect = window.WatchList().CLBWatchType()->visualItemRect(window.WatchList().CLBWatchType()->item(row));
     return {rect.center().x() + 20, rect.center().y()};
 }
 
@@ -57,7 +58,7 @@ QPoint CheckBoxPoint(const TFrmMain& window, int row)
             return option;
         }
     };
-    const QListWidget* list = window.CLBWatchType;
+    const QListWidget* list = window.WatchList().CLBWatchType();
     const QModelIndex index = list->model()->index(row, 0);
     const QStyleOptionViewItem option = TItemOption().For(index, list->visualRect(index));
     return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
@@ -77,10 +78,11 @@ void Prepare(TMainWindowFixture& app, int row)
     app.Start();
     TFrmMain& window = *app.Window;
     for (const char* name : {"Analog watch", "Snake watch", "Dice watch"})
-        window.CLBWatchType->findItems(QString::fromLatin1(name), Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+        window.WatchList().CLBWatchType()->findItems(QString::fromLatin1(name), Qt::MatchExactly).first()->setCheckState(
+            Qt::Checked);
     if (row >= 0)
-        QTest::mouseClick(window.CLBWatchType->viewport(), Qt::LeftButton, {}, RowPoint(window, row));
-    QCOMPARE(window.CLBWatchType->currentRow(), row);
+        QTest::mouseClick(window.WatchList().CLBWatchType()->viewport(), Qt::LeftButton, {}, RowPoint(window, row));
+    QCOMPARE(window.WatchList().CLBWatchType()->currentRow(), row);
 }
 
 } // namespace
@@ -115,7 +117,8 @@ void TestWatchMoves::dragAndAltKeysMatchTheArrowButtons()
     TMainWindowFixture byButtons;
     Prepare(byButtons, from);
     const TListState start = StateOf(*byButtons.Window);
-    QToolButton* arrow = to < from ? byButtons.Window->SBWristUp : byButtons.Window->SBWristDown;
+    const TWatchList& list = byButtons.Window->WatchList();
+    QToolButton* arrow = to < from ? list.SBWristUp() : list.SBWristDown();
     for (int i = 0; i < std::abs(to - from); ++i)
         QTest::mouseClick(arrow, Qt::LeftButton);
     const TListState expected = StateOf(*byButtons.Window);
@@ -127,15 +130,15 @@ void TestWatchMoves::dragAndAltKeysMatchTheArrowButtons()
     TFrmMain& keysWindow = *byKeys.Window;
     keysWindow.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&keysWindow));
-    keysWindow.CLBWatchType->setFocus();
+    keysWindow.WatchList().CLBWatchType()->setFocus();
     for (int i = 0; i < std::abs(to - from); ++i)
-        QTest::keyClick(keysWindow.CLBWatchType, to < from ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClick(keysWindow.WatchList().CLBWatchType(), to < from ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
     QVERIFY(StateOf(keysWindow) == expected);
 
     TMainWindowFixture byDrag;
     Prepare(byDrag, from);
     TFrmMain& dragWindow = *byDrag.Window;
-    QWidget* viewport = dragWindow.CLBWatchType->viewport();
+    QWidget* viewport = dragWindow.WatchList().CLBWatchType()->viewport();
     SendMouse(viewport, QEvent::MouseButtonPress, RowPoint(dragWindow, from), Qt::LeftButton);
     // Through every row on the way, as a hand would pass them.
     const int step = to < from ? -1 : 1;
@@ -161,15 +164,15 @@ void TestWatchMoves::dragBeyondTheListGoesToItsEnd()
     TMainWindowFixture app;
     Prepare(app, from);
     TFrmMain& window = *app.Window;
-    const QString name = window.CLBWatchType->item(from)->text();
-    QWidget* viewport = window.CLBWatchType->viewport();
+    const QString name = window.WatchList().CLBWatchType()->item(from)->text();
+    QWidget* viewport = window.WatchList().CLBWatchType()->viewport();
     SendMouse(viewport, QEvent::MouseButtonPress, RowPoint(window, from), Qt::LeftButton);
     const QPoint outside(RowPoint(window, 0).x(), below ? viewport->height() - 2 : -5);
     SendMouse(viewport, QEvent::MouseMove, outside, Qt::LeftButton);
     SendMouse(viewport, QEvent::MouseButtonRelease, outside, Qt::NoButton);
-    const int end = below ? window.CLBWatchType->count() - 1 : 0;
-    QCOMPARE(window.CLBWatchType->item(end)->text(), name);
-    QCOMPARE(window.CLBWatchType->currentRow(), end);
+    const int end = below ? window.WatchList().CLBWatchType()->count() - 1 : 0;
+    QCOMPARE(window.WatchList().CLBWatchType()->item(end)->text(), name);
+    QCOMPARE(window.WatchList().CLBWatchType()->currentRow(), end);
 }
 
 void TestWatchMoves::pressMovesOnlyWhatIsDragged_data()
@@ -226,7 +229,7 @@ void TestWatchMoves::pressMovesOnlyWhatIsDragged()
     names.move(pressed, expectedRow);
     checks.move(pressed, expectedRow);
 
-    QWidget* viewport = window.CLBWatchType->viewport();
+    QWidget* viewport = window.WatchList().CLBWatchType()->viewport();
     const QPoint press = onCheckBox ? CheckBoxPoint(window, pressed) : RowPoint(window, pressed);
     const QPoint release = toRow >= 0 ? RowPoint(window, toRow) : press + nudge;
     SendMouse(viewport, QEvent::MouseButtonPress, press, Qt::LeftButton);
@@ -238,7 +241,8 @@ void TestWatchMoves::pressMovesOnlyWhatIsDragged()
     QCOMPARE(end.Names, names);
     QCOMPARE(end.Checks, checks);
     QCOMPARE(end.Current, highlightedAfter);
-    QCOMPARE(window.CLBWatchType->selectedItems(), QList<QListWidgetItem*>{window.CLBWatchType->item(highlightedAfter)});
+    QCOMPARE(window.WatchList().CLBWatchType()->selectedItems(),
+             QList<QListWidgetItem*>{window.WatchList().CLBWatchType()->item(highlightedAfter)});
     QCOMPARE(end.Previews, QList<int>{kalivo::WatchNumber(names[highlightedAfter].toStdString())});
     std::vector<int> written;
     for (int row = 0; row < names.size(); ++row)
@@ -247,9 +251,9 @@ void TestWatchMoves::pressMovesOnlyWhatIsDragged()
     QCOMPARE(end.Written, written);
 
     // The list answers the next click as ever, however the gesture ended.
-    const Qt::CheckState last = window.CLBWatchType->item(0)->checkState();
+    const Qt::CheckState last = window.WatchList().CLBWatchType()->item(0)->checkState();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, CheckBoxPoint(window, 0));
-    QVERIFY(window.CLBWatchType->item(0)->checkState() != last);
+    QVERIFY(window.WatchList().CLBWatchType()->item(0)->checkState() != last);
 }
 
 QTEST_MAIN(TestWatchMoves)

@@ -5,9 +5,11 @@
 #include "XServer.h"
 #include "app/ApplicationIdentity.h"
 #include "app/TQtDialogs.h"
-#include "app/Texts.h"
-#include "patterns/ShowDOW.h"
-#include "patterns/ShowDigit.h"
+#include "patterns/window/TPatternFiles.h"
+#include "window/Texts.h"
+#include "lcd/window/TLetterFields.h"
+#include "patterns/window/ShowDOW.h"
+#include "patterns/window/ShowDigit.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -73,8 +75,10 @@ void TestWindowSystem::titleBarsReadTheCaptions()
     app.Start();
     TFrmMain& window = *app.Window;
     QCOMPARE(Property(&window, "_NET_WM_NAME"), Quoted(QStringLiteral("Kalivo configurator")));
-    QCOMPARE(Property(window.FrmShowDOW, "_NET_WM_NAME"), Quoted(QStringLiteral("'S' to save the display as a BMP file")));
-    QCOMPARE(Property(window.FrmShowDigit, "_NET_WM_NAME"), Quoted(QStringLiteral("'S' to save the display as BMP file")));
+    QCOMPARE(Property(window.PatternFiles().FrmShowDOW(), "_NET_WM_NAME"),
+             Quoted(QStringLiteral("'S' to save the display as a BMP file")));
+    QCOMPARE(Property(window.PatternFiles().FrmShowDigit(), "_NET_WM_NAME"),
+             Quoted(QStringLiteral("'S' to save the display as BMP file")));
     QVERIFY2(Property(&window, "WM_CLASS").endsWith(QStringLiteral(", \"Kalivo Configurator\"")),
              qPrintable(Property(&window, "WM_CLASS")));
 }
@@ -141,7 +145,7 @@ void TestWindowSystem::selectionPastePassesTheLetterFilter()
     app.Start();
     QVERIFY(QGuiApplication::clipboard()->supportsSelection());
     QGuiApplication::clipboard()->setText(selection, QClipboard::Selection);
-    QLineEdit* field = app.Window->EdLetterWN;
+    QLineEdit* field = app.Window->LetterFields().EdLetterWN();
     field->clear();
     QTest::mouseClick(field, Qt::MiddleButton, {}, field->rect().center());
     QCOMPARE(field->text(), text);

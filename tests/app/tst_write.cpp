@@ -1,13 +1,17 @@
 // Write through the real window: regenerating the files, then patching the installed wristapp.
 #include "MainWindowFixture.h"
 #include "PatchLines.h"
-#include "app/PathText.h"
-#include "lcd/TPicture.h"
+#include "editors/TPatternEditorArea.h"
 #include "lcd/Utils.h"
+#include "lcd/window/TLetterFields.h"
+#include "lcd/window/TPicture.h"
 #include "tools/SampleSet.h"
+#include "watches/window/TWatchList.h"
+#include "window/PathText.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
 #include "wristapp/WristappFile.h"
+#include "wristapp/window/TWristappArea.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -23,14 +27,14 @@ namespace {
 // The message list from the Write on.
 QStringList WriteLines(const TFrmMain& window)
 {
-    const QStringList lines = window.Debug->toPlainText().split(u'\n');
+    const QStringList lines = window.Debug()->toPlainText().split(u'\n');
     return lines.mid(lines.indexOf(QStringLiteral("-- Watch list --")));
 }
 
 void CheckAll(TFrmMain& window)
 {
-    for (int row = 0; row < window.CLBWatchType->count(); ++row)
-        window.CLBWatchType->item(row)->setCheckState(Qt::Checked);
+    for (int row = 0; row < window.WatchList().CLBWatchType()->count(); ++row)
+        window.WatchList().CLBWatchType()->item(row)->setCheckState(Qt::Checked);
 }
 
 QByteArray Bytes(const QString& path)
@@ -80,7 +84,7 @@ kalivo::DayPatterns ShownDays(const TFrmMain& window)
 {
     kalivo::DayPatterns days;
     for (int d = 0; d < kalivo::kDayCount; ++d)
-        days[d] = window.LcdDay[d].Matrix();
+        days[d] = window.DowArea().Patterns()[d].Matrix();
     return days;
 }
 
@@ -88,7 +92,7 @@ kalivo::DigitPatterns ShownDigits(const TFrmMain& window)
 {
     kalivo::DigitPatterns digits;
     for (int k = 0; k < kalivo::kDigitCount; ++k)
-        digits[k] = window.LcdDigit[k].Matrix();
+        digits[k] = window.BigArea().Patterns()[k].Matrix();
     return digits;
 }
 
@@ -117,11 +121,11 @@ void TestWrite::writesAllWatchesAndPatches()
     kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
     app.Start();
     TFrmMain& window = *app.Window;
-    QVERIFY(window.WristappFound);
+    QVERIFY(window.State().WristappFound);
     QVERIFY(app.Dialogs->Errors.isEmpty());
-    window.CLBWatchType->item(2)->setCheckState(Qt::Checked);
+    window.WatchList().CLBWatchType()->item(2)->setCheckState(Qt::Checked);
 
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     const QStringList lines = WriteLines(window);
     QCOMPARE(lines.value(1), QStringLiteral("3 - Big time watch"));
     QCOMPARE(lines.mid(lines.size() - 7),
@@ -139,12 +143,12 @@ void TestWrite::writesTheDrawnPatternsAndLetters()
     app.Start();
     TFrmMain& window = *app.Window;
     CheckAll(window);
-    const bool before = window.LcdDay[0].GetDot(0, 0);
-    QTest::mouseClick(window.IMMainLcd, Qt::LeftButton, {}, QPoint(3, 3));
-    window.EdLetterJD->setText(QStringLiteral("E"));
-    window.EdLetterWN->clear();
+    const bool before = window.DowArea().Patterns()[0].GetDot(0, 0);
+    QTest::mouseClick(window.DowArea().EditPicture(), Qt::LeftButton, {}, QPoint(3, 3));
+    window.LetterFields().EdLetterJD()->setText(QStringLiteral("E"));
+    window.LetterFields().EdLetterWN()->clear();
 
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     const kalivo::TWristappContents contents = ReadBack(app);
     QVERIFY(contents.Days && contents.Letters);
     QCOMPARE(contents.Days->at(0).GetDot(0, 0), !before);
@@ -175,21 +179,21 @@ void TestWrite::visitedLetterFieldsPatchTheCodesRead()
     InstallWithLetters(app, julianCode, weekCode);
     app.Start();
     TFrmMain& window = *app.Window;
-    window.PageControl->setCurrentIndex(1);
+    window.PageControl()->setCurrentIndex(1);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.EdLetterJD->setFocus();
-    window.EdLetterWN->setFocus();
-    QTest::keyClick(window.EdLetterWN, Qt::Key_Backspace);
-    window.EdLetterJD->setFocus();
+    window.LetterFields().EdLetterJD()->setFocus();
+    window.LetterFields().EdLetterWN()->setFocus();
+    QTest::keyClick(window.LetterFields().EdLetterWN(), Qt::Key_Backspace);
+    window.LetterFields().EdLetterJD()->setFocus();
     const auto shown = [](int read) {
         return QString(QChar(kalivo::Cp1252ToUnicode(kalivo::CodeToChar(static_cast<std::uint8_t>(read)))));
     };
-    QCOMPARE(window.EdLetterJD->text(), shown(julianCode));
-    QCOMPARE(window.EdLetterWN->text(), shown(weekCode));
+    QCOMPARE(window.LetterFields().EdLetterJD()->text(), shown(julianCode));
+    QCOMPARE(window.LetterFields().EdLetterWN()->text(), shown(weekCode));
     CheckAll(window);
 
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     const kalivo::TWristappContents contents = ReadBack(app);
     QVERIFY(contents.Letters);
     QCOMPARE(int(contents.Letters->at(0)), julianCode);
@@ -222,8 +226,8 @@ void TestWrite::typedLettersPatchTheirCharactersCode()
     InstallWithLetters(app, week ? 14 : codeRead, week ? codeRead : 33);
     app.Start();
     TFrmMain& window = *app.Window;
-    QLineEdit* field = week ? window.EdLetterWN : window.EdLetterJD;
-    window.PageControl->setCurrentIndex(1);
+    QLineEdit* field = week ? window.LetterFields().EdLetterWN() : window.LetterFields().EdLetterJD();
+    window.PageControl()->setCurrentIndex(1);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     field->setFocus();
@@ -233,10 +237,10 @@ void TestWrite::typedLettersPatchTheirCharactersCode()
         } else if (step == u"Backspace") {
             QTest::keyClick(field, Qt::Key_Backspace);
         } else if (step == u"leave") {
-            (week ? window.EdLetterJD : window.EdLetterWN)->setFocus();
+            (week ? window.LetterFields().EdLetterJD() : window.LetterFields().EdLetterWN())->setFocus();
         } else if (step == u"read") {
-            app.Dialogs->FileAnswers = {window.WristappPath};
-            QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
+            app.Dialogs->FileAnswers = {window.State().WristappPath};
+            QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
         } else {
             QTest::keyClick(field, step.at(0).toLatin1());
             QCOMPARE(field->text(), step);
@@ -244,7 +248,7 @@ void TestWrite::typedLettersPatchTheirCharactersCode()
     }
     CheckAll(window);
 
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     const kalivo::TWristappContents contents = ReadBack(app);
     QVERIFY(contents.Letters);
     QCOMPARE(int(contents.Letters->at(week ? 1 : 0)), patched);
@@ -257,7 +261,7 @@ void TestWrite::noWatchStopsAtOnce()
     kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
     const QByteArray code = Bytes(app.File(QStringLiteral("kalivo_code_018.bin")));
     app.Start();
-    QTest::mouseClick(app.Window->BtWrite, Qt::LeftButton);
+    QTest::mouseClick(app.Window->Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(WriteLines(*app.Window), QStringList({QStringLiteral("-- Watch list --"),
                                                    QStringLiteral("[i] No watch selected! The wristapp generation is stopped")}));
     QCOMPARE(Bytes(app.File(QStringLiteral("kalivo_code_018.bin"))), code);
@@ -270,9 +274,9 @@ void TestWrite::withoutWristappItBeeps()
     QVERIFY(QFile::remove(app.File(QStringLiteral("kalivo_code_018.bin"))));
     app.Start();
     TFrmMain& window = *app.Window;
-    QVERIFY(!window.WristappFound);
+    QVERIFY(!window.State().WristappFound);
     CheckAll(window);
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->Beeps, 1);
     QVERIFY(WriteLines(window).last().startsWith(QStringLiteral("[i] Code file writed. ")));
     QVERIFY(QFile::exists(app.File(QStringLiteral("kalivo_code_018.bin"))));
@@ -290,14 +294,14 @@ void TestWrite::anUnreadableTemplateReachesTheErrorBox()
     TFrmMain& window = *app.Window;
     CheckAll(window);
 
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->Errors.size(), 1);
     QVERIFY2(app.Dialogs->Errors.first().contains(QStringLiteral("kalivo_par_018.bin")), qPrintable(app.Dialogs->Errors.first()));
     QVERIFY(!WriteLines(window).join(u'\n').contains(QStringLiteral("writed")));
     QCOMPARE(Bytes(app.File(QStringLiteral("kalivo_code_018.bin"))), code);
     QCOMPARE(Bytes(app.File(QStringLiteral("kalivo_par_018.bin"))), parameters);
     // The window goes on: another Write runs and reports again.
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->Errors.size(), 2);
 }
 
@@ -311,12 +315,12 @@ void TestWrite::newFilesLandInTheAppFolderWhateverTheLocation()
     app.Start();
     TFrmMain& window = *app.Window;
     app.Dialogs->FileAnswers = {elsewhere};
-    QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
-    QCOMPARE(window.WristappPath, elsewhere);
+    QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
+    QCOMPARE(window.State().WristappPath, elsewhere);
     const QByteArray before = Bytes(elsewhere);
-    window.CLBWatchType->item(0)->setCheckState(Qt::Checked);
+    window.WatchList().CLBWatchType()->item(0)->setCheckState(Qt::Checked);
 
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QVERIFY(QFile::exists(app.File(QStringLiteral("kalivo_code_018.bin"))));
     QVERIFY(QFile::exists(app.File(QStringLiteral("kalivo_par_018.bin"))));
     // The wristapp elsewhere only takes the patches: same length, the count now 1.
@@ -362,22 +366,22 @@ void TestWrite::aRefusedLocationKeepsTheAcceptedWristapp()
     QVERIFY(read.Days && read.Digits && read.Letters);
     app.Start();
     TFrmMain& window = *app.Window;
-    QVERIFY(window.WristappFound);
-    QTest::mouseClick(window.IMMainLcd, Qt::LeftButton, {}, QPoint(3, 3));
+    QVERIFY(window.State().WristappFound);
+    QTest::mouseClick(window.DowArea().EditPicture(), Qt::LeftButton, {}, QPoint(3, 3));
 
     app.Dialogs->FileAnswers = {other};
-    QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
-    QVERIFY(window.WristappFound);
-    QCOMPARE(window.WristappPath, accepted);
+    QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
+    QVERIFY(window.State().WristappFound);
+    QCOMPARE(window.State().WristappPath, accepted);
     QCOMPARE(app.Dialogs->Errors, QStringList());
     QVERIFY(ShownDays(window) == *read.Days);
     QVERIFY(ShownDigits(window) == *read.Digits);
     const auto shown = [](std::uint8_t code) { return QString(QChar(kalivo::Cp1252ToUnicode(kalivo::CodeToChar(code)))); };
-    QCOMPARE(window.EdLetterJD->text(), shown(read.Letters->at(0)));
-    QCOMPARE(window.EdLetterWN->text(), shown(read.Letters->at(1)));
+    QCOMPARE(window.LetterFields().EdLetterJD()->text(), shown(read.Letters->at(0)));
+    QCOMPARE(window.LetterFields().EdLetterWN()->text(), shown(read.Letters->at(1)));
 
     CheckAll(window);
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     const kalivo::TWristappContents written = ReadBack(app);
     QVERIFY(written.Days == read.Days);
     QVERIFY(written.Digits == read.Digits);

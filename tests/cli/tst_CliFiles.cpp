@@ -1,10 +1,10 @@
 // export-days, export-digits and preview: the files saving and the preview windows would make.
 #include "CliFixture.h"
-#include "app/WatchDisplay.h"
-#include "lcd/LcdPainter.h"
+#include "lcd/window/LcdPainter.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "patterns/PreviewLayout.h"
+#include "watches/WatchDisplay.h"
 
 #include <QImage>
 #include <QTest>

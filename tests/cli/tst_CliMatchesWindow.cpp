@@ -2,12 +2,16 @@
 // tool's watch previews are the window's, pixel for pixel.
 #include "CliFixture.h"
 #include "MainWindowFixture.h"
-#include "app/TPanel.h"
-#include "app/TPreviewClock.h"
-#include "app/WatchDisplay.h"
-#include "lcd/TPicture.h"
+#include "editors/TPatternEditorArea.h"
+#include "lcd/window/TPicture.h"
+#include "patterns/window/TPatternFiles.h"
+#include "watches/WatchDisplay.h"
+#include "watches/window/TPreviewClock.h"
+#include "watches/window/TWatchList.h"
+#include "window/TPanel.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/WristappFile.h"
+#include "wristapp/window/TWristappArea.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,10 +63,10 @@ void TestCliMatchesWindow::writeOfAllWatchesMatchesTheWindow()
 
     app.Start();
     TFrmMain& window = *app.Window;
-    for (int row = 0; row < window.CLBWatchType->count(); ++row)
-        window.CLBWatchType->item(row)->setCheckState(Qt::Checked);
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
-    const QStringList messages = window.Debug->toPlainText().split(u'\n');
+    for (int row = 0; row < window.WatchList().CLBWatchType()->count(); ++row)
+        window.WatchList().CLBWatchType()->item(row)->setCheckState(Qt::Checked);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
+    const QStringList messages = window.Debug()->toPlainText().split(u'\n');
     const QStringList writeLines = messages.mid(messages.indexOf("-- Watch list --"));
 
     const TCliRun run = RunCli({"write", "--app-dir", copy.path(), "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
@@ -89,24 +93,25 @@ void TestCliMatchesWindow::watchPreviewsMatchTheWindow()
             const QString out = app.File(QStringLiteral("watch%1.png").arg(watch));
             const TCliRun run = RunCli(QStringList{"preview", "watch", QString::number(watch)} + sources + QStringList{out});
             QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
-            QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32), window.ImWatch[watch - 1]->Image());
+            QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32),
+                     window.WatchList().ImWatch()[watch - 1]->Image());
         }
     };
     // As start-up read them from the wristapp.
     verifySame({app.File(kCodeName)});
 
     // As drawn in the editors, then saved for the tool.
-    window.PnDay[kalivo::kPreviewDay]->click();
-    QTest::mouseClick(window.IMMainLcd, Qt::LeftButton, {}, QPoint(4 + 8 * 11, 7 + 14 * 4));
-    window.PnDigit[8]->click();
-    QTest::mouseClick(window.ImMainLCDBig, Qt::LeftButton, {}, QPoint(4 + 8 * 7, 7));
-    QVERIFY(window.LcdDay[kalivo::kPreviewDay].Matrix().GetDot(11, 4));
-    QVERIFY(window.LcdDigit[8].Matrix().GetDot(7, 0));
+    window.DowArea().Labels()[kalivo::kPreviewDay]->click();
+    QTest::mouseClick(window.DowArea().EditPicture(), Qt::LeftButton, {}, QPoint(4 + 8 * 11, 7 + 14 * 4));
+    window.BigArea().Labels()[8]->click();
+    QTest::mouseClick(window.BigArea().EditPicture(), Qt::LeftButton, {}, QPoint(4 + 8 * 7, 7));
+    QVERIFY(window.DowArea().Patterns()[kalivo::kPreviewDay].Matrix().GetDot(11, 4));
+    QVERIFY(window.BigArea().Patterns()[8].Matrix().GetDot(7, 0));
     const QString days = app.File(QStringLiteral("drawn.gdw"));
     const QString digits = app.File(QStringLiteral("drawn.gbd"));
     app.Dialogs->FileAnswers = {days, digits};
-    QTest::mouseClick(window.BtSave, Qt::LeftButton);
-    QTest::mouseClick(window.BtSaveBig, Qt::LeftButton);
+    QTest::mouseClick(window.PatternFiles().BtSave(), Qt::LeftButton);
+    QTest::mouseClick(window.PatternFiles().BtSaveBig(), Qt::LeftButton);
     verifySame({"--days", days, "--digits", digits});
     window.close();
 }
@@ -140,7 +145,7 @@ void TestCliMatchesWindow::watchPreviewsAtAMomentMatchTheWindow()
     kalivo::PatchWristapp(PathOf(app.File(kCodeName)), custom, [](const std::string&) {});
     app.Start();
     TFrmMain& window = *app.Window;
-    TPreviewClock& clock = *window.PreviewClock;
+    TPreviewClock& clock = *window.WatchList().PreviewClock();
     if (now) {
         // 2026-12-24 is a Thursday.
         clock.SetClock([time] { return QDateTime(QDate(2026, 12, 24), time); });
@@ -154,7 +159,7 @@ void TestCliMatchesWindow::watchPreviewsAtAMomentMatchTheWindow()
         const TCliRun run =
             RunCli(QStringList{"preview", "watch", QString::number(watch), app.File(kCodeName)} + options + QStringList{out});
         QVERIFY2(run.ExitCode == 0, qPrintable(run.Err));
-        QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32), window.ImWatch[watch - 1]->Image());
+        QCOMPARE(QImage(out).convertToFormat(QImage::Format_RGB32), window.WatchList().ImWatch()[watch - 1]->Image());
     }
     window.close();
 }

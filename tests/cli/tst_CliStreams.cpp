@@ -1,10 +1,10 @@
 // "-" for standard input and output: the bytes a pipe carries are those the files would hold.
 #include "CliFixture.h"
-#include "app/WatchDisplay.h"
 #include "fonts/DayLanguages.h"
 #include "fonts/DigitStyles.h"
 #include "lcd/ImageFiles.h"
 #include "patterns/PreviewLayout.h"
+#include "watches/WatchDisplay.h"
 #include "wristapp/FileIo.h"
 
 #include <QTest>

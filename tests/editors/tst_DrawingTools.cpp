@@ -4,11 +4,14 @@
 #include "EditorView.h"
 #include "LcdPixels.h"
 #include "MainWindowFixture.h"
-#include "app/PathText.h"
 #include "editors/TPatternEditor.h"
 #include "lcd/LcdDrawing.h"
-#include "lcd/LcdPainter.h"
+#include "lcd/window/LcdPainter.h"
+#include "lcd/window/TLetterFields.h"
+#include "patterns/window/TPatternFiles.h"
 #include "tools/SampleSet.h"
+#include "window/PathText.h"
+#include "wristapp/window/TWristappArea.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,7 +36,7 @@ void BothEditors()
 
 template <class T> T* Control(TFrmMain& window, const TEditorView& editor, const QString& name)
 {
-    for (T* control : window.PageControl->widget(editor.Tab)->findChildren<T*>())
+    for (T* control : window.PageControl()->widget(editor.Tab)->findChildren<T*>())
         if (control->accessibleName() == name)
             return control;
     qFatal("no control %s", qPrintable(name));
@@ -81,7 +84,7 @@ void ActivateOn(TFrmMain& window, int tab, QWidget* focus)
 {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.PageControl->setCurrentIndex(tab);
+    window.PageControl()->setCurrentIndex(tab);
     focus->setFocus();
     QCOMPARE(QApplication::focusWidget(), focus);
 }
@@ -192,7 +195,7 @@ void TestDrawingTools::gesturesDrawAndUndoAsOneStep()
     expected[3] = WithCells(start, changed, !startLit);
     QCOMPARE(ShownPatterns(editor), expected);
     QCOMPARE(PatternsOf(editor), expected);
-    QVERIFY(editor.Dirty);
+    QVERIFY(editor.Dirty());
     Undo(editor.EditPicture);
     QCOMPARE(ShownPatterns(editor), before);
     QCOMPARE(ShownDots(editor.Edit), start);
@@ -230,7 +233,7 @@ void TestDrawingTools::anEditingKeyInTheMiddleOfAGestureEndsIt()
     QCOMPARE(ShownDots(*editor.Patterns[1]), line);
     Undo(editor.EditPicture);
     QCOMPARE(ShownDots(*editor.Patterns[1]), blank);
-    QVERIFY(!editor.Dirty);
+    QVERIFY(!editor.Dirty());
 }
 
 void TestDrawingTools::toggleIsChosenAtStartAndDrawsNothingWhileMoving_data()
@@ -283,8 +286,8 @@ void TestDrawingTools::keysChooseToolsOnlyWhereTheEditorHasThem()
     TEditorView editor = Editor(window, digits);
     FillPatterns(editor, 2);
     QWidget* focus = where == u"matrix"         ? static_cast<QWidget*>(editor.EditPicture)
-                     : where == u"letter field" ? static_cast<QWidget*>(window.EdLetterJD)
-                                                : static_cast<QWidget*>(window.PageControl->tabBar());
+                     : where == u"letter field" ? static_cast<QWidget*>(window.LetterFields().EdLetterJD())
+                                                : static_cast<QWidget*>(window.PageControl()->tabBar());
     ActivateOn(window, where == u"other tab" ? (digits ? 1 : 2) : editor.Tab, focus);
 
     const QList<std::pair<Qt::Key, QString>> keys{{Qt::Key_B, QStringLiteral("Brush")},
@@ -337,7 +340,7 @@ void TestDrawingTools::pageKeysWrapAndDigitKeysSelect()
     QCOMPARE(editor.Edit.GetLinked(), editor.Patterns[static_cast<std::size_t>(selected)]);
     QCOMPARE(ShownDots(editor.Edit), patterns[static_cast<std::size_t>(selected)]);
     // Selecting is no step.
-    QVERIFY(!editor.Dirty);
+    QVERIFY(!editor.Dirty());
 }
 
 void TestDrawingTools::shiftArrowsLightTheCellsTheCursorEnters_data()
@@ -389,7 +392,7 @@ void TestDrawingTools::referenceIsDrawnButNeverStored()
     const QImage plainPicture = editor.Patterns[3]->Picture()->Image();
     const QString plainFile = app.File(QStringLiteral("plain.pattern"));
     const QString referenceFile = app.File(QStringLiteral("reference.pattern"));
-    QPushButton* save = digits ? window.BtSaveBig : window.BtSave;
+    QPushButton* save = digits ? window.PatternFiles().BtSaveBig() : window.PatternFiles().BtSave();
     app.Dialogs->FileAnswers = {plainFile};
     QTest::mouseClick(save, Qt::LeftButton);
 
@@ -466,8 +469,8 @@ void TestDrawingTools::revertGivesBackThePatternAsLastKept()
     app.Start();
     TFrmMain& window = *app.Window;
     TEditorView editor = Editor(window, digits);
-    QPushButton* save = digits ? window.BtSaveBig : window.BtSave;
-    QPushButton* load = digits ? window.BtLoadBig : window.BtLoad;
+    QPushButton* save = digits ? window.PatternFiles().BtSaveBig() : window.PatternFiles().BtSave();
+    QPushButton* load = digits ? window.PatternFiles().BtLoadBig() : window.PatternFiles().BtLoad();
     TPatternEditor& patternEditor = digits ? window.BigEditor() : window.DowEditor();
     const TPatterns atStart = PatternsOf(editor);
     const auto press = [&editor](int column, int row) {
@@ -485,8 +488,8 @@ void TestDrawingTools::revertGivesBackThePatternAsLastKept()
         if (kept == u"read") {
             // Unsaved changes stay unsaved through the read, which still is what Revert gives back.
             QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(0, 0));
-            app.Dialogs->FileAnswers = {window.WristappPath};
-            QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
+            app.Dialogs->FileAnswers = {window.State().WristappPath};
+            QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
             QCOMPARE(PatternsOf(editor), atStart);
         }
         if (kept == u"load") {
@@ -548,8 +551,8 @@ void TestDrawingTools::newControlsNameThemselvesAndTheirKeys()
     QWidget* control = Control<QWidget>(window, editor, name);
     QVERIFY2(control->toolTip().contains(key), qPrintable(control->toolTip()));
     // In free space: it overlaps no other control of its tab, nor leaves the tab.
-    QWidget* page = window.PageControl->widget(editor.Tab);
-    window.PageControl->setCurrentIndex(editor.Tab);
+    QWidget* page = window.PageControl()->widget(editor.Tab);
+    window.PageControl()->setCurrentIndex(editor.Tab);
     const QRect place(control->mapTo(page, QPoint(0, 0)), control->size());
     QVERIFY(page->rect().contains(place));
     for (QWidget* other : page->findChildren<QWidget*>()) {

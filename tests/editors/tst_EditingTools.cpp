@@ -5,11 +5,16 @@
 #include "MainWindowFixture.h"
 #include "OutsidePictures.h"
 #include "PatternSets.h"
-#include "app/PathText.h"
 #include "editors/TPatternEditor.h"
+#include "editors/TPatternEditorArea.h"
+#include "lcd/window/TLetterFields.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
+#include "patterns/window/TPatternFiles.h"
 #include "tools/SampleSet.h"
+#include "watches/window/TWatchList.h"
+#include "window/PathText.h"
+#include "wristapp/window/TWristappArea.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -35,9 +40,9 @@ void BothEditors()
     QTest::newRow("digits") << true;
 }
 
-TEditingButtons& Buttons(TFrmMain& window, bool digits)
+const TEditingButtons& Buttons(TFrmMain& window, bool digits)
 {
-    return digits ? window.BigEditing : window.DowEditing;
+    return digits ? window.BigArea().Editing() : window.DowArea().Editing();
 }
 
 TPatterns PatternsOf(const TEditorView& editor)
@@ -115,7 +120,7 @@ void RunOperation(TMainWindowFixture& app, TEditorView& editor, bool digits, con
         QTest::mouseClick(editor.Paste, Qt::LeftButton);
     } else if (operation == u"Load patterns") {
         app.Dialogs->FileAnswers = {WritePatternFile(app, digits)};
-        QTest::mouseClick(digits ? window.BtLoadBig : window.BtLoad, Qt::LeftButton);
+        QTest::mouseClick(digits ? window.PatternFiles().BtLoadBig() : window.PatternFiles().BtLoad(), Qt::LeftButton);
     } else if (parts.size() == 2 && (parts[0] == u"Shift" || parts[0] == u"Rotate")) {
         QTest::mouseClick(editor.Moves[static_cast<std::size_t>(MoveIndex(parts[0], parts[1]))], Qt::LeftButton);
     } else {
@@ -127,7 +132,7 @@ void ActivateOn(TFrmMain& window, int tab, QWidget* focus)
 {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.PageControl->setCurrentIndex(tab);
+    window.PageControl()->setCurrentIndex(tab);
     focus->setFocus();
     QCOMPARE(QApplication::focusWidget(), focus);
 }
@@ -212,7 +217,7 @@ void TestEditingTools::undoAndRedoRestoreTheExactDots()
     VerifyShown(editor, after, selected);
     QVERIFY(!buttons.Redo->isEnabled());
     // Every picture-changing step marks the patterns changed, except a Load, which counts as saved.
-    QCOMPARE(editor.Dirty, operation != u"Load patterns");
+    QCOMPARE(editor.Dirty(), operation != u"Load patterns");
 }
 
 void TestEditingTools::operationsGiveTheirDots_data()
@@ -261,8 +266,8 @@ void TestEditingTools::operationsGiveTheirDots()
     TPatterns patterns = others;
     patterns[2] = expected;
     VerifyShown(editor, patterns, 2);
-    QVERIFY(editor.Dirty);
-    QVERIFY(!Editor(window, !digits).Dirty);
+    QVERIFY(editor.Dirty());
+    QVERIFY(!Editor(window, !digits).Dirty());
 }
 
 void TestEditingTools::manyLevelsAndUndoButtons_data()
@@ -298,7 +303,7 @@ void TestEditingTools::manyLevelsAndUndoButtons()
     }
     QCOMPARE(PatternsOf(editor), states[0]);
     QVERIFY(!buttons.Undo->isEnabled());
-    QVERIFY(!editor.Dirty);
+    QVERIFY(!editor.Dirty());
     QCOMPARE(buttons.Undo->toolTip(), QStringLiteral("Undo (Ctrl+Z)"));
     QCOMPARE(buttons.Redo->toolTip(), QStringLiteral("Redo Draw (Ctrl+Y, Ctrl+Shift+Z)"));
 
@@ -334,16 +339,16 @@ void TestEditingTools::unsavedQuestionFollowsTheHistory()
     if (saveFirst) {
         press(0);
         app.Dialogs->FileAnswers = {app.File(QStringLiteral("saved.pattern"))};
-        QTest::mouseClick(digits ? window.BtSaveBig : window.BtSave, Qt::LeftButton);
-        QVERIFY(!editor.Dirty);
+        QTest::mouseClick(digits ? window.PatternFiles().BtSaveBig() : window.PatternFiles().BtSave(), Qt::LeftButton);
+        QVERIFY(!editor.Dirty());
     }
     press(1);
     press(2);
-    QVERIFY(editor.Dirty);
+    QVERIFY(editor.Dirty());
     QTest::mouseClick(buttons.Undo, Qt::LeftButton);
-    QVERIFY(editor.Dirty);
+    QVERIFY(editor.Dirty());
     QTest::mouseClick(buttons.Undo, Qt::LeftButton);
-    QVERIFY(!editor.Dirty);
+    QVERIFY(!editor.Dirty());
     QVERIFY(window.close());
     QVERIFY(app.Dialogs->Questions.isEmpty());
 
@@ -351,12 +356,12 @@ void TestEditingTools::unsavedQuestionFollowsTheHistory()
     if (saveFirst) {
         // Undoing past the save changes the patterns again.
         QTest::mouseClick(buttons.Undo, Qt::LeftButton);
-        QVERIFY(editor.Dirty);
+        QVERIFY(editor.Dirty());
         QTest::mouseClick(buttons.Redo, Qt::LeftButton);
-        QVERIFY(!editor.Dirty);
+        QVERIFY(!editor.Dirty());
     }
     QTest::mouseClick(buttons.Redo, Qt::LeftButton);
-    QVERIFY(editor.Dirty);
+    QVERIFY(editor.Dirty());
     QVERIFY(!window.close());
     QCOMPARE(app.Dialogs->Questions, QStringList{QStringLiteral("Patterns not saved !\r\nContinue ?")});
 }
@@ -421,7 +426,7 @@ void TestEditingTools::editsThatChangeNoDotAreNoStep()
     QTest::mouseClick(editor.Labels[2], Qt::LeftButton);
     const TPatterns before = PatternsOf(editor);
     const QString undoTip = buttons.Undo->toolTip();
-    QCOMPARE(editor.Dirty, unsaved);
+    QCOMPARE(editor.Dirty(), unsaved);
     QCOMPARE(buttons.Undo->isEnabled(), unsaved);
 
     const QStringList parts = operation.split(u' ');
@@ -437,14 +442,14 @@ void TestEditingTools::editsThatChangeNoDotAreNoStep()
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
         file.close();
         app.Dialogs->FileAnswers = {picture};
-        QTest::mouseClick(digits ? window.BtBigPicture : window.BtDowPicture, Qt::LeftButton);
+        QTest::mouseClick(digits ? window.BigArea().BtPicture() : window.DowArea().BtPicture(), Qt::LeftButton);
         QCOMPARE(app.Dialogs->Informations, QStringList());
     } else {
         QTest::mouseClick(ToolButton(window, digits, operation), Qt::LeftButton);
     }
 
     VerifyShown(editor, before, 2);
-    QCOMPARE(editor.Dirty, unsaved);
+    QCOMPARE(editor.Dirty(), unsaved);
     QCOMPARE(window.PatternsDirty(), unsaved);
     QCOMPARE(buttons.Undo->isEnabled(), unsaved);
     QCOMPARE(buttons.Undo->toolTip(), undoTip);
@@ -488,13 +493,14 @@ void TestEditingTools::readingTheWristappSavesNothing()
             QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(1, 1));
         } else if (step == u"save") {
             app.Dialogs->FileAnswers = {app.File(QStringLiteral("saved.pattern"))};
-            QTest::mouseClick(digits ? window.BtSaveBig : window.BtSave, Qt::LeftButton);
+            QTest::mouseClick(digits ? window.PatternFiles().BtSaveBig() : window.PatternFiles().BtSave(),
+                              Qt::LeftButton);
         } else if (step == u"undo") {
             QTest::mouseClick(Buttons(window, digits).Undo, Qt::LeftButton);
         } else {
             const bool unsaved = window.PatternsDirty();
-            app.Dialogs->FileAnswers = {window.WristappPath};
-            QTest::mouseClick(window.SBSetWristappLoc, Qt::LeftButton);
+            app.Dialogs->FileAnswers = {window.State().WristappPath};
+            QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
             QCOMPARE(PatternsOf(editor), read);
             QCOMPARE(window.PatternsDirty(), unsaved);
         }
@@ -516,7 +522,7 @@ void TestEditingTools::startUpHasNothingToUndo()
         QVERIFY(LitCount(editor.Patterns[0]->Matrix()) > 0);
         QVERIFY(!Buttons(*app.Window, digits).Undo->isEnabled());
         QVERIFY(!Buttons(*app.Window, digits).Redo->isEnabled());
-        QVERIFY(!editor.Dirty);
+        QVERIFY(!editor.Dirty());
     }
 }
 
@@ -565,7 +571,7 @@ void TestEditingTools::keyboardDrawingStopsAtTheEdges()
     TPatterns expected = before;
     expected[1].ToggleDot(cell.x(), cell.y());
     VerifyShown(editor, expected, 1);
-    QVERIFY(editor.Dirty);
+    QVERIFY(editor.Dirty());
     // The same as a press there: one step, undone by one Undo.
     QTest::mouseClick(Buttons(window, digits).Undo, Qt::LeftButton);
     VerifyShown(editor, before, 1);
@@ -607,11 +613,11 @@ void TestEditingTools::tabReachesTheMatrixAfterThePanelsButtons()
     TEditorView editor = Editor(window, digits);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.CLBWatchType->setFocus();
+    window.WatchList().CLBWatchType()->setFocus();
     // A tab switch takes the focus to the first of the panel's buttons, not into the matrix.
-    window.PageControl->setCurrentIndex(editor.Tab);
-    QCOMPARE(QApplication::focusWidget(), digits ? window.BtLoadBig : window.BtLoad);
-    QWidget* const show = digits ? window.BtShowPattern : window.BtShowDOWPattern;
+    window.PageControl()->setCurrentIndex(editor.Tab);
+    QCOMPARE(QApplication::focusWidget(), digits ? window.PatternFiles().BtLoadBig() : window.PatternFiles().BtLoad());
+    QWidget* const show = digits ? window.PatternFiles().BtShowPattern() : window.PatternFiles().BtShowDOWPattern();
     show->setFocus();
     QTest::keyClick(show, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), editor.EditPicture);
@@ -672,20 +678,20 @@ void TestEditingTools::shortcutsActOnTheShownEditorOutsideLetterFields()
     QWidget* focus = editor.EditPicture;
     int tab = editor.Tab;
     if (where == u"tab bar")
-        focus = window.PageControl->tabBar();
+        focus = window.PageControl()->tabBar();
     else if (where == u"letter field")
-        focus = window.EdLetterJD;
+        focus = window.LetterFields().EdLetterJD();
     if (where == u"other tab") {
         tab = digits ? 1 : 2;
-        focus = window.PageControl->tabBar();
+        focus = window.PageControl()->tabBar();
     }
     ActivateOn(window, tab, focus);
-    window.EdLetterJD->setCursorPosition(0);
+    window.LetterFields().EdLetterJD()->setCursorPosition(0);
     QTest::keySequence(focus, keys);
     QCOMPARE(PatternsOf(editor), acts ? byButton : before);
     // In a letter field Delete stays the field's own key.
     if (where == u"letter field" && keys == QKeySequence(Qt::Key_Delete))
-        QCOMPARE(window.EdLetterJD->text(), QString());
+        QCOMPARE(window.LetterFields().EdLetterJD()->text(), QString());
 }
 
 void TestEditingTools::copyAndPasteKeysActOnTheShownEditorOutsideLetterFields_data()
@@ -726,24 +732,24 @@ void TestEditingTools::copyAndPasteKeysActOnTheShownEditorOutsideLetterFields()
     QWidget* focus = editor.EditPicture;
     int tab = editor.Tab;
     if (where == u"tab bar")
-        focus = window.PageControl->tabBar();
+        focus = window.PageControl()->tabBar();
     else if (where == u"letter field")
-        focus = window.EdLetterJD;
+        focus = window.LetterFields().EdLetterJD();
     if (where == u"other tab") {
         tab = digits ? 1 : 2;
-        focus = window.PageControl->tabBar();
+        focus = window.PageControl()->tabBar();
     }
     const auto run = [&](QToolButton* button, const QKeySequence& key) {
         if (paste == (button == editor.Paste)) {
             ActivateOn(window, tab, focus);
             QTest::keySequence(focus, key);
         } else {
-            window.PageControl->setCurrentIndex(editor.Tab);
+            window.PageControl()->setCurrentIndex(editor.Tab);
             QTest::mouseClick(button, Qt::LeftButton);
         }
     };
     run(editor.Copy, copyKey);
-    window.PageControl->setCurrentIndex(editor.Tab);
+    window.PageControl()->setCurrentIndex(editor.Tab);
     QTest::mouseClick(editor.Labels[4], Qt::LeftButton);
     run(editor.Paste, pasteKey);
 
@@ -754,7 +760,7 @@ void TestEditingTools::copyAndPasteKeysActOnTheShownEditorOutsideLetterFields()
     else if (!paste)
         expected[4] = kalivo::TLcdMatrix(editor.Columns(), editor.Rows());
     QCOMPARE(PatternsOf(editor), expected);
-    QCOMPARE(editor.Dirty, acts || !paste);
+    QCOMPARE(editor.Dirty(), acts || !paste);
 }
 
 void TestEditingTools::replaceAllIsOneStepThatMarksChanged()
@@ -773,11 +779,11 @@ void TestEditingTools::replaceAllIsOneStepThatMarksChanged()
         QObject::connect(&patternEditor, &TPatternEditor::PatternsChanged, &window, [&changes] { ++changes; });
         patternEditor.ReplaceAll(replaced, QStringLiteral("Import"));
         VerifyShown(editor, replaced, 4);
-        QVERIFY(editor.Dirty);
+        QVERIFY(editor.Dirty());
         QCOMPARE(Buttons(window, digits).Undo->toolTip(), QStringLiteral("Undo Import (Ctrl+Z)"));
         QTest::mouseClick(Buttons(window, digits).Undo, Qt::LeftButton);
         VerifyShown(editor, before, 4);
-        QVERIFY(!editor.Dirty);
+        QVERIFY(!editor.Dirty());
         QCOMPARE(changes, 2);
     }
 }

@@ -8,6 +8,7 @@
 #include "editors/TFontControls.h"
 #include "editors/TFontPatternDialog.h"
 #include "editors/TPatternEditor.h"
+#include "editors/TPatternEditorArea.h"
 #include "fonts/DayLanguages.h"
 #include "fonts/DigitStyles.h"
 
@@ -65,7 +66,7 @@ TPatternList Shown(const TEditorView& editor)
 // Shows the editor's tab with the Corners patterns, the third one selected, and no history.
 void Prepare(TMainWindowFixture& app, const TEditorView& editor, bool digits)
 {
-    app.Window->PageControl->setCurrentIndex(editor.Tab);
+    app.Window->PageControl()->setCurrentIndex(editor.Tab);
     const TPatternList patterns = Corners(digits);
     for (std::size_t i = 0; i < patterns.size(); ++i)
         editor.Patterns[i]->SetMatrix(patterns[i]);
@@ -273,7 +274,7 @@ void TestLabelDialogs::acceptedLabelsAreOneStep()
         dialog->Font->setCurrentIndex(font);
         return true;
     });
-    QTest::mouseClick(app.Window->BtDowLabels, Qt::LeftButton);
+    QTest::mouseClick(app.Window->DowArea().BtStyles(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->PatternDialogs, 1);
 
     const kalivo::TLetterFont& letters = BuiltIn(font);
@@ -283,14 +284,14 @@ void TestLabelDialogs::acceptedLabelsAreOneStep()
     for (std::size_t d = 0; d < expected.size(); ++d)
         QCOMPARE(ShownDots(*editor.Patterns[d]), expected[d]);
     QCOMPARE(editor.Edit.Matrix(), expected[2]);
-    QVERIFY(editor.Dirty);
+    QVERIFY(editor.Dirty());
     const QUndoStack& history = app.Window->DowEditor().History();
     QCOMPARE(history.count(), steps + 1);
     QCOMPARE(history.undoText(), QStringLiteral("Day labels"));
     app.Window->DowEditor().Undo();
     QCOMPARE(Shown(editor), Corners(false));
-    QVERIFY(!editor.Dirty);
-    QVERIFY(!DigitEditor(*app.Window).Dirty);
+    QVERIFY(!editor.Dirty());
+    QVERIFY(!DigitEditor(*app.Window).Dirty());
 }
 
 void TestLabelDialogs::cancelledDialogsChangeNothing_data()
@@ -319,10 +320,10 @@ void TestLabelDialogs::cancelledDialogsChangeNothing()
         }
         return false;
     });
-    QTest::mouseClick(digits ? app.Window->BtBigStyles : app.Window->BtDowLabels, Qt::LeftButton);
+    QTest::mouseClick(digits ? app.Window->BigArea().BtStyles() : app.Window->DowArea().BtStyles(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->PatternDialogs, 1);
     QCOMPARE(Shown(editor), Corners(digits));
-    QVERIFY(!editor.Dirty);
+    QVERIFY(!editor.Dirty());
     QCOMPARE(patternEditor.History().count(), steps);
 }
 
@@ -345,9 +346,9 @@ void TestLabelDialogs::dialogsComeBackAsLeft()
         font = dialog.Font->currentIndex();
         return false;
     });
-    app.Window->PageControl->setCurrentIndex(1);
-    QTest::mouseClick(app.Window->BtDowLabels, Qt::LeftButton);
-    QTest::mouseClick(app.Window->BtDowLabels, Qt::LeftButton);
+    app.Window->PageControl()->setCurrentIndex(1);
+    QTest::mouseClick(app.Window->DowArea().BtStyles(), Qt::LeftButton);
+    QTest::mouseClick(app.Window->DowArea().BtStyles(), Qt::LeftButton);
     QCOMPARE(texts, (QStringList{"ZO", "MAA", "DIN", "WOE", "DON", "VRI", "ZAT"}));
     QCOMPARE(font, int(TDayLabelDialog::ThreeLetters));
 }
@@ -392,17 +393,17 @@ void TestLabelDialogs::acceptedStyleIsOneStep()
         dialog->Styles[static_cast<std::size_t>(style)]->click();
         return true;
     });
-    QTest::mouseClick(app.Window->BtBigStyles, Qt::LeftButton);
+    QTest::mouseClick(app.Window->BigArea().BtStyles(), Qt::LeftButton);
     const kalivo::DigitPatterns expected = kalivo::StyleDigits(kalivo::DigitStyles()[static_cast<std::size_t>(style)]);
     QCOMPARE(Shown(editor), TPatternList(expected.begin(), expected.end()));
     for (std::size_t k = 0; k < expected.size(); ++k)
         QCOMPARE(ShownDots(*editor.Patterns[k]), expected[k]);
-    QVERIFY(editor.Dirty);
+    QVERIFY(editor.Dirty());
     QCOMPARE(app.Window->BigEditor().History().count(), steps + 1);
     QCOMPARE(app.Window->BigEditor().History().undoText(), QStringLiteral("Digit style"));
     app.Window->BigEditor().Undo();
     QCOMPARE(Shown(editor), Corners(true));
-    QVERIFY(!DayEditor(*app.Window).Dirty);
+    QVERIFY(!DayEditor(*app.Window).Dirty());
 }
 
 QTEST_MAIN(TestLabelDialogs)

@@ -114,7 +114,7 @@ void TestPatternEditors::startUpSelectsTheFirstPattern()
     QCOMPARE(LitCount(editor.Patterns[0]->Matrix()), 1);
     QCOMPARE(editor.Edit.Matrix(), editor.Patterns[0]->Matrix());
     QCOMPARE(ShownDots(editor.Edit), editor.Patterns[0]->Matrix());
-    QVERIFY(!editor.Dirty);
+    QVERIFY(!editor.Dirty());
 }
 
 void TestPatternEditors::selectingFollowsTheClickedLabel_data()
@@ -175,14 +175,14 @@ void TestPatternEditors::pressTogglesAndSecondPressRestores()
     for (std::size_t i = 0; i < editor.Patterns.size(); ++i)
         if (i != 2)
             QCOMPARE(editor.Patterns[i]->Matrix(), blank);
-    QVERIFY(editor.Dirty);
+    QVERIFY(editor.Dirty());
 
     QTest::mouseClick(editor.EditPicture, Qt::MouseButton(button), {}, editor.CellPoint(3, 4));
     QCOMPARE(editor.Edit.Matrix(), blank);
     QCOMPARE(editor.Patterns[2]->Matrix(), blank);
     QCOMPARE(ShownDots(editor.Edit), blank);
     QCOMPARE(ShownDots(*editor.Patterns[2]), blank);
-    QVERIFY(editor.Dirty);
+    QVERIFY(editor.Dirty());
 }
 
 void TestPatternEditors::pressOnTheLastGridLine_data()
@@ -238,7 +238,7 @@ void TestPatternEditors::positionLabel()
     TMainWindowFixture app;
     app.Start();
     TEditorView editor = Editor(*app.Window, digits);
-    app.Window->PageControl->setCurrentIndex(editor.Tab);
+    app.Window->PageControl()->setCurrentIndex(editor.Tab);
     // Presses and selections leave the label alone; only a move over the matrix sets it.
     QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(1, 1));
     QTest::mouseClick(editor.Labels[1], Qt::LeftButton);
@@ -274,8 +274,8 @@ void TestPatternEditors::pasteBeforeCopyClearsEvenAfterTheOtherEditorsCopy()
     QCOMPARE(editor.Patterns[1]->Matrix(), blank);
     QCOMPARE(ShownDots(editor.Edit), blank);
     QCOMPARE(ShownDots(*editor.Patterns[1]), blank);
-    QVERIFY(editor.Dirty);
-    QVERIFY(!other.Dirty);
+    QVERIFY(editor.Dirty());
+    QVERIFY(!other.Dirty());
 }
 
 void TestPatternEditors::copyAndPasteBetweenPatterns_data()
@@ -298,7 +298,7 @@ void TestPatternEditors::copyAndPasteBetweenPatterns()
     TEditorView editor = Editor(*app.Window, digits);
     const auto patterns = FillPatterns(editor, from);
     Click(editor.Copy);
-    QVERIFY(!editor.Dirty);
+    QVERIFY(!editor.Dirty());
     QTest::mouseClick(editor.Labels[static_cast<std::size_t>(to)], Qt::LeftButton);
     Click(editor.Paste);
 
@@ -445,7 +445,7 @@ void TestPatternEditors::whichActionsMarkPatternsChanged()
     TFrmMain& window = *app.Window;
     TEditorView editor = Editor(window, digits);
     const TEditorView other = Editor(window, !digits);
-    window.PageControl->setCurrentIndex(editor.Tab);
+    window.PageControl()->setCurrentIndex(editor.Tab);
     const auto patterns = FillPatterns(editor, 0);
 
     if (action == u"press") {
@@ -469,8 +469,8 @@ void TestPatternEditors::whichActionsMarkPatternsChanged()
         Click(editor.Moves[static_cast<std::size_t>(MoveIndex(parts[0], parts[1]))]);
     }
 
-    QCOMPARE(editor.Dirty, marks);
-    QVERIFY(!other.Dirty);
+    QCOMPARE(editor.Dirty(), marks);
+    QVERIFY(!other.Dirty());
     QCOMPARE(window.PatternsDirty(), marks);
     if (!marks)
         for (std::size_t i = 0; i < patterns.size(); ++i)

@@ -6,9 +6,11 @@
 #include "OutsidePictures.h"
 #include "PatternSets.h"
 #include "editors/TFontPatternDialog.h"
+#include "editors/TPatternEditorArea.h"
 #include "patterns/PictureImport.h"
-#include "patterns/ShowDOW.h"
-#include "patterns/ShowDigit.h"
+#include "patterns/window/ShowDOW.h"
+#include "patterns/window/ShowDigit.h"
+#include "patterns/window/TPatternFiles.h"
 
 #include <QFile>
 #include <QFontComboBox>
@@ -40,11 +42,13 @@ struct TStartView {
 TStartView StartView(TFrmMain& w, bool digits)
 {
     if (digits)
-        return {DigitEditor(w), w.BtBigFromFont, w.BtBigPicture, {380, 26, 110, 74},
-                {{w.BtBigFromFont, QStringLiteral("From font...")}, {w.BtBigPicture, QStringLiteral("Import picture...")},
-                 {w.BtBigStyles, QStringLiteral("Digit styles...")}}};
-    return {DayEditor(w), nullptr, w.BtDowPicture, {351, 250, 145, 55},
-            {{w.BtDowLabels, QStringLiteral("Day labels...")}, {w.BtDowPicture, QStringLiteral("Import picture...")}}};
+        return {DigitEditor(w), w.BigArea().BtFromFont(), w.BigArea().BtPicture(), {380, 26, 110, 74},
+                {{w.BigArea().BtFromFont(), QStringLiteral("From font...")}, {w.BigArea().BtPicture(),
+                                                                              QStringLiteral("Import picture...")},
+                 {w.BigArea().BtStyles(), QStringLiteral("Digit styles...")}}};
+    return {DayEditor(w), nullptr, w.DowArea().BtPicture(), {351, 250, 145, 55},
+            {{w.DowArea().BtStyles(), QStringLiteral("Day labels...")}, {w.DowArea().BtPicture(),
+                                                                         QStringLiteral("Import picture...")}}};
 }
 
 void AddKindRows()
@@ -73,15 +77,16 @@ void VerifyPatterns(const TEditorView& editor, const TPatternList& expected, int
     QCOMPARE(ShownDots(editor.Edit), expected[static_cast<std::size_t>(selected)]);
 }
 
-// Shows the editor's tab with Distinct patterns and the third pattern selected; clears the dirty flags.
+// Shows the editor's tab with Distinct patterns and the third pattern selected; they count as saved.
 void Prepare(TMainWindowFixture& app, TStartView& view, bool digits)
 {
-    app.Window->PageControl->setCurrentIndex(view.Editor.Tab);
+    app.Window->PageControl()->setCurrentIndex(view.Editor.Tab);
     const TPatternList patterns = Corners(digits);
     for (std::size_t i = 0; i < patterns.size(); ++i)
         view.Editor.Patterns[i]->SetMatrix(patterns[i]);
     QTest::mouseClick(view.Editor.Labels[2], Qt::LeftButton);
-    app.Window->DowPatternsDirty = app.Window->BigPatternsDirty = false;
+    app.Window->DowEditor().MarkSaved();
+    app.Window->BigEditor().MarkSaved();
     app.Dialogs->Errors.clear(); // those of reading the wristapp that the empty folder lacks
 }
 
@@ -153,7 +158,7 @@ void TestPatternStarts::buttonsSitInTheirFreeSpace()
     if (digits)
         QCOMPARE(parent->geometry(), QRect(0, 6, 497, 499));
     else
-        QCOMPARE(parent, app.Window->PageControl->widget(1));
+        QCOMPARE(parent, app.Window->PageControl()->widget(1));
     for (const auto& [button, caption] : view.Captions) {
         QCOMPARE(button->parentWidget(), parent);
         QCOMPARE(button->text(), caption);
@@ -180,7 +185,7 @@ void TestPatternStarts::shortcutsWorkOnTheirTabOnly()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     for (int tab : {0, 1, 2}) {
-        window.PageControl->setCurrentIndex(tab);
+        window.PageControl()->setCurrentIndex(tab);
         qsizetype grid = 0;
         app.Dialogs->FontAnswers.push_back([&grid](TFontPatternDialog& dialog) {
             grid = static_cast<qsizetype>(dialog.Previews.size());
@@ -243,9 +248,9 @@ void TestPatternStarts::importedPictureReplacesAllPatterns()
     QCOMPARE(app.Dialogs->Informations, QStringList());
     QCOMPARE(app.Dialogs->Errors.join("|"), QString());
     VerifyPatterns(view.Editor, Distinct(digits), 2);
-    QVERIFY(view.Editor.Dirty);
+    QVERIFY(view.Editor.Dirty());
     // The other editor is left alone.
-    QVERIFY(!StartView(*app.Window, !digits).Editor.Dirty);
+    QVERIFY(!StartView(*app.Window, !digits).Editor.Dirty());
 }
 
 void TestPatternStarts::refusedPictureChangesNothing_data()
@@ -289,7 +294,7 @@ void TestPatternStarts::refusedPictureChangesNothing()
     QCOMPARE(app.Dialogs->Informations,
              QStringList{QStringLiteral("The picture \"%1\" %2; %3.").arg(path, problem, sizes)});
     VerifyPatterns(view.Editor, Corners(digits), 2);
-    QVERIFY(!view.Editor.Dirty);
+    QVERIFY(!view.Editor.Dirty());
 }
 
 void TestPatternStarts::cancelledFileDialogChangesNothing()
@@ -304,13 +309,13 @@ void TestPatternStarts::cancelledFileDialogChangesNothing()
     QCOMPARE(app.Dialogs->FileDialogs.size(), 1);
     QVERIFY(app.Dialogs->Informations.isEmpty());
     VerifyPatterns(view.Editor, Corners(digits), 2);
-    QVERIFY(!view.Editor.Dirty);
+    QVERIFY(!view.Editor.Dirty());
 
     app.Dialogs->FileAnswers.push_back(app.File(QStringLiteral("absent.png")));
     QTest::mouseClick(view.Picture, Qt::LeftButton);
     QCOMPARE(app.Dialogs->Informations, QStringList{QStringLiteral("Unable to open \"%1\"").arg(app.File("absent.png"))});
     VerifyPatterns(view.Editor, Corners(digits), 2);
-    QVERIFY(!view.Editor.Dirty);
+    QVERIFY(!view.Editor.Dirty());
 }
 
 void TestPatternStarts::savedPreviewWindowComesBack_data()
@@ -333,8 +338,9 @@ void TestPatternStarts::savedPreviewWindowComesBack()
     const TPatternList patterns = Distinct(digits);
     for (std::size_t i = 0; i < patterns.size(); ++i)
         view.Editor.Patterns[i]->SetMatrix(patterns[i]);
-    TFrmPreview* preview = digits ? static_cast<TFrmPreview*>(app.Window->FrmShowDigit) : app.Window->FrmShowDOW;
-    QTest::mouseClick(digits ? app.Window->BtShowPattern : app.Window->BtShowDOWPattern, Qt::LeftButton);
+    const TPatternFiles& files = app.Window->PatternFiles();
+    TFrmPreview* preview = digits ? static_cast<TFrmPreview*>(files.FrmShowDigit()) : files.FrmShowDOW();
+    QTest::mouseClick(digits ? files.BtShowPattern() : files.BtShowDOWPattern(), Qt::LeftButton);
     if (resizedTo.isValid())
         preview->resize(resizedTo);
     const QString path = app.File(QStringLiteral("saved.bmp"));
@@ -376,7 +382,7 @@ void TestPatternStarts::acceptedFontReplacesAllPatterns()
 
     QCOMPARE(shown.size(), static_cast<std::size_t>(PatternCount(digits)));
     VerifyPatterns(view.Editor, shown, 2);
-    QVERIFY(view.Editor.Dirty);
+    QVERIFY(view.Editor.Dirty());
     std::set<std::vector<bool>> distinct;
     for (const kalivo::TLcdMatrix& pattern : shown) {
         QVERIFY(LitCount(pattern) > 0);
@@ -418,7 +424,7 @@ void TestPatternStarts::cancelledFontChangesNothing()
     QTest::mouseClick(view.FromFont, Qt::LeftButton);
     QCOMPARE(app.Dialogs->FontDialogs, 1);
     VerifyPatterns(view.Editor, Corners(digits), 2);
-    QVERIFY(!view.Editor.Dirty);
+    QVERIFY(!view.Editor.Dirty());
 }
 
 void TestPatternStarts::fontDialogPreviewFollowsItsControls()

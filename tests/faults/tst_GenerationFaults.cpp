@@ -1,8 +1,8 @@
 // Write's generation against failing writes and broken templates: every run ends with an IoError
 // naming the file or a "[!] " line, and every file in the folder is then as it was.
 #include "FolderSnapshot.h"
-#include "app/WatchNames.h"
 #include "tools/SampleSet.h"
+#include "watches/WatchNames.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/Generation.h"
 

@@ -4,8 +4,8 @@
 // reason, or a "[!] " line; every file is then its old or its new bytes, no temporary is left,
 // and the regenerated pair is never new code with old parameters.
 #include "FolderSnapshot.h"
-#include "app/WatchNames.h"
 #include "tools/SampleSet.h"
+#include "watches/WatchNames.h"
 #include "wristapp/FileHandle.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/Generation.h"

@@ -1,12 +1,16 @@
 // Faults met through the window: each ends in a "[!] " line, an error box or an information box,
 // the window goes on, and every file that existed before is byte for byte as it was.
+#include "EditorView.h"
 #include "FolderSnapshot.h"
 #include "MainWindowFixture.h"
 #include "Unwritable.h"
-#include "app/PathText.h"
-#include "patterns/ShowDOW.h"
+#include "patterns/window/ShowDOW.h"
+#include "patterns/window/TPatternFiles.h"
 #include "tools/SampleSet.h"
+#include "watches/window/TWatchList.h"
+#include "window/PathText.h"
 #include "wristapp/FileIo.h"
+#include "wristapp/window/TWristappArea.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,13 +40,13 @@ void WriteAll(const QString& path, const QByteArray& bytes)
 
 [[nodiscard]] QStringList Lines(const TFrmMain& window)
 {
-    return window.Debug->toPlainText().split(u'\n');
+    return window.Debug()->toPlainText().split(u'\n');
 }
 
 void CheckAll(TFrmMain& window)
 {
-    for (int row = 0; row < window.CLBWatchType->count(); ++row)
-        window.CLBWatchType->item(row)->setCheckState(Qt::Checked);
+    for (int row = 0; row < window.WatchList().CLBWatchType()->count(); ++row)
+        window.WatchList().CLBWatchType()->item(row)->setCheckState(Qt::Checked);
 }
 
 // The sample set installed and the window started on it, with its wristapp copied to a folder of
@@ -59,7 +63,7 @@ struct TWristappElsewhere {
         QFile::copy(App.File(kCodeName), Wristapp);
         App.Start();
         App.Dialogs->FileAnswers = {Wristapp};
-        QTest::mouseClick(App.Window->SBSetWristappLoc, Qt::LeftButton);
+        QTest::mouseClick(App.Window->Wristapp().SBSetWristappLoc(), Qt::LeftButton);
         CheckAll(*App.Window);
     }
 };
@@ -101,12 +105,12 @@ void TestWindowFaults::writeMeetsAFailingDisk()
     kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
     app.Start();
     TFrmMain& window = *app.Window;
-    QVERIFY(window.WristappFound && app.Dialogs->Errors.isEmpty());
+    QVERIFY(window.State().WristappFound && app.Dialogs->Errors.isEmpty());
     CheckAll(window);
     const TFolderSnapshot before = SnapshotOf(app.AppDir.path());
     {
         const kalivo::TWriteFaultForTests fault(static_cast<std::size_t>(writable));
-        QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+        QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     }
     QCOMPARE(app.Dialogs->Errors.size(), 1);
     QVERIFY2(app.Dialogs->Errors.first().contains(QDir::toNativeSeparators(app.File(failing))),
@@ -128,13 +132,13 @@ void TestWindowFaults::patchFindsNoWristapp()
     QFETCH(bool, folderInItsPlace);
     TWristappElsewhere setup;
     TFrmMain& window = *setup.App.Window;
-    QCOMPARE(window.WristappPath, setup.Wristapp);
+    QCOMPARE(window.State().WristappPath, setup.Wristapp);
     QVERIFY(QFile::remove(setup.Wristapp));
     if (folderInItsPlace)
         QVERIFY(QDir().mkdir(setup.Wristapp));
     const qsizetype errors = setup.App.Dialogs->Errors.size();
 
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(Lines(window).last(),
              QStringLiteral("[!] The wristapp is no longer at %1: nothing patched").arg(setup.Wristapp));
     QVERIFY(Lines(window).filter(QStringLiteral("patched :-)")).isEmpty());
@@ -154,7 +158,7 @@ void TestWindowFaults::patchMeetsAnUnwritableWristapp()
         QSKIP("this file system lets the test's user write any file");
     const qsizetype errors = setup.App.Dialogs->Errors.size();
 
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(setup.App.Dialogs->Errors.size(), errors + 1);
     QVERIFY2(setup.App.Dialogs->Errors.last().contains(setup.Wristapp), qPrintable(setup.App.Dialogs->Errors.last()));
     QVERIFY(Lines(window).filter(QStringLiteral("patched")).isEmpty());
@@ -172,7 +176,7 @@ void TestWindowFaults::patchMeetsAClosedFolder()
         QSKIP("this file system lets the test's user write into any folder");
     const qsizetype errors = setup.App.Dialogs->Errors.size();
 
-    QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(Lines(window).last(),
              QStringLiteral("[!] The wristapp is not patched: its folder %1 allows no new file beside it").arg(folder));
     QVERIFY(Lines(window).filter(QStringLiteral("patched :-)")).isEmpty());
@@ -191,7 +195,7 @@ void TestWindowFaults::patchMeetsAFullDisk()
     const auto codeSize = static_cast<std::size_t>(QFileInfo(setup.App.File(kCodeName)).size());
     {
         const kalivo::TWriteFaultForTests fault(28 + codeSize + 100);
-        QTest::mouseClick(window.BtWrite, Qt::LeftButton);
+        QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     }
     QCOMPARE(setup.App.Dialogs->Errors.size(), errors + 1);
     QVERIFY2(setup.App.Dialogs->Errors.last().contains(setup.Wristapp), qPrintable(setup.App.Dialogs->Errors.last()));
@@ -220,16 +224,17 @@ void TestWindowFaults::patternSaveMeetsAFailingDisk()
     TFrmMain& window = *app.Window;
     const QString path = app.File(digits ? QStringLiteral("digits.gbd") : QStringLiteral("days.gdw"));
     WriteAll(path, kOldFile);
-    bool& dirty = digits ? window.BigPatternsDirty : window.DowPatternsDirty;
-    dirty = true;
+    // An unsaved change, which a failed save keeps unsaved.
+    const TEditorView editor = Editor(window, digits);
+    QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(0, 0));
     const TFolderSnapshot before = SnapshotOf(app.AppDir.path());
     app.Dialogs->FileAnswers = {path};
     {
         const kalivo::TWriteFaultForTests fault(static_cast<std::size_t>(writable));
-        QTest::mouseClick(digits ? window.BtSaveBig : window.BtSave, Qt::LeftButton);
+        QTest::mouseClick(digits ? window.PatternFiles().BtSaveBig() : window.PatternFiles().BtSave(), Qt::LeftButton);
     }
     QCOMPARE(app.Dialogs->Informations, QStringList{QStringLiteral("Unable to create \"%1\"").arg(path)});
-    QVERIFY(dirty);
+    QVERIFY(editor.Dirty());
     QVERIFY(SnapshotOf(app.AppDir.path()) == before);
 }
 
@@ -266,17 +271,17 @@ void TestWindowFaults::bmpSaveMeetsABlockedTarget()
         if (!unwritable->Holds())
             QSKIP("this file system lets the test's user write any file");
     }
-    QTest::mouseClick(window.BtShowDOWPattern, Qt::LeftButton);
+    QTest::mouseClick(window.PatternFiles().BtShowDOWPattern(), Qt::LeftButton);
     const TFolderSnapshot before = SnapshotOf(app.AppDir.path());
     const qsizetype errors = app.Dialogs->Errors.size();
     app.Dialogs->FileAnswers = {app.File(name)};
-    QTest::keyClick(window.FrmShowDOW, 'S');
+    QTest::keyClick(window.PatternFiles().FrmShowDOW(), 'S');
 
     QCOMPARE(app.Dialogs->Errors.size(), errors + 1);
     QVERIFY2(app.Dialogs->Errors.last().contains(QDir::toNativeSeparators(app.File(name))),
              qPrintable(app.Dialogs->Errors.last()));
     QVERIFY(SnapshotOf(app.AppDir.path()) == before);
-    QVERIFY(window.FrmShowDOW->isVisible());
+    QVERIFY(window.PatternFiles().FrmShowDOW()->isVisible());
 }
 
 void TestWindowFaults::patternSaveMeetsANamedPipe_data()
@@ -297,12 +302,13 @@ void TestWindowFaults::patternSaveMeetsANamedPipe()
     TFrmMain& window = *app.Window;
     const QString path = app.File(digits ? QStringLiteral("digits.gbd") : QStringLiteral("days.gdw"));
     QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    bool& dirty = digits ? window.BigPatternsDirty : window.DowPatternsDirty;
-    dirty = true;
+    // An unsaved change, which a failed save keeps unsaved.
+    const TEditorView editor = Editor(window, digits);
+    QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(0, 0));
     app.Dialogs->FileAnswers = {path};
-    QTest::mouseClick(digits ? window.BtSaveBig : window.BtSave, Qt::LeftButton);
+    QTest::mouseClick(digits ? window.PatternFiles().BtSaveBig() : window.PatternFiles().BtSave(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->Informations, QStringList{QStringLiteral("Unable to create \"%1\"").arg(path)});
-    QVERIFY(dirty);
+    QVERIFY(editor.Dirty());
     QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
     QCOMPARE(QDir(app.AppDir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QFileInfo(path).fileName()});

@@ -1,8 +1,8 @@
 // The dot matrix on its picture: geometry, colours, pixel mapping, toggles along links, shifts, copies.
 #include "LcdPixels.h"
-#include "lcd/LcdPainter.h"
-#include "lcd/TLcd.h"
-#include "lcd/TPicture.h"
+#include "lcd/window/LcdPainter.h"
+#include "lcd/window/TLcd.h"
+#include "lcd/window/TPicture.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "LcdPixels.h"
 #include "lcd/ImageFiles.h"
 #include "lcd/LcdDrawing.h"
-#include "lcd/LcdPainter.h"
+#include "lcd/window/LcdPainter.h"
 #include "patterns/PreviewLayout.h"
 
 #include <QBuffer>

@@ -2,7 +2,7 @@
 // made here, by ImageMagick and by the project's painter; and the pictures that are refused.
 #include "OutsidePictures.h"
 #include "PatternSets.h"
-#include "lcd/LcdPainter.h"
+#include "lcd/window/LcdPainter.h"
 #include "patterns/PictureImport.h"
 #include "tools/ZeroPng.h"
 

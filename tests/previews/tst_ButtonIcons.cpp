@@ -1,4 +1,4 @@
-#include "app/ButtonIcons.h"
+#include "window/ButtonIcons.h"
 
 #include <QColor>
 #include <QIcon>

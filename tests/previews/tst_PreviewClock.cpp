@@ -2,11 +2,13 @@
 #include "EditorView.h"
 #include "MainWindowFixture.h"
 #include "WatchDots.h"
-#include "app/TPreviewClock.h"
-#include "app/WatchPreviews.h"
 #include "editors/TOnTheWatchWindow.h"
 #include "editors/TPatternEditor.h"
-#include "lcd/LcdPainter.h"
+#include "editors/TPatternEditorArea.h"
+#include "lcd/window/LcdPainter.h"
+#include "watches/window/TPreviewClock.h"
+#include "watches/window/TWatchList.h"
+#include "watches/window/WatchPreviews.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,7 +54,7 @@ struct TMarkedWindow : TMainWindowFixture {
         Window->BigEditor().Load(MarkedDigits(), QStringLiteral("Load"));
     }
 
-    [[nodiscard]] TPreviewClock& Clock() const { return *Window->PreviewClock; }
+    [[nodiscard]] TPreviewClock& Clock() const { return *Window->WatchList().PreviewClock(); }
 };
 
 // A clock that shows what the test sets.
@@ -72,12 +74,12 @@ void VerifyPreviewsShow(const TFrmMain& window, const kalivo::TWatchMoment& mome
     const kalivo::DayPatterns days = MarkedDays();
     const kalivo::DigitPatterns digits = MarkedDigits();
     for (int watch = 1; watch <= kalivo::kWatchCount; ++watch) {
-        const QImage shown = window.ImWatch[watch - 1]->Image();
+        const QImage shown = window.WatchList().ImWatch()[watch - 1]->Image();
         QCOMPARE(shown, kalivo::WatchPreview(watch, days, digits, moment));
         QCOMPARE(DotsAt(ShownWatchDots(shown), kalivo::kDayLabelDot, kalivo::kDayColumns, kalivo::kDayRows),
                  days[moment.Day]);
     }
-    const kalivo::TLcdMatrix bigTime = ShownWatchDots(window.ImWatch[kBigTime - 1]->Image());
+    const kalivo::TLcdMatrix bigTime = ShownWatchDots(window.WatchList().ImWatch()[kBigTime - 1]->Image());
     const std::array places{moment.Hour / 10, moment.Hour % 10, moment.Minute / 10, moment.Minute % 10};
     for (std::size_t place = 0; place < places.size(); ++place)
         QCOMPARE(DotsAt(bigTime, kalivo::kBigTimeDigitDots[place], kalivo::kDigitColumns, kalivo::kDigitRows),
@@ -125,17 +127,17 @@ void TestPreviewClock::startsAtTheFixedMoment()
 void TestPreviewClock::standsInFreeSpace()
 {
     const TMarkedWindow app;
-    QWidget* page = app.Window->PageControl->widget(0);
+    QWidget* page = app.Window->PageControl()->widget(0);
     const TPreviewClock& clock = app.Clock();
     QWidget* row = clock.CbDay->parentWidget();
     QVERIFY(page->rect().contains(row->geometry()));
-    const QWidget* previews = app.Window->ImWatch[0]->parentWidget();
+    const QWidget* previews = app.Window->WatchList().ImWatch()[0]->parentWidget();
     for (const QWidget* other : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (other == row || !other->isVisibleTo(page))
             continue;
         // Beside the previews' caption, on the group's top line, clear of the pictures below it.
         if (other == previews) {
-            QVERIFY(row->geometry().bottom() < previews->geometry().top() + app.Window->ImWatch[0]->y());
+            QVERIFY(row->geometry().bottom() < previews->geometry().top() + app.Window->WatchList().ImWatch()[0]->y());
             continue;
         }
         QVERIFY2(!row->geometry().intersects(other->geometry()), qPrintable(other->metaObject()->className()));
@@ -165,7 +167,8 @@ void TestPreviewClock::showsTheDayAndTimeChosen()
     VerifyPreviewsShow(*app.Window, moment);
     // The previews follow the editors at the moment chosen.
     app.Window->DowEditor().Load(kalivo::BlankDays(), QStringLiteral("Load"));
-    QCOMPARE(app.Window->ImWatch[0]->Image(), kalivo::WatchPreview(1, kalivo::BlankDays(), MarkedDigits(), moment));
+    QCOMPARE(app.Window->WatchList().ImWatch()[0]->Image(), kalivo::WatchPreview(1, kalivo::BlankDays(),
+                                                                                 MarkedDigits(), moment));
 }
 
 void TestPreviewClock::takesOnlyTimesOfTheDay_data()
@@ -265,22 +268,23 @@ void TestPreviewClock::dayOnTheWatchFollowsTheDayEditor()
     TMarkedWindow app;
     TFrmMain& window = *app.Window;
     const TEditorView editor = DayEditor(window);
-    window.PageControl->setCurrentIndex(editor.Tab);
-    QVERIFY(window.ImDowOnWatch->isVisible());
+    window.PageControl()->setCurrentIndex(editor.Tab);
+    QVERIFY(window.DowArea().ImOnWatch()->isVisible());
     const auto verifyShows = [&](int day) {
-        const QImage expected = ToQImage(kalivo::PaintDisplayDots(kalivo::DayAndDateDots(window.LcdDay[day].Matrix())));
-        QCOMPARE(window.ImDowOnWatch->Image(), expected);
+        const kalivo::TLcdMatrix& pattern = window.DowArea().Patterns()[day].Matrix();
+        const QImage expected = ToQImage(kalivo::PaintDisplayDots(kalivo::DayAndDateDots(pattern)));
+        QCOMPARE(window.DowArea().ImOnWatch()->Image(), expected);
     };
     verifyShows(0);
     QTest::mouseClick(editor.Labels[4], Qt::LeftButton);
     verifyShows(4);
-    QCOMPARE(window.LcdDay[4].Matrix(), MarkedDays()[4]);
+    QCOMPARE(window.DowArea().Patterns()[4].Matrix(), MarkedDays()[4]);
     QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(11, 4));
-    QVERIFY(window.LcdDay[4].Matrix() != MarkedDays()[4]);
+    QVERIFY(window.DowArea().Patterns()[4].Matrix() != MarkedDays()[4]);
     verifyShows(4);
-    QTest::mouseClick(window.DowEditing.Undo, Qt::LeftButton);
+    QTest::mouseClick(window.DowArea().Editing().Undo, Qt::LeftButton);
     verifyShows(4);
-    QCOMPARE(window.LcdDay[4].Matrix(), MarkedDays()[4]);
+    QCOMPARE(window.DowArea().Patterns()[4].Matrix(), MarkedDays()[4]);
 }
 
 void TestPreviewClock::digitOnTheWatchFollowsTheDigitEditor()
@@ -288,22 +292,23 @@ void TestPreviewClock::digitOnTheWatchFollowsTheDigitEditor()
     TMarkedWindow app;
     TFrmMain& window = *app.Window;
     const TEditorView editor = DigitEditor(window);
-    window.PageControl->setCurrentIndex(editor.Tab);
-    QVERIFY(!window.FrmBigOnWatch);
-    QVERIFY(window.BtBigOnWatch->toolTip().contains(QStringLiteral("Ctrl+Shift+W")));
-    QTest::mouseClick(window.BtBigOnWatch, Qt::LeftButton);
-    QVERIFY(window.FrmBigOnWatch && window.FrmBigOnWatch->isVisible());
+    window.PageControl()->setCurrentIndex(editor.Tab);
+    QVERIFY(!window.BigArea().FrmOnWatch());
+    QVERIFY(window.BigArea().BtOnWatch()->toolTip().contains(QStringLiteral("Ctrl+Shift+W")));
+    QTest::mouseClick(window.BigArea().BtOnWatch(), Qt::LeftButton);
+    QVERIFY(window.BigArea().FrmOnWatch() && window.BigArea().FrmOnWatch()->isVisible());
 
     // The selected digit stands at two places at least of the time shown, as drawn now.
     const auto verifyShows = [&](int digit) {
-        const kalivo::TLcdMatrix shown = ShownWatchDots(window.FrmBigOnWatch->Picture->Image());
+        const kalivo::TLcdMatrix shown = ShownWatchDots(window.BigArea().FrmOnWatch()->Picture->Image());
         int places = 0;
         for (const kalivo::TDisplayDot at : kalivo::kBigTimeDigitDots)
-            if (DotsAt(shown, at, kalivo::kDigitColumns, kalivo::kDigitRows) == window.LcdDigit[digit].Matrix())
+            if (DotsAt(shown, at, kalivo::kDigitColumns,
+                       kalivo::kDigitRows) == window.BigArea().Patterns()[digit].Matrix())
                 ++places;
         QVERIFY2(places >= 2, qPrintable(QString::number(digit)));
         QCOMPARE(DotsAt(shown, kalivo::kDayLabelDot, kalivo::kDayColumns, kalivo::kDayRows),
-                 window.LcdDay[window.PreviewClock->Moment().Day].Matrix());
+                 window.DowArea().Patterns()[window.WatchList().PreviewClock()->Moment().Day].Matrix());
     };
     verifyShows(0);
     for (const int digit : {7, 3, 9}) {
@@ -311,19 +316,19 @@ void TestPreviewClock::digitOnTheWatchFollowsTheDigitEditor()
         verifyShows(digit);
     }
     QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(3, 5));
-    QVERIFY(window.LcdDigit[9].Matrix() != MarkedDigits()[9]);
+    QVERIFY(window.BigArea().Patterns()[9].Matrix() != MarkedDigits()[9]);
     verifyShows(9);
     // The day the previews show, as the day editor holds it.
-    window.PreviewClock->CbDay->setCurrentIndex(6);
+    window.WatchList().PreviewClock()->CbDay->setCurrentIndex(6);
     verifyShows(9);
     window.DowEditor().Load(kalivo::BlankDays(), QStringLiteral("Load"));
     verifyShows(9);
 
     // Closed and opened again, it is the same window, still following.
-    window.FrmBigOnWatch->close();
-    TOnTheWatchWindow* first = window.FrmBigOnWatch;
-    QTest::mouseClick(window.BtBigOnWatch, Qt::LeftButton);
-    QCOMPARE(window.FrmBigOnWatch, first);
+    window.BigArea().FrmOnWatch()->close();
+    TOnTheWatchWindow* first = window.BigArea().FrmOnWatch();
+    QTest::mouseClick(window.BigArea().BtOnWatch(), Qt::LeftButton);
+    QCOMPARE(window.BigArea().FrmOnWatch(), first);
     QVERIFY(first->isVisible());
     QTest::mouseClick(editor.Labels[1], Qt::LeftButton);
     verifyShows(1);

@@ -3,8 +3,11 @@
 #include "EditorView.h"
 #include "MainWindowFixture.h"
 #include "WatchDots.h"
+#include "editors/TPatternEditorArea.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
+#include "patterns/window/TPatternFiles.h"
+#include "watches/window/TWatchList.h"
 #include "wristapp/CodeBlocks.h"
 #include "wristapp/FindMarker.h"
 
@@ -48,7 +51,7 @@ template <std::size_t N> QByteArray AsBytes(const std::array<std::uint8_t, N>& b
 
 [[nodiscard]] const TPicture& BigTimePreview(const TFrmMain& window)
 {
-    return *window.ImWatch[kBigTime - 1];
+    return *window.WatchList().ImWatch()[kBigTime - 1];
 }
 
 // The big time watch's preview shows Tuesday's pattern and the digits of its time as the editors hold them.
@@ -56,10 +59,10 @@ void VerifyPreviewShowsTheEditors(const TFrmMain& window)
 {
     const kalivo::TLcdMatrix shown = ShownWatchDots(BigTimePreview(window).Image());
     QCOMPARE(DotsAt(shown, kalivo::kDayLabelDot, kalivo::kDayColumns, kalivo::kDayRows),
-             window.LcdDay[kalivo::kPreviewDay].Matrix());
+             window.DowArea().Patterns()[kalivo::kPreviewDay].Matrix());
     for (std::size_t place = 0; place < kShownDigits.size(); ++place)
         QCOMPARE(DotsAt(shown, kalivo::kBigTimeDigitDots[place], kalivo::kDigitColumns, kalivo::kDigitRows),
-                 window.LcdDigit[kShownDigits[place]].Matrix());
+                 window.BigArea().Patterns()[kShownDigits[place]].Matrix());
 }
 
 void Press(const TEditorView& editor, int column, int row)
@@ -85,8 +88,8 @@ void TestPreviewsFollowEditors::showsWhatStartUpRead()
     (void)WriteCodeFile(app.AppDir, code, QStringLiteral("kalivo_code_018.bin"));
     app.Start();
     TFrmMain& window = *app.Window;
-    QCOMPARE(window.LcdDay[kalivo::kPreviewDay].Matrix(), MarkedDays()[kalivo::kPreviewDay]);
-    window.CLBWatchType->setCurrentRow(kBigTime - 1);
+    QCOMPARE(window.DowArea().Patterns()[kalivo::kPreviewDay].Matrix(), MarkedDays()[kalivo::kPreviewDay]);
+    window.WatchList().CLBWatchType()->setCurrentRow(kBigTime - 1);
     QVERIFY(BigTimePreview(window).isVisible());
     QCOMPARE(BigTimePreview(window).size(), QSize(kalivo::kWatchPreviewWidth, kalivo::kWatchPreviewHeight));
     VerifyPreviewShowsTheEditors(window);
@@ -108,11 +111,11 @@ void TestPreviewsFollowEditors::followsEveryChange()
     TMainWindowFixture app;
     app.Start();
     TFrmMain& window = *app.Window;
-    window.CLBWatchType->setCurrentRow(kBigTime - 1);
+    window.WatchList().CLBWatchType()->setCurrentRow(kBigTime - 1);
     const TEditorView editor = Editor(window, digits);
-    const TEditingButtons& tools = digits ? window.BigEditing : window.DowEditing;
+    const TEditingButtons& tools = digits ? window.BigArea().Editing() : window.DowArea().Editing();
     const std::size_t shown = digits ? kEditedDigit : kalivo::kPreviewDay;
-    window.PageControl->setCurrentIndex(editor.Tab);
+    window.PageControl()->setCurrentIndex(editor.Tab);
 
     // Something on the shown pattern to move or undo, or on another one to copy.
     QTest::mouseClick(editor.Labels[change == "paste" ? kHiddenPattern : shown], Qt::LeftButton);
@@ -143,11 +146,11 @@ void TestPreviewsFollowEditors::followsEveryChange()
         QVERIFY(out.open(QIODevice::WriteOnly) && out.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()));
         out.close();
         app.Dialogs->FileAnswers = {file};
-        QTest::mouseClick(digits ? window.BtLoadBig : window.BtLoad, Qt::LeftButton);
+        QTest::mouseClick(digits ? window.PatternFiles().BtLoadBig() : window.PatternFiles().BtLoad(), Qt::LeftButton);
     }
 
     // Nothing on the main tab is touched, and the preview is already new.
-    QCOMPARE(window.PageControl->currentIndex(), editor.Tab);
+    QCOMPARE(window.PageControl()->currentIndex(), editor.Tab);
     QVERIFY(BigTimePreview(window).Image() != before);
     VerifyPreviewShowsTheEditors(window);
 }

@@ -1,7 +1,7 @@
 #include "WatchDots.h"
-#include "app/WatchNames.h"
-#include "app/WatchPreviews.h"
-#include "lcd/LcdPainter.h"
+#include "lcd/window/LcdPainter.h"
+#include "watches/WatchNames.h"
+#include "watches/window/WatchPreviews.h"
 
 #include <QColor>
 #include <QImage>

@@ -7,8 +7,10 @@
 #include <QToolButton>
 
 #include "app/Main.h"
-#include "app/TPanel.h"
-#include "lcd/TPicture.h"
+#include "editors/TPatternEditor.h"
+#include "editors/TPatternEditorArea.h"
+#include "lcd/window/TPicture.h"
+#include "window/TPanel.h"
 
 // One of the main window's two pattern editors, seen through its controls, so that a test can
 // run the same case on the day-of-week editor and on the big-digit editor.
@@ -23,8 +25,9 @@ struct TEditorView {
     QToolButton* Paste;
     // The eight move buttons: shift U, D, L, R, then rotate U, D, L, R.
     std::vector<QToolButton*> Moves;
-    const bool& Dirty;
+    const TPatternEditor& Model;
 
+    [[nodiscard]] bool Dirty() const { return Model.Dirty(); }
     [[nodiscard]] int Columns() const { return Edit.Matrix().Columns(); }
     [[nodiscard]] int Rows() const { return Edit.Matrix().Rows(); }
     [[nodiscard]] int CellWidth() const { return (EditPicture->width() - 1) / Columns(); }
@@ -36,25 +39,32 @@ struct TEditorView {
     }
 };
 
+// The view of an editor area; Tab is the page that holds it.
+[[nodiscard]] inline TEditorView ViewOf(TPatternEditorArea& area, int tab)
+{
+    std::vector<TLcd*> patterns;
+    for (TLcd& pattern : area.Patterns())
+        patterns.push_back(&pattern);
+    return {tab,
+            area.Edit(),
+            area.EditPicture(),
+            patterns,
+            area.Labels(),
+            area.Position(),
+            area.Copy(),
+            area.Paste(),
+            {area.Moves().begin(), area.Moves().end()},
+            area.Editor()};
+}
+
 [[nodiscard]] inline TEditorView DayEditor(TFrmMain& w)
 {
-    return {1, w.LcdDowEdit, w.IMMainLcd,
-            {&w.LcdDay[0], &w.LcdDay[1], &w.LcdDay[2], &w.LcdDay[3], &w.LcdDay[4], &w.LcdDay[5], &w.LcdDay[6]},
-            {w.PnDay.begin(), w.PnDay.end()}, w.LbPos, w.SBCopy, w.SBPaste,
-            {w.SBUShift, w.SBDShift, w.SBLShift, w.SBRShift, w.SBURotate, w.SBDRotate, w.SBLRotate, w.SBRRotate},
-            w.DowPatternsDirty};
+    return ViewOf(w.DowArea(), 1);
 }
 
 [[nodiscard]] inline TEditorView DigitEditor(TFrmMain& w)
 {
-    std::vector<TLcd*> digits;
-    for (TLcd& digit : w.LcdDigit)
-        digits.push_back(&digit);
-    return {2, w.LcdBigEdit, w.ImMainLCDBig, digits, {w.PnDigit.begin(), w.PnDigit.end()}, w.LbPosBig,
-            w.SBCopyBig, w.SBPasteBig,
-            {w.SBUShiftBig, w.SBDShiftBig, w.SBLShiftBig, w.SBRShiftBig, w.SBURotateBig, w.SBDRotateBig,
-             w.SBLRotateBig, w.SBRRotateBig},
-            w.BigPatternsDirty};
+    return ViewOf(w.BigArea(), 2);
 }
 
 [[nodiscard]] inline TEditorView Editor(TFrmMain& window, bool digits)

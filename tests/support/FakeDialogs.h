@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/TDialogs.h"
+#include "window/TDialogs.h"
 
 // Answers the program's boxes and file dialogs without a person and records what was shown.
 class TFakeDialogs final : public TDialogs {

@@ -4,8 +4,8 @@
 #include <QImage>
 
 #include "lcd/LcdMatrix.h"
-#include "lcd/TLcd.h"
-#include "lcd/TPicture.h"
+#include "lcd/window/TLcd.h"
+#include "lcd/window/TPicture.h"
 
 // Reading an LCD's picture back, so tests check what the user sees rather than the dots alone.
 

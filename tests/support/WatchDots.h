@@ -3,8 +3,8 @@
 #include <QColor>
 #include <QImage>
 
-#include "app/WatchDisplay.h"
 #include "lcd/LcdMatrix.h"
+#include "watches/WatchDisplay.h"
 
 // Reading a watch preview back into the dots of its display, as a person would from the picture:
 // a dot is lit where the middle of its square is dark.

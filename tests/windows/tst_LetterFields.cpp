@@ -1,8 +1,10 @@
 // The two one-letter fields: the key filter, the restore on leaving, and the letters read at start-up.
 #include "CodeFileFixture.h"
 #include "MainWindowFixture.h"
-#include "app/TPanel.h"
 #include "editors/TPatternEditor.h"
+#include "editors/TPatternEditorArea.h"
+#include "lcd/window/TLetterFields.h"
+#include "window/TPanel.h"
 #include "wristapp/FindMarker.h"
 
 #include <QApplication>
@@ -57,19 +59,20 @@ void Type(QLineEdit* field, const TKeyStrokes& keys)
 
 QLineEdit* Field(TFrmMain& window, bool weekNumber)
 {
-    return weekNumber ? window.EdLetterWN : window.EdLetterJD;
+    return weekNumber ? window.LetterFields().EdLetterWN() : window.LetterFields().EdLetterJD();
 }
 
 // Leaves a field the way the user does: the focus moves to another control of the window.
 void Leave(TFrmMain& window, QLineEdit* field)
 {
-    (field == window.EdLetterJD ? window.EdLetterWN : window.EdLetterJD)->setFocus();
+    const TLetterFields& letters = window.LetterFields();
+    (field == letters.EdLetterJD() ? letters.EdLetterWN() : letters.EdLetterJD())->setFocus();
     QVERIFY(!field->hasFocus());
 }
 
 void Enter(TFrmMain& window, QLineEdit* field)
 {
-    window.PageControl->setCurrentIndex(1);
+    window.PageControl()->setCurrentIndex(1);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     field->setFocus();
@@ -165,13 +168,13 @@ void TestLetterFields::inputMethodTextIsFiltered()
 
     TMainWindowFixture app;
     app.Start();
-    QLineEdit* field = app.Window->EdLetterJD;
+    QLineEdit* field = app.Window->LetterFields().EdLetterJD();
     field->selectAll();
     QInputMethodEvent compose;
     compose.setCommitString(committed);
     QApplication::sendEvent(field, &compose);
     QCOMPARE(field->text(), text);
-    QCOMPARE(app.Window->LetterJD, text);
+    QCOMPARE(app.Window->State().LetterJD, text);
 }
 
 void TestLetterFields::droppedTextIsFiltered_data()
@@ -194,7 +197,7 @@ void TestLetterFields::droppedTextIsFiltered()
 
     TMainWindowFixture app;
     app.Start();
-    QLineEdit* field = app.Window->EdLetterJD;
+    QLineEdit* field = app.Window->LetterFields().EdLetterJD();
     if (empty)
         field->clear();
     QMimeData dragged;
@@ -243,7 +246,7 @@ void TestLetterFields::leavingRestoresAnUnacceptableField()
     Type(field, keys);
     Leave(window, field);
     QCOMPARE(field->text(), text);
-    QCOMPARE(weekNumber ? window.LetterWN : window.LetterJD, saved);
+    QCOMPARE(weekNumber ? window.State().LetterWN : window.State().LetterJD, saved);
 }
 
 void TestLetterFields::losingTheWindowIsNoLeaving_data()
@@ -263,7 +266,7 @@ void TestLetterFields::losingTheWindowIsNoLeaving()
     TMainWindowFixture app;
     app.Start();
     TFrmMain& window = *app.Window;
-    QLineEdit* field = window.EdLetterJD;
+    QLineEdit* field = window.LetterFields().EdLetterJD();
     Enter(window, field);
     Type(field, {kBackspace});
     {
@@ -295,13 +298,13 @@ void TestLetterFields::clickingADayLabelIsNoLeaving()
     TMainWindowFixture app;
     app.Start();
     TFrmMain& window = *app.Window;
-    QLineEdit* field = window.EdLetterJD;
+    QLineEdit* field = window.LetterFields().EdLetterJD();
     Enter(window, field);
     Type(field, {kBackspace});
-    QTest::mouseClick(window.PnDay[2], Qt::LeftButton);
+    QTest::mouseClick(window.DowArea().Labels()[2], Qt::LeftButton);
     QVERIFY(field->hasFocus());
     QCOMPARE(field->text(), QString());
-    QCOMPARE(window.LcdDowEdit.GetLinked(), &window.LcdDay[2]);
+    QCOMPARE(window.DowArea().Edit().GetLinked(), &window.DowArea().Patterns()[2]);
 }
 
 void TestLetterFields::lettersReadAtStartUp_data()
@@ -328,13 +331,13 @@ void TestLetterFields::lettersReadAtStartUp()
                         QStringLiteral("kalivo_code_018.bin"));
     app.Start();
     TFrmMain& window = *app.Window;
-    QCOMPARE(window.EdLetterJD->text(), jdShown);
-    QCOMPARE(window.EdLetterWN->text(), wnShown);
+    QCOMPARE(window.LetterFields().EdLetterJD()->text(), jdShown);
+    QCOMPARE(window.LetterFields().EdLetterWN()->text(), wnShown);
     // Reading sets the restore letters too, so a visit changes nothing, not even the stand-in of
     // a filler code.
-    QCOMPARE(window.LetterJD, jdShown);
-    QCOMPARE(window.LetterWN, wnShown);
-    for (QLineEdit* field : {window.EdLetterJD, window.EdLetterWN}) {
+    QCOMPARE(window.State().LetterJD, jdShown);
+    QCOMPARE(window.State().LetterWN, wnShown);
+    for (QLineEdit* field : {window.LetterFields().EdLetterJD(), window.LetterFields().EdLetterWN()}) {
         const QString shown = field->text();
         Enter(window, field);
         Leave(window, field);
@@ -368,9 +371,9 @@ void TestLetterFields::undoAndRedoTheTyping()
     app.Start();
     TFrmMain& window = *app.Window;
     // The day editor has a step to undo and one to redo.
-    window.DowEditing.Invert->click();
-    window.DowEditing.Invert->click();
-    window.DowEditing.Undo->click();
+    window.DowArea().Editing().Invert->click();
+    window.DowArea().Editing().Invert->click();
+    window.DowArea().Editing().Undo->click();
     const QUndoStack& history = window.DowEditor().History();
     QVERIFY(history.canUndo() && history.canRedo());
     const int step = history.index();

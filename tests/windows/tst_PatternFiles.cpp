@@ -4,6 +4,7 @@
 #include "MainWindowFixture.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
+#include "patterns/window/TPatternFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,7 @@ const QString kFileLabelAtStart = QStringLiteral("File : [Wristapp]");
 struct TPatternFileView {
     QPushButton* Save;
     QPushButton* Load;
-    QString& File;
+    const QString& File;
     TEditorView Editor;
     QString Extension;
     QString Filter;
@@ -32,9 +33,11 @@ struct TPatternFileView {
 TPatternFileView FileView(TFrmMain& w, bool digits)
 {
     if (digits)
-        return {w.BtSaveBig, w.BtLoadBig, w.BigPatternFile, DigitEditor(w), QStringLiteral("gbd"), kBigFilter, 1126,
+        return {w.PatternFiles().BtSaveBig(), w.PatternFiles().BtLoadBig(), w.State().BigPatternFile, DigitEditor(w),
+                QStringLiteral("gbd"), kBigFilter, 1126,
                 "GBD1\r\n"};
-    return {w.BtSave, w.BtLoad, w.DowPatternFile, DayEditor(w), QStringLiteral("gdw"), kDowFilter, 196, "GDW2\r\n"};
+    return {w.PatternFiles().BtSave(), w.PatternFiles().BtLoad(), w.State().DowPatternFile, DayEditor(w),
+            QStringLiteral("gdw"), kDowFilter, 196, "GDW2\r\n"};
 }
 
 std::vector<kalivo::TLcdMatrix> PatternsOf(const TEditorView& editor)
@@ -193,11 +196,11 @@ void TestPatternFiles::saveThenLoadReproducesEveryDot()
     TPatternFileView view = FileView(*app.Window, digits);
     DrawDistinctPatterns(view.Editor);
     const auto drawn = PatternsOf(view.Editor);
-    QVERIFY(view.Editor.Dirty);
+    QVERIFY(view.Editor.Dirty());
     const QString path = app.File(QStringLiteral("round.") + view.Extension);
     app.Dialogs->FileAnswers = {path, path};
     QTest::mouseClick(view.Save, Qt::LeftButton);
-    QVERIFY(!view.Editor.Dirty);
+    QVERIFY(!view.Editor.Dirty());
 
     // Spoil every pattern and leave another one selected.
     for (TLcd* lcd : view.Editor.Patterns)
@@ -214,7 +217,7 @@ void TestPatternFiles::saveThenLoadReproducesEveryDot()
     QCOMPARE(view.Editor.Edit.GetLinked(), view.Editor.Patterns[0]);
     QCOMPARE(view.Editor.Edit.Matrix(), drawn[0]);
     QCOMPARE(ShownDots(view.Editor.Edit), drawn[0]);
-    QVERIFY(!view.Editor.Dirty);
+    QVERIFY(!view.Editor.Dirty());
     QVERIFY(app.Dialogs->Informations.isEmpty());
 }
 
@@ -248,8 +251,8 @@ void TestPatternFiles::cancelChangesNothing()
     QCOMPARE(app.Dialogs->FileDialogs.size(), 2);
     QCOMPARE(view.File, earlier);
     QCOMPARE(PatternsOf(view.Editor), before);
-    QVERIFY(view.Editor.Dirty);
-    QCOMPARE(window.LbFile->text(), kFileLabelAtStart);
+    QVERIFY(view.Editor.Dirty());
+    QCOMPARE(window.PatternFiles().LbFile()->text(), kFileLabelAtStart);
     QVERIFY(app.Dialogs->Informations.isEmpty());
     QVERIFY(!QFile::exists(earlier));
 }
@@ -272,10 +275,10 @@ void TestPatternFiles::loadOfMissingFile()
     QCOMPARE(app.Dialogs->Informations, QStringList{Quoted(QStringLiteral("Unable to open "), missing)});
     QCOMPARE(PatternsOf(view.Editor), before);
     QCOMPARE(view.Editor.Edit.GetLinked(), view.Editor.Patterns[2]);
-    QVERIFY(view.Editor.Dirty);
+    QVERIFY(view.Editor.Dirty());
     QCOMPARE(view.File, missing);
     // The label names the chosen file before it is opened.
-    QCOMPARE(window.LbFile->text(), digits ? QStringLiteral("File: ") + missing : kFileLabelAtStart);
+    QCOMPARE(window.PatternFiles().LbFile()->text(), digits ? QStringLiteral("File: ") + missing : kFileLabelAtStart);
     QCOMPARE(app.Dialogs->Errors.size(), 3); // only the three of reading the absent wristapp
 }
 
@@ -304,7 +307,7 @@ void TestPatternFiles::saveThatCannotCreateTheFile()
     QTest::mouseClick(view.Save, Qt::LeftButton);
 
     QCOMPARE(app.Dialogs->Informations, QStringList{Quoted(QStringLiteral("Unable to create "), path)});
-    QVERIFY(view.Editor.Dirty);
+    QVERIFY(view.Editor.Dirty());
     QCOMPARE(view.File, path);
     QVERIFY(!QFile::exists(path));
     QCOMPARE(ReadAll(app.File(QStringLiteral("plain.txt"))), QByteArray("plain"));
@@ -314,7 +317,7 @@ void TestPatternFiles::saveThatCannotCreateTheFile()
     app.Dialogs->FileAnswers = {good};
     QTest::mouseClick(view.Save, Qt::LeftButton);
     QCOMPARE(app.Dialogs->Informations.size(), 1);
-    QVERIFY(!view.Editor.Dirty);
+    QVERIFY(!view.Editor.Dirty());
 }
 
 void TestPatternFiles::failedSaveLeavesTheExistingFileWhole()
@@ -335,7 +338,7 @@ void TestPatternFiles::failedSaveLeavesTheExistingFileWhole()
     QCOMPARE(app.Dialogs->Informations, QStringList{Quoted(QStringLiteral("Unable to create "), path)});
     QCOMPARE(ReadAll(path), QByteArray("the user's old file"));
     QCOMPARE(QDir(app.AppDir.path()).entryList(QDir::Files), QStringList{name});
-    QVERIFY(view.Editor.Dirty);
+    QVERIFY(view.Editor.Dirty());
 }
 
 void TestPatternFiles::fileLabelNamesTheFileChosenForLoading()
@@ -343,21 +346,21 @@ void TestPatternFiles::fileLabelNamesTheFileChosenForLoading()
     TMainWindowFixture app;
     app.Start();
     TFrmMain& window = *app.Window;
-    QCOMPARE(window.LbFile->text(), kFileLabelAtStart);
+    QCOMPARE(window.PatternFiles().LbFile()->text(), kFileLabelAtStart);
     const QString first = app.File(QStringLiteral("first.gbd"));
     const QString second = app.File(QStringLiteral("second.gbd"));
     app.Dialogs->FileAnswers = {first, first, second};
-    QTest::mouseClick(window.BtSaveBig, Qt::LeftButton);
-    QCOMPARE(window.LbFile->text(), kFileLabelAtStart);
-    QTest::mouseClick(window.BtLoadBig, Qt::LeftButton);
-    QCOMPARE(window.LbFile->text(), QStringLiteral("File: ") + first);
-    QTest::mouseClick(window.BtSaveBig, Qt::LeftButton);
-    QCOMPARE(window.LbFile->text(), QStringLiteral("File: ") + first);
+    QTest::mouseClick(window.PatternFiles().BtSaveBig(), Qt::LeftButton);
+    QCOMPARE(window.PatternFiles().LbFile()->text(), kFileLabelAtStart);
+    QTest::mouseClick(window.PatternFiles().BtLoadBig(), Qt::LeftButton);
+    QCOMPARE(window.PatternFiles().LbFile()->text(), QStringLiteral("File: ") + first);
+    QTest::mouseClick(window.PatternFiles().BtSaveBig(), Qt::LeftButton);
+    QCOMPARE(window.PatternFiles().LbFile()->text(), QStringLiteral("File: ") + first);
     // Loading the day patterns does not touch it either.
     app.Dialogs->FileAnswers = {app.File(QStringLiteral("days.gdw")), app.File(QStringLiteral("days.gdw"))};
-    QTest::mouseClick(window.BtSave, Qt::LeftButton);
-    QTest::mouseClick(window.BtLoad, Qt::LeftButton);
-    QCOMPARE(window.LbFile->text(), QStringLiteral("File: ") + first);
+    QTest::mouseClick(window.PatternFiles().BtSave(), Qt::LeftButton);
+    QTest::mouseClick(window.PatternFiles().BtLoad(), Qt::LeftButton);
+    QCOMPARE(window.PatternFiles().LbFile()->text(), QStringLiteral("File: ") + first);
     QVERIFY(app.Dialogs->Informations.isEmpty());
 }
 
@@ -389,18 +392,18 @@ void TestPatternFiles::eachKindClearsOnlyItsOwnFlag()
 
     app.Dialogs->FileAnswers = {app.File(digits ? QStringLiteral("digits.gbd") : QStringLiteral("days.gdw"))};
     QTest::mouseClick(load ? first.Load : first.Save, Qt::LeftButton);
-    QVERIFY(!first.Editor.Dirty);
-    QVERIFY(second.Editor.Dirty);
+    QVERIFY(!first.Editor.Dirty());
+    QVERIFY(second.Editor.Dirty());
     QVERIFY(window.PatternsDirty());
     app.Dialogs->ConfirmAnswers = {false};
-    QTest::mouseClick(window.BtQuit, Qt::LeftButton);
+    QTest::mouseClick(window.BtQuit(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->Questions, QStringList{QStringLiteral("Patterns not saved !\r\nContinue ?")});
     QVERIFY(window.isVisible());
 
     app.Dialogs->FileAnswers = {app.File(digits ? QStringLiteral("days.gdw") : QStringLiteral("digits.gbd"))};
     QTest::mouseClick(second.Save, Qt::LeftButton);
     QVERIFY(!window.PatternsDirty());
-    QTest::mouseClick(window.BtQuit, Qt::LeftButton);
+    QTest::mouseClick(window.BtQuit(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->Questions.size(), 1);
     QVERIFY(!window.isVisible());
 }

@@ -2,8 +2,9 @@
 #include "EditorView.h"
 #include "LcdPixels.h"
 #include "MainWindowFixture.h"
-#include "patterns/ShowDOW.h"
-#include "patterns/ShowDigit.h"
+#include "patterns/window/ShowDOW.h"
+#include "patterns/window/ShowDigit.h"
+#include "patterns/window/TPatternFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,9 +27,11 @@ struct TPreviewView {
 TPreviewView PreviewView(TFrmMain& w, bool digits)
 {
     if (digits)
-        return {w.FrmShowDigit, w.BtShowPattern, DigitEditor(w), QStringLiteral("'S' to save the display as BMP file"),
+        return {w.PatternFiles().FrmShowDigit(), w.PatternFiles().BtShowPattern(), DigitEditor(w),
+                QStringLiteral("'S' to save the display as BMP file"),
                 QSize(357, 78), 9};
-    return {w.FrmShowDOW, w.BtShowDOWPattern, DayEditor(w), QStringLiteral("'S' to save the display as a BMP file"),
+    return {w.PatternFiles().FrmShowDOW(), w.PatternFiles().BtShowDOWPattern(), DayEditor(w),
+            QStringLiteral("'S' to save the display as a BMP file"),
             QSize(409, 36), 15};
 }
 
@@ -210,7 +213,7 @@ void TestPatternPreviews::showLeavesTheDirtyFlags()
         QTest::mouseClick(view.Editor.EditPicture, Qt::LeftButton, {}, view.Editor.CellPoint(0, 0));
     QTest::mouseClick(view.Show, Qt::LeftButton);
     QTest::keyClick(view.Window, 'S'); // cancelled
-    QCOMPARE(view.Editor.Dirty, changed);
+    QCOMPARE(view.Editor.Dirty(), changed);
     QCOMPARE(window.PatternsDirty(), changed);
 }
 
@@ -312,9 +315,9 @@ void TestPatternPreviews::bmpReplacesAnExistingFile()
     QFile old(path);
     QVERIFY(old.open(QIODevice::WriteOnly) && old.write("not a picture") > 0);
     old.close();
-    QTest::mouseClick(window.BtShowPattern, Qt::LeftButton);
+    QTest::mouseClick(window.PatternFiles().BtShowPattern(), Qt::LeftButton);
     app.Dialogs->FileAnswers = {path};
-    QTest::keyClick(window.FrmShowDigit, 'S');
+    QTest::keyClick(window.PatternFiles().FrmShowDigit(), 'S');
 
     QVERIFY(app.Dialogs->Questions.isEmpty());
     QCOMPARE(app.Dialogs->Errors.size(), 3); // only those of reading the absent wristapp
@@ -327,17 +330,17 @@ void TestPatternPreviews::bmpThatCannotBeCreated()
     TMainWindowFixture app;
     app.Start();
     TFrmMain& window = *app.Window;
-    QTest::mouseClick(window.BtShowDOWPattern, Qt::LeftButton);
+    QTest::mouseClick(window.PatternFiles().BtShowDOWPattern(), Qt::LeftButton);
     const QString path = app.File(QStringLiteral("nowhere/days.bmp"));
     const int errorsBefore = app.Dialogs->Errors.size();
     app.Dialogs->FileAnswers = {path};
-    QTest::keyClick(window.FrmShowDOW, 'S');
+    QTest::keyClick(window.PatternFiles().FrmShowDOW(), 'S');
 
     QCOMPARE(app.Dialogs->Errors.size(), errorsBefore + 1);
     QVERIFY2(app.Dialogs->Errors.last().contains(QDir::toNativeSeparators(path)), qPrintable(app.Dialogs->Errors.last()));
     QVERIFY(!QFile::exists(path));
     QVERIFY(QDir(app.AppDir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
-    QVERIFY(window.FrmShowDOW->isVisible());
+    QVERIFY(window.PatternFiles().FrmShowDOW()->isVisible());
 }
 
 QTEST_MAIN(TestPatternPreviews)

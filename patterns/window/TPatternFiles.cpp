@@ -1,0 +1,156 @@
+// Saving and loading the two kinds of pattern file, and showing the previews.
+#include "patterns/window/TPatternFiles.h"
+
+#include "editors/TPatternEditor.h"
+#include "patterns/BigPatternFile.h"
+#include "patterns/DowPatternFile.h"
+#include "patterns/window/ShowDOW.h"
+#include "patterns/window/ShowDigit.h"
+#include "window/Controls.h"
+#include "window/Guarded.h"
+#include "window/PathText.h"
+#include "window/Texts.h"
+#include "wristapp/FileIo.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// The kind of pattern file that the main window's shared dialogs are prepared for.
+struct TPatternKind {
+    QString DefaultExt;
+    QString Filter;
+};
+
+const TPatternKind kDowKind{QStringLiteral("gdw"), QStringLiteral("Config file (*.gdw)|*.gdw|all file (*.*)|*.*")};
+const TPatternKind kBigKind{QStringLiteral("gbd"), QStringLiteral("Big digit file (*.gbd)|*.gbd|all file (*.*)|*.*")};
+
+// Prepares and shows the dialog; the chosen path is remembered before the file is touched, so a
+// failure still offers it next time.
+bool ChooseFile(TDialogs& dialogs, QWidget* window, TFileDialog& dialog, bool save, const TPatternKind& kind,
+                QString& remembered)
+{
+    dialog.FileName = remembered;
+    dialog.DefaultExt = kind.DefaultExt;
+    dialog.Filter = kind.Filter;
+    if (!(save ? dialogs.ExecuteSave(window, dialog) : dialogs.ExecuteOpen(window, dialog)))
+        return false;
+    remembered = dialog.FileName;
+    return true;
+}
+
+// True when the file was completely written; else the user was told and the old file is whole.
+bool SavePatternFile(TDialogs& dialogs, QWidget* window, const QString& path, const std::string& text)
+{
+    try {
+        kalivo::ReplaceFile(ToPath(path), text);
+        return true;
+    } catch (const kalivo::IoError&) {
+        dialogs.ShowInformation(window, QStringLiteral("Unable to create ") + Quoted(path));
+        return false;
+    }
+}
+
+// As much of the file's text as the format needs, or nullopt after telling the user that it cannot
+// be opened.
+std::optional<std::string> LoadPatternFile(TDialogs& dialogs, QWidget* window, const QString& path,
+                                           kalivo::TLinesNeeded needed)
+{
+    auto text = kalivo::TryReadLeadingLines(ToPath(path), needed);
+    if (!text)
+        dialogs.ShowInformation(window, QStringLiteral("Unable to open ") + Quoted(path));
+    return text;
+}
+
+} // namespace
+
+TPatternFiles::TPatternFiles(QObject* parent) : QObject(parent) {}
+
+TPatternFiles::~TPatternFiles() = default;
+
+void TPatternFiles::AddDayButtons(QWidget* panel)
+{
+    btLoad_ = Button(panel, QStringLiteral("Load patterns"), {209, 7, 129, 20});
+    btSave_ = Button(panel, QStringLiteral("Save patterns"), {208, 31, 130, 20});
+    btShowDOWPattern_ = Button(panel, QStringLiteral("Show patterns"), {207, 54, 130, 20});
+}
+
+void TPatternFiles::AddFileLabel(QWidget* panel)
+{
+    lbFile_ = GreenLabel(panel, texts::kFileInitial, {9, 7, 480, 13});
+    lbFile_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void TPatternFiles::AddDigitButtons(QWidget* panel)
+{
+    btLoadBig_ = Button(panel, QStringLiteral("Load patterns"), {242, 30, 129, 20});
+    btSaveBig_ = Button(panel, QStringLiteral("Save patterns"), {242, 54, 130, 20});
+    btShowPattern_ = Button(panel, QStringLiteral("Show patterns"), {242, 78, 130, 20});
+}
+
+void TPatternFiles::Link(const TPatternFileLinks& links)
+{
+    links_ = std::make_unique<TPatternFileLinks>(links);
+    const auto onClick = [this](QAbstractButton* button, void (TPatternFiles::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] {
+            RunGuarded(links_->Dialogs, links_->Window, [this, handler] { (this->*handler)(); });
+        });
+    };
+    onClick(btLoad_, &TPatternFiles::BtLoadPatternClick);
+    onClick(btSave_, &TPatternFiles::BtSaveClick);
+    onClick(btShowDOWPattern_, &TPatternFiles::BtShowDOWPatternClick);
+    onClick(btLoadBig_, &TPatternFiles::BtLoadBigClick);
+    onClick(btSaveBig_, &TPatternFiles::BtSaveBigClick);
+    onClick(btShowPattern_, &TPatternFiles::BtShowPatternClick);
+    frmShowDigit_ = new TFrmShowDigit(links.Window, links.Dialogs);
+    frmShowDOW_ = new TFrmShowDOW(links.Window, links.Dialogs);
+}
+
+void TPatternFiles::BtSaveClick()
+{
+    TPatternFileLinks& l = *links_;
+    if (ChooseFile(l.Dialogs, l.Window, l.SaveDialog, true, kDowKind, l.DowPatternFile)
+        && SavePatternFile(l.Dialogs, l.Window, l.DowPatternFile,
+                           kalivo::FormatDowPatternFile(PatternsOf<kalivo::DayPatterns>(l.DowEditor))))
+        l.DowEditor.MarkSaved();
+}
+
+void TPatternFiles::BtLoadPatternClick()
+{
+    TPatternFileLinks& l = *links_;
+    if (!ChooseFile(l.Dialogs, l.Window, l.OpenDialog, false, kDowKind, l.DowPatternFile))
+        return;
+    if (const auto text = LoadPatternFile(l.Dialogs, l.Window, l.DowPatternFile, kalivo::kDowLinesNeeded))
+        l.DowEditor.Load(kalivo::ParseDowPatternFile(*text), QStringLiteral("Load patterns"));
+}
+
+void TPatternFiles::BtSaveBigClick()
+{
+    TPatternFileLinks& l = *links_;
+    if (ChooseFile(l.Dialogs, l.Window, l.SaveDialog, true, kBigKind, l.BigPatternFile)
+        && SavePatternFile(l.Dialogs, l.Window, l.BigPatternFile,
+                           kalivo::FormatBigPatternFile(PatternsOf<kalivo::DigitPatterns>(l.BigEditor))))
+        l.BigEditor.MarkSaved();
+}
+
+void TPatternFiles::BtLoadBigClick()
+{
+    TPatternFileLinks& l = *links_;
+    if (!ChooseFile(l.Dialogs, l.Window, l.OpenDialog, false, kBigKind, l.BigPatternFile))
+        return;
+    // The label names the chosen file even when it cannot be opened.
+    lbFile_->setText(QStringLiteral("File: ") + l.BigPatternFile);
+    if (const auto text = LoadPatternFile(l.Dialogs, l.Window, l.BigPatternFile, kalivo::kBigLinesNeeded))
+        l.BigEditor.Load(kalivo::ParseBigPatternFile(*text), QStringLiteral("Load patterns"));
+}
+
+void TPatternFiles::BtShowDOWPatternClick()
+{
+    frmShowDOW_->ShowDays(PatternsOf<kalivo::DayPatterns>(links_->DowEditor));
+}
+
+void TPatternFiles::BtShowPatternClick()
+{
+    frmShowDigit_->ShowDigits(PatternsOf<kalivo::DigitPatterns>(links_->BigEditor));
+}
