@@ -2,8 +2,8 @@
 #include "editors/TPatternEditorArea.h"
 
 #include "editors/TDayLabelDialog.h"
-#include "editors/TDrawingTools.h"
 #include "editors/TDigitStyleDialog.h"
+#include "editors/TDrawingTools.h"
 #include "editors/TEditorWatchView.h"
 #include "editors/TFontPatternDialog.h"
 #include "editors/TOnTheWatchWindow.h"

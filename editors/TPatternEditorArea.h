@@ -81,8 +81,9 @@ public:
     [[nodiscard]] TPicture* ImOnWatch() const { return imOnWatch_; }
     [[nodiscard]] TOnTheWatchWindow* FrmOnWatch() const { return frmOnWatch_; }
 
-    // What the labels, the pointer over the matrix, Copy, Paste and the moves do, under each editor's own handler
-    // names in the main window; the other controls the area wires itself.
+    // What the labels, the pointer over the matrix, Copy, Paste and the moves do, under each
+    // editor's own handler names in the main window; the other controls, and the presses on the
+    // matrix (the drawing tools'), the area wires itself.
     void LabelClick(TPanel* sender);
     void MouseMove(QPoint position);
     void CopyClick();
