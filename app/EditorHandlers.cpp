@@ -4,7 +4,6 @@
 #include "lcd/window/TLcd.h"
 
 void TFrmMain::PnSelClick(TPanel* sender) { dowArea_->LabelClick(sender); }
-void TFrmMain::IMMainLcdMouseDown(QPoint position) { dowArea_->MouseDown(position); }
 void TFrmMain::IMMainLcdMouseMove(QPoint position) { dowArea_->MouseMove(position); }
 void TFrmMain::SBCopyClick() { dowArea_->CopyClick(); }
 void TFrmMain::SBPasteClick() { dowArea_->PasteClick(); }
@@ -18,7 +17,6 @@ void TFrmMain::SBLRotateClick() { dowArea_->ShiftClick(&TLcd::ShiftLeft, true); 
 void TFrmMain::SBRRotateClick() { dowArea_->ShiftClick(&TLcd::ShiftRight, true); }
 
 void TFrmMain::PnSelDigitClick(TPanel* sender) { bigArea_->LabelClick(sender); }
-void TFrmMain::ImMainLCDBigMouseDown(QPoint position) { bigArea_->MouseDown(position); }
 void TFrmMain::ImMainLCDBigMouseMove(QPoint position) { bigArea_->MouseMove(position); }
 void TFrmMain::SBCopyBigClick() { bigArea_->CopyClick(); }
 void TFrmMain::SBPasteBigClick() { bigArea_->PasteClick(); }

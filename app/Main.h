@@ -70,7 +70,6 @@ private:
 
     // The editors' handlers; each runs its area's.
     void PnSelClick(TPanel* sender);
-    void IMMainLcdMouseDown(QPoint position);
     void IMMainLcdMouseMove(QPoint position);
     void SBCopyClick();
     void SBPasteClick();
@@ -83,7 +82,6 @@ private:
     void SBLRotateClick();
     void SBRRotateClick();
     void PnSelDigitClick(TPanel* sender);
-    void ImMainLCDBigMouseDown(QPoint position);
     void ImMainLCDBigMouseMove(QPoint position);
     void SBCopyBigClick();
     void SBPasteBigClick();

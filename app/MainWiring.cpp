@@ -27,8 +27,6 @@ void TFrmMain::WireHandlers()
 
     for (TPanel* panel : dowArea_->Labels())
         connect(panel, &QAbstractButton::clicked, this, [this, panel] { PnSelClick(panel); });
-    connect(dowArea_->EditPicture(), &TPicture::MouseDown, this,
-            [this](Qt::MouseButton, QPoint at) { IMMainLcdMouseDown(at); });
     connect(dowArea_->EditPicture(), &TPicture::MouseMove, this, [this](QPoint at) { IMMainLcdMouseMove(at); });
     onClick(dowArea_->Copy(), &TFrmMain::SBCopyClick);
     onClick(dowArea_->Paste(), &TFrmMain::SBPasteClick);
@@ -40,8 +38,6 @@ void TFrmMain::WireHandlers()
 
     for (TPanel* panel : bigArea_->Labels())
         connect(panel, &QAbstractButton::clicked, this, [this, panel] { PnSelDigitClick(panel); });
-    connect(bigArea_->EditPicture(), &TPicture::MouseDown, this,
-            [this](Qt::MouseButton, QPoint at) { ImMainLCDBigMouseDown(at); });
     connect(bigArea_->EditPicture(), &TPicture::MouseMove, this, [this](QPoint at) { ImMainLCDBigMouseMove(at); });
     onClick(bigArea_->Copy(), &TFrmMain::SBCopyBigClick);
     onClick(bigArea_->Paste(), &TFrmMain::SBPasteBigClick);

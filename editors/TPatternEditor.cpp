@@ -37,6 +37,7 @@ TPatternEditor::TPatternEditor(TLcd& edit, std::vector<TLcd*> patterns, std::vec
     : QObject(parent), edit_(edit), patterns_(std::move(patterns)), labels_(std::move(labels)), position_(position),
       clip_(edit.Matrix().Columns(), edit.Matrix().Rows())
 {
+    kept_ = Patterns();
 }
 
 void TPatternEditor::Select(int index)
@@ -62,6 +63,11 @@ int TPatternEditor::Selected() const
     return static_cast<int>(found - patterns_.begin());
 }
 
+QString TPatternEditor::NameOf(int index) const
+{
+    return labels_[static_cast<std::size_t>(index)]->text();
+}
+
 void TPatternEditor::Press(QPoint position)
 {
     Change(QStringLiteral("Draw"), Selected(), [this, position] {
@@ -78,6 +84,18 @@ void TPatternEditor::Move(QPoint position)
     position_.setText(QStringLiteral("X=%1  Y=%2")
                           .arg(edit_.ColumnAt(position.x()), 2)
                           .arg(edit_.RowAt(position.y()), 2));
+}
+
+void TPatternEditor::Undo()
+{
+    EndDrawing(QStringLiteral("Draw"));
+    history_.undo();
+}
+
+void TPatternEditor::Redo()
+{
+    EndDrawing(QStringLiteral("Draw"));
+    history_.redo();
 }
 
 void TPatternEditor::Copy()
@@ -144,6 +162,33 @@ void TPatternEditor::CursorKey(Qt::Key key)
     Move({edit_.CellX(edit_.CursorColumn()), edit_.CellY(edit_.CursorRow())});
 }
 
+void TPatternEditor::ShowDrawing(const kalivo::TLcdMatrix& dots)
+{
+    if (beforeDrawing_.empty())
+        beforeDrawing_ = Patterns();
+    edit_.SetMatrix(dots);
+    edit_.GetLinked()->SetMatrix(dots);
+}
+
+void TPatternEditor::EndDrawing(const QString& stepText)
+{
+    if (beforeDrawing_.empty())
+        return;
+    std::vector<kalivo::TLcdMatrix> before = std::move(beforeDrawing_);
+    beforeDrawing_.clear();
+    Record(stepText, Selected(), std::move(before), Patterns());
+}
+
+void TPatternEditor::Revert()
+{
+    EndDrawing(QStringLiteral("Draw"));
+    const int selected = Selected();
+    std::vector<kalivo::TLcdMatrix> before = Patterns();
+    std::vector<kalivo::TLcdMatrix> after = before;
+    after[static_cast<std::size_t>(selected)] = kept_[static_cast<std::size_t>(selected)];
+    Record(QStringLiteral("Revert"), selected, std::move(before), std::move(after));
+}
+
 void TPatternEditor::ReplaceAll(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText)
 {
     Replace(patterns, stepText, Selected());
@@ -153,6 +198,7 @@ void TPatternEditor::Replace(std::span<const kalivo::TLcdMatrix> patterns, const
 {
     // Each pattern keeps its size: what does not fit is dropped, what is missing is off; patterns
     // beyond the given ones stay. The step's redo shows them, so nothing else is left to do.
+    EndDrawing(QStringLiteral("Draw"));
     std::vector<kalivo::TLcdMatrix> before = Patterns();
     std::vector<kalivo::TLcdMatrix> after = before;
     for (std::size_t i = 0; i < after.size() && i < patterns.size(); ++i) {
@@ -177,16 +223,19 @@ void TPatternEditor::Read(std::span<const kalivo::TLcdMatrix> patterns, const QS
     Replace(patterns, stepText, 0);
     if (saved)
         MarkSaved();
+    kept_ = Patterns();
 }
 
 void TPatternEditor::MarkSaved()
 {
     history_.setClean();
+    kept_ = Patterns();
 }
 
 void TPatternEditor::ForgetHistory()
 {
     history_.clear();
+    kept_ = Patterns();
 }
 
 std::vector<kalivo::TLcdMatrix> TPatternEditor::Patterns() const
@@ -207,6 +256,7 @@ void TPatternEditor::Show(const std::vector<kalivo::TLcdMatrix>& patterns, int s
 
 void TPatternEditor::Change(const QString& stepText, int select, const std::function<void()>& change)
 {
+    EndDrawing(QStringLiteral("Draw"));
     std::vector<kalivo::TLcdMatrix> before = Patterns();
     change();
     Record(stepText, select, std::move(before), Patterns());

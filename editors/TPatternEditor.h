@@ -28,6 +28,10 @@ public:
     void Select(int index);
     [[nodiscard]] int IndexOf(const TPanel* label) const;
     [[nodiscard]] int Selected() const;
+    [[nodiscard]] int Count() const { return static_cast<int>(patterns_.size()); }
+    // The caption of the pattern's label, e.g. "Sunday (SU)".
+    [[nodiscard]] QString NameOf(int index) const;
+    [[nodiscard]] TLcd& Edit() { return edit_; }
 
     void Press(QPoint position);
     void Move(QPoint position);
@@ -38,10 +42,20 @@ public:
     void Invert();
     void FlipLeftRight();
     void FlipTopBottom();
-    void Undo() { history_.undo(); }
-    void Redo() { history_.redo(); }
+    void Undo();
+    void Redo();
     // Arrow keys move the keyboard cursor, stopping at the edges; Space presses the cursor's cell.
     void CursorKey(Qt::Key key);
+
+    // A drawing gesture: each call shows the selected pattern with these dots at once, and the
+    // first call keeps the patterns as they were before the gesture.
+    void ShowDrawing(const kalivo::TLcdMatrix& dots);
+    // The whole gesture becomes one step; without a gesture under way nothing happens. Any other
+    // change, undo or redo ends a gesture under way first, so that each step starts where the one
+    // before ended.
+    void EndDrawing(const QString& stepText);
+    // The selected pattern as it was when the patterns were last read, loaded or saved, or at start.
+    void Revert();
 
     // Replaces the patterns, in order, as one step that marks them changed; the selection stays.
     void ReplaceAll(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText);
@@ -50,11 +64,11 @@ public:
     void Load(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText);
     // The same step for patterns read from the wristapp, which leaves unsaved changes unsaved.
     void Read(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText);
-    // The patterns as they are now count as saved.
+    // The patterns as they are now count as saved, and Revert goes back to them.
     void MarkSaved();
     // Whether the patterns changed since they were last loaded or saved.
     [[nodiscard]] bool Dirty() const { return !history_.isClean(); }
-    // Undo stops at the patterns as they are now.
+    // Undo stops at the patterns as they are now, and Revert goes back to them.
     void ForgetHistory();
 
     [[nodiscard]] std::vector<kalivo::TLcdMatrix> Patterns() const;
@@ -84,6 +98,10 @@ private:
     std::vector<TPanel*> labels_;
     QLabel& position_;
     kalivo::TLcdMatrix clip_;
+    // What Revert gives back.
+    std::vector<kalivo::TLcdMatrix> kept_;
+    // The patterns before the drawing gesture under way; empty while there is none.
+    std::vector<kalivo::TLcdMatrix> beforeDrawing_;
     QUndoStack history_;
 };
 

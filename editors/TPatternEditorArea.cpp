@@ -3,6 +3,7 @@
 
 #include "editors/TDayLabelDialog.h"
 #include "editors/TDigitStyleDialog.h"
+#include "editors/TDrawingTools.h"
 #include "editors/TEditorWatchView.h"
 #include "editors/TFontPatternDialog.h"
 #include "editors/TOnTheWatchWindow.h"
@@ -232,6 +233,20 @@ void TPatternEditorArea::Link(TPatternEditorLinks links)
         connect(button, &QAbstractButton::clicked, this, [this, handler] { Guarded(handler); });
     };
     WireEditing();
+    // Presses on the editing matrix draw with the chosen tool; the controls lie in free space of
+    // each tab, the digit editor's on its panel.
+    if (kind_ == TPictureKind::Days)
+        drawing_ = std::make_unique<TDrawingTools>(*editor_, *editPicture_, *links_->Page,
+                                                   TDrawingPlaces{links_->Page, {351, 312, 145, 88}, 1,
+                                                                  {351, 406, 145, 17}, {351, 425, 145, 22},
+                                                                  {351, 452, 145, 25}},
+                                                   false);
+    else
+        drawing_ = std::make_unique<TDrawingTools>(*editor_, *editPicture_, *links_->Page,
+                                                   TDrawingPlaces{editPicture_->parentWidget(), {330, 372, 160, 58}, 2,
+                                                                  {380, 126, 110, 17}, {380, 145, 110, 20},
+                                                                  {380, 167, 110, 20}},
+                                                   true);
     onClick(btStyles_, [this] { StylesClick(); });
     onClick(btPicture_, [this] { PictureClick(); });
     if (btFromFont_)
@@ -243,7 +258,6 @@ void TPatternEditorArea::Link(TPatternEditorLinks links)
 }
 
 void TPatternEditorArea::LabelClick(TPanel* sender) { editor_->Select(editor_->IndexOf(sender)); }
-void TPatternEditorArea::MouseDown(QPoint position) { editor_->Press(position); }
 void TPatternEditorArea::MouseMove(QPoint position) { editor_->Move(position); }
 void TPatternEditorArea::CopyClick() { editor_->Copy(); }
 void TPatternEditorArea::PasteClick() { editor_->Paste(); }

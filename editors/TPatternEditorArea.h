@@ -21,6 +21,7 @@ class QToolButton;
 class QWidget;
 class TDayLabelDialog;
 class TDigitStyleDialog;
+class TDrawingTools;
 class TEditorWatchView;
 class TFontPatternDialog;
 class TOnTheWatchWindow;
@@ -55,7 +56,7 @@ public:
     void AddOnTheWatch(QWidget* page);
     // The editing tools and the starts, each in its turn among the tab's controls.
     void AddTools(QWidget* parent);
-    // Wires the editing tools, the starts and "On the watch", and the keys.
+    // Wires the editing tools, the drawing tools, the starts and "On the watch", and the keys.
     void Link(TPatternEditorLinks links);
 
     [[nodiscard]] TPatternEditor& Editor() const { return *editor_; }
@@ -80,10 +81,10 @@ public:
     [[nodiscard]] TPicture* ImOnWatch() const { return imOnWatch_; }
     [[nodiscard]] TOnTheWatchWindow* FrmOnWatch() const { return frmOnWatch_; }
 
-    // What the labels, the matrix, Copy, Paste and the moves do, under each editor's own handler
-    // names in the main window; the other controls the area wires itself.
+    // What the labels, the pointer over the matrix, Copy, Paste and the moves do, under each
+    // editor's own handler names in the main window; the other controls, and the presses on the
+    // matrix (the drawing tools'), the area wires itself.
     void LabelClick(TPanel* sender);
-    void MouseDown(QPoint position);
     void MouseMove(QPoint position);
     void CopyClick();
     void PasteClick();
@@ -123,4 +124,6 @@ private:
     TDigitStyleDialog* digitStyleDialog_ = nullptr;
     std::unique_ptr<TPatternEditor> editor_;
     std::unique_ptr<TPatternEditorLinks> links_;
+    // Made at Link, with the page whose keys it takes; after the editor, so that it goes first.
+    std::unique_ptr<TDrawingTools> drawing_;
 };

@@ -18,7 +18,7 @@ kalivo::TRgb ToRgb(const QColor& colour)
             static_cast<std::uint8_t>(colour.blue())};
 }
 
-QImage PaintLcd(const kalivo::TLcdMatrix& dots, int cellWidth, int cellHeight)
+QImage PaintLcd(const kalivo::TLcdMatrix& dots, int cellWidth, int cellHeight, const kalivo::TLcdMatrix& reference)
 {
-    return ToQImage(kalivo::DrawLcd(dots, cellWidth, cellHeight));
+    return ToQImage(kalivo::DrawLcd(dots, cellWidth, cellHeight, reference));
 }

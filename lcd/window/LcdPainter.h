@@ -11,4 +11,5 @@
 [[nodiscard]] kalivo::TRgb ToRgb(const QColor& colour);
 
 // The core's DrawLcd as an image for a window.
-[[nodiscard]] QImage PaintLcd(const kalivo::TLcdMatrix& dots, int cellWidth, int cellHeight);
+[[nodiscard]] QImage PaintLcd(const kalivo::TLcdMatrix& dots, int cellWidth, int cellHeight,
+                              const kalivo::TLcdMatrix& reference = {});

@@ -24,7 +24,9 @@ void TLcd::Redraw()
     if (Image)
         Image->SetImageSource({kalivo::LcdPictureExtent(Dots.Columns(), CellWidth),
                                kalivo::LcdPictureExtent(Dots.Rows(), CellHeight)},
-                              [dots = Dots, width = CellWidth, height = CellHeight] { return PaintLcd(dots, width, height); });
+                              [dots = Dots, reference = reference_, width = CellWidth, height = CellHeight] {
+                                  return PaintLcd(dots, width, height, reference);
+                              });
 }
 
 int TLcd::ColumnAt(int x) const
@@ -83,6 +85,14 @@ void TLcd::CopyTo(TLcd* destination) const
 void TLcd::Clear()
 {
     Dots.Clear();
+    Redraw();
+}
+
+void TLcd::SetReference(const kalivo::TLcdMatrix& reference)
+{
+    if (reference == reference_)
+        return;
+    reference_ = reference;
     Redraw();
 }
 

@@ -47,6 +47,10 @@ public:
     void SetLinked(TLcd* linked) { Linked = linked; }
     [[nodiscard]] TLcd* GetLinked() const { return Linked; }
 
+    // Another matrix whose lit dots the picture shows faintly in the unlit cells; an empty one shows
+    // none. It is only drawn: the dots, the linked LCD and every picture made of the dots stay without it.
+    void SetReference(const kalivo::TLcdMatrix& reference);
+
     [[nodiscard]] const kalivo::TLcdMatrix& Matrix() const { return Dots; }
     void SetMatrix(const kalivo::TLcdMatrix& dots); // keeps this LCD's size; repaints
     [[nodiscard]] TPicture* Picture() const { return Image; }
@@ -62,6 +66,7 @@ private:
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     kalivo::TLcdMatrix Dots;
+    kalivo::TLcdMatrix reference_;
     TLcd* Linked = nullptr;
     int cursorColumn_ = 0;
     int cursorRow_ = 0;

@@ -67,13 +67,22 @@ void TPicture::mouseMoveEvent(QMouseEvent* event)
     emit MouseMove(event->position().toPoint());
 }
 
+void TPicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit MouseUp(event->button(), event->position().toPoint());
+}
+
 void TPicture::keyPressEvent(QKeyEvent* event)
 {
     const auto key = static_cast<Qt::Key>(event->key());
-    const bool cursorKey = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down
-                           || key == Qt::Key_Space;
-    if (cursorKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((arrow || key == Qt::Key_Space) && modifiers == Qt::NoModifier) {
         emit CursorKey(key);
+        return;
+    }
+    if (arrow && modifiers == Qt::ShiftModifier) {
+        emit DrawingCursorKey(key);
         return;
     }
     QWidget::keyPressEvent(event);

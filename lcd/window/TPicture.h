@@ -26,13 +26,17 @@ public:
 signals:
     void MouseDown(Qt::MouseButton button, QPoint position);
     void MouseMove(QPoint position);
+    void MouseUp(Qt::MouseButton button, QPoint position);
     // An arrow key or Space, without modifiers, while the picture has the focus.
     void CursorKey(Qt::Key key);
+    // An arrow key with Shift alone, which draws as it moves.
+    void DrawingCursorKey(Qt::Key key);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -1,0 +1,81 @@
+// A Brush stroke across the whole big-digit matrix, as the editor draws it: each step is one
+// pointer move into the next cell, with both pictures drawn anew as the screen would show them.
+
+#include "editors/TDrawingTools.h"
+#include "editors/TPatternEditor.h"
+#include "lcd/window/TLcd.h"
+#include "lcd/window/TPicture.h"
+#include "window/TPanel.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void SendMouse(TPicture& picture, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, picture.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(&picture, &event);
+}
+
+void BM_BrushStrokeAcrossTheMatrix(benchmark::State& state)
+{
+    QWidget page;
+    auto* editPicture = new TPicture(&page);
+    auto* patternPicture = new TPicture(&page);
+    auto* label = new TPanel(QStringLiteral("Digit 0"), &page);
+    auto* position = new QLabel(&page);
+    TLcd edit;
+    TLcd pattern;
+    edit.Setup(editPicture, 8, 14, kalivo::kDigitColumns, kalivo::kDigitRows);
+    pattern.Setup(patternPicture, 4, 7, kalivo::kDigitColumns, kalivo::kDigitRows);
+    TPatternEditor editor(edit, {&pattern}, {label}, *position);
+    editor.Select(0);
+    const TDrawingTools tools(editor, *editPicture, page,
+                              {&page, {0, 200, 160, 60}, 2, {0, 270, 110, 17}, {0, 290, 110, 20}, {0, 320, 110, 20}},
+                              true);
+    for (QRadioButton* tool : page.findChildren<QRadioButton*>())
+        if (tool->accessibleName() == u"Brush")
+            tool->click();
+
+    // Along each row in turn, alternating direction: every cell of the matrix, one step each.
+    std::vector<QPoint> path;
+    for (int row = 0; row < kalivo::kDigitRows; ++row)
+        for (int i = 0; i < kalivo::kDigitColumns; ++i) {
+            const int column = row % 2 == 0 ? i : kalivo::kDigitColumns - 1 - i;
+            path.push_back({edit.CellX(column), edit.CellY(row)});
+        }
+    for (auto _ : state) {
+        SendMouse(*editPicture, QEvent::MouseButtonPress, path.front(), Qt::LeftButton);
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            SendMouse(*editPicture, QEvent::MouseMove, path[i], Qt::LeftButton);
+            benchmark::DoNotOptimize(editPicture->Image().constBits());
+            benchmark::DoNotOptimize(patternPicture->Image().constBits());
+        }
+        SendMouse(*editPicture, QEvent::MouseButtonRelease, path.back(), Qt::NoButton);
+    }
+    state.counters["per step"] =
+        benchmark::Counter(static_cast<double>(path.size() - 1),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (editor.History().count() == 0)
+        state.SkipWithError("the stroke drew nothing");
+}
+BENCHMARK(BM_BrushStrokeAcrossTheMatrix)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

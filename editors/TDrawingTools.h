@@ -1,0 +1,90 @@
+#pragma once
+
+#include "lcd/LcdMatrix.h"
+#include "lcd/StrokeCells.h"
+
+#include <QObject>
+#include <QRect>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QKeySequence;
+class QPushButton;
+class QShortcut;
+class QWidget;
+class TPatternEditor;
+class TPicture;
+
+// Where one editor's drawing controls lie, in their parent's coordinates.
+struct TDrawingPlaces {
+    QWidget* Parent = nullptr;
+    QRect Tool;          // the "Tool" group
+    int ToolColumns = 1; // its choices a row
+    QRect Reference;     // "Show reference"
+    QRect Choice;        // which pattern the reference shows
+    QRect Revert;
+};
+
+// The drawing of one pattern editor: the tool that turns a press, a drag and a release of the
+// pointer into one step, the reference shown behind the edited pattern, Revert, and the keys that
+// choose a tool or a pattern and draw with the keyboard cursor. The keys work while the editor's
+// page is shown and no text field has the focus.
+class TDrawingTools : public QObject {
+    Q_OBJECT
+public:
+    enum class TTool { Toggle, Brush, Line, Rectangle };
+
+    // digitKeys: the keys 0 to 9 select that pattern.
+    TDrawingTools(TPatternEditor& editor, TPicture& picture, QWidget& page, const TDrawingPlaces& places,
+                  bool digitKeys);
+
+    [[nodiscard]] TTool Tool() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void AddTools(const TDrawingPlaces& places);
+    void AddReference(const TDrawingPlaces& places);
+    void AddKeys(bool digitKeys);
+    QShortcut* Key(const QKeySequence& key, const std::function<void()>& run);
+
+    void Press(Qt::MouseButton button, QPoint position);
+    void Drag(QPoint position);
+    void Release();
+    // Ends the gesture under way, if any, as one step.
+    void FinishGesture();
+    // The cell under a picture position; outside the matrix none, or with clamp the nearest cell.
+    [[nodiscard]] std::optional<kalivo::TCell> CellAt(QPoint position, bool clamp) const;
+    void DrawTo(kalivo::TCell cell);
+    void DrawingCursorKey(Qt::Key key);
+    void SelectStep(int step);
+    void ShowReference();
+    void ApplyKeys();
+
+    TPatternEditor& editor_;
+    TPicture& picture_;
+    QWidget& page_;
+    QButtonGroup* tools_ = nullptr;
+    QCheckBox* showReference_ = nullptr;
+    QComboBox* referenceChoice_ = nullptr;
+    QPushButton* revert_ = nullptr;
+    std::vector<QShortcut*> keys_;
+
+    // The gesture under way: its tool, the dots before it, where it started and last was, and
+    // the value it gives.
+    struct TGesture {
+        TTool Tool;
+        kalivo::TLcdMatrix Start;
+        kalivo::TLcdMatrix Dots;
+        kalivo::TCell Anchor;
+        std::optional<kalivo::TCell> Last;
+        bool Lit;
+    };
+    std::optional<TGesture> gesture_;
+};
