@@ -18,12 +18,6 @@ TFontPatternDialog::TFontPatternDialog(QWidget* parent, const TGrid& grid) : QDi
 {
     setWindowTitle(QStringLiteral("Patterns from a font"));
     Controls = new TFontControls(this, grid.Columns, grid.Rows, grid.PixelSize);
-    Family = Controls->Family;
-    Style = Controls->Style;
-    PixelSize = Controls->PixelSize;
-    Threshold = Controls->Threshold;
-    OffsetRight = Controls->OffsetRight;
-    OffsetDown = Controls->OffsetDown;
 
     auto* previews = new QGridLayout;
     const int perLine = grid.Texts.size() > kPreviewsPerLine + 2 ? kPreviewsPerLine : static_cast<int>(grid.Texts.size());

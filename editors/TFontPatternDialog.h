@@ -8,11 +8,8 @@
 
 #include "lcd/LcdMatrix.h"
 
-class QComboBox;
 class QDialogButtonBox;
-class QFontComboBox;
 class QLabel;
-class QSpinBox;
 class TFontControls;
 
 // Chooses an installed font, style, pixel size, threshold and offset, and shows live the patterns
@@ -35,13 +32,6 @@ public:
     [[nodiscard]] const std::vector<kalivo::TLcdMatrix>& Patterns() const { return patterns_; }
 
     TFontControls* Controls = nullptr;
-    // Controls' own, named here as the dialog's.
-    QFontComboBox* Family = nullptr;
-    QComboBox* Style = nullptr;
-    QSpinBox* PixelSize = nullptr;
-    QSpinBox* Threshold = nullptr;
-    QSpinBox* OffsetRight = nullptr;
-    QSpinBox* OffsetDown = nullptr;
     std::vector<QLabel*> Previews;
     QDialogButtonBox* Buttons = nullptr;
 

@@ -233,14 +233,14 @@ void TestLabelDialogs::installedFontDrawsAsFromFontDid()
     dialog.Installed->OffsetRight->setValue(1);
     const QStringList texts = Texts(dialog);
     TFontPatternDialog fromFont(nullptr, {texts, kalivo::kDayColumns, kalivo::kDayRows, 7});
-    fromFont.Family->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
-    fromFont.OffsetRight->setValue(1);
+    fromFont.Controls->Family->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
+    fromFont.Controls->OffsetRight->setValue(1);
     QCOMPARE(dialog.Patterns(), fromFont.Patterns());
     for (const kalivo::TLcdMatrix& pattern : dialog.Patterns())
         QVERIFY(LitCount(pattern) > 0);
 
     dialog.Installed->PixelSize->setValue(9);
-    fromFont.PixelSize->setValue(9);
+    fromFont.Controls->PixelSize->setValue(9);
     QCOMPARE(dialog.Patterns(), fromFont.Patterns());
     QCOMPARE(ShownDots(dialog.Previews[0]->pixmap().toImage(), kalivo::kDayColumns, kalivo::kDayRows),
              fromFont.Patterns()[0]);

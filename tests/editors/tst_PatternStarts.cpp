@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "OutsidePictures.h"
 #include "PatternSets.h"
+#include "editors/TFontControls.h"
 #include "editors/TFontPatternDialog.h"
 #include "editors/TPatternEditorArea.h"
 #include "patterns/PictureImport.h"
@@ -106,8 +107,8 @@ bool LoadDejaVuSans()
 std::function<bool(TFontPatternDialog&)> DejaVuAnswer(int pixelSize, bool accept, TPatternList& shown)
 {
     return [pixelSize, accept, &shown](TFontPatternDialog& dialog) {
-        dialog.Family->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
-        dialog.PixelSize->setValue(pixelSize);
+        dialog.Controls->Family->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
+        dialog.Controls->PixelSize->setValue(pixelSize);
         shown = dialog.Patterns();
         return accept;
     };
@@ -397,7 +398,7 @@ void TestPatternStarts::acceptedFontReplacesAllPatterns()
     // The dialog comes back as it was accepted.
     int sizeShown = 0;
     app.Dialogs->FontAnswers.push_back([&sizeShown](TFontPatternDialog& dialog) {
-        sizeShown = dialog.PixelSize->value();
+        sizeShown = dialog.Controls->PixelSize->value();
         return false;
     });
     QTest::mouseClick(view.FromFont, Qt::LeftButton);
@@ -433,14 +434,14 @@ void TestPatternStarts::fontDialogPreviewFollowsItsControls()
         QSKIP("DejaVu Sans (fonts-dejavu-core) is not installed");
 
     TFontPatternDialog dialog(nullptr, {{QStringLiteral("1"), QStringLiteral("8")}, 8, 11, 15});
-    dialog.Family->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
-    QVERIFY(dialog.Style->count() > 0);
+    dialog.Controls->Family->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
+    QVERIFY(dialog.Controls->Style->count() > 0);
     const TPatternList centred = dialog.Patterns();
     for (std::size_t i = 0; i < centred.size(); ++i)
         QCOMPARE(ShownDots(dialog.Previews[i]->pixmap().toImage(), 8, 11), centred[i]);
 
-    dialog.OffsetRight->setValue(-1);
-    dialog.OffsetDown->setValue(1);
+    dialog.Controls->OffsetRight->setValue(-1);
+    dialog.Controls->OffsetDown->setValue(1);
     for (std::size_t i = 0; i < centred.size(); ++i) {
         kalivo::TLcdMatrix moved = centred[i];
         moved.ShiftLeft(false);
@@ -448,8 +449,8 @@ void TestPatternStarts::fontDialogPreviewFollowsItsControls()
         QCOMPARE(dialog.Patterns()[i], moved);
         QCOMPARE(ShownDots(dialog.Previews[i]->pixmap().toImage(), 8, 11), moved);
     }
-    dialog.OffsetRight->setValue(0);
-    dialog.OffsetDown->setValue(0);
+    dialog.Controls->OffsetRight->setValue(0);
+    dialog.Controls->OffsetDown->setValue(0);
     QCOMPARE(dialog.Patterns(), centred);
 
     // The one-dot buttons step the same offsets.
@@ -461,17 +462,17 @@ void TestPatternStarts::fontDialogPreviewFollowsItsControls()
     };
     nudge(QStringLiteral("One dot left"));
     nudge(QStringLiteral("One dot down"));
-    QCOMPARE(dialog.OffsetRight->value(), -1);
-    QCOMPARE(dialog.OffsetDown->value(), 1);
+    QCOMPARE(dialog.Controls->OffsetRight->value(), -1);
+    QCOMPARE(dialog.Controls->OffsetDown->value(), 1);
     nudge(QStringLiteral("One dot right"));
     nudge(QStringLiteral("One dot up"));
     QCOMPARE(dialog.Patterns(), centred);
 
     // A higher threshold keeps only pixels covered more, so never more dots.
-    dialog.Threshold->setValue(250);
+    dialog.Controls->Threshold->setValue(250);
     for (std::size_t i = 0; i < centred.size(); ++i)
         QVERIFY(LitCount(dialog.Patterns()[i]) <= LitCount(centred[i]));
-    dialog.Threshold->setValue(1);
+    dialog.Controls->Threshold->setValue(1);
     for (std::size_t i = 0; i < centred.size(); ++i)
         QVERIFY(LitCount(dialog.Patterns()[i]) >= LitCount(centred[i]));
 }
@@ -511,12 +512,12 @@ void TestPatternStarts::newFamilyTakesItsRegularStyle()
             QSKIP(qPrintable(family + QStringLiteral(" is not installed")));
 
     TFontPatternDialog dialog(nullptr, {{QStringLiteral("1"), QStringLiteral("8")}, 8, 11, 15});
-    dialog.Family->setCurrentFont(QFont(fromFamily));
-    dialog.Style->setCurrentText(fromStyle);
-    QCOMPARE(dialog.Style->currentText(), fromStyle);
-    dialog.Family->setCurrentFont(QFont(toFamily));
-    QCOMPARE(dialog.Family->currentFont().family(), toFamily);
-    QCOMPARE(dialog.Style->currentText(), expected);
+    dialog.Controls->Family->setCurrentFont(QFont(fromFamily));
+    dialog.Controls->Style->setCurrentText(fromStyle);
+    QCOMPARE(dialog.Controls->Style->currentText(), fromStyle);
+    dialog.Controls->Family->setCurrentFont(QFont(toFamily));
+    QCOMPARE(dialog.Controls->Family->currentFont().family(), toFamily);
+    QCOMPARE(dialog.Controls->Style->currentText(), expected);
 }
 
 QTEST_MAIN(TestPatternStarts)
