@@ -72,9 +72,8 @@ void WriteOutput(const fs::path& path, std::span<const std::uint8_t> bytes, std:
         ReplaceFile(path, bytes);
         return;
     }
+    // A failed write is reported once, with its reason, when the tool ends.
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush())
-        throw IoError("Unable to write standard output");
 }
 
 void WriteOutput(const fs::path& path, const std::string& text, std::ostream& out)

@@ -27,7 +27,8 @@ namespace kalivo::cli {
 [[nodiscard]] std::optional<std::string> TryReadInputLeadingLines(const std::filesystem::path& path,
                                                                   TLinesNeeded needed);
 
-// ReplaceFile, or the bytes written to out for "-". Throws IoError.
+// ReplaceFile (which throws IoError), or the bytes written to out for "-", whose failure the tool
+// reports as it ends.
 void WriteOutput(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::ostream& out);
 void WriteOutput(const std::filesystem::path& path, const std::string& text, std::ostream& out);
 

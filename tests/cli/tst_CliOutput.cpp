@@ -90,6 +90,11 @@ void TestCliOutput::failedStandardOutputFails_data()
         QTest::addRow("write, %s", name) << sink << QStringList{"write", "1", "3"} << "kalivo-cli write" + failed;
         QTest::addRow("patch, %s", name) << sink << QStringList{"patch", kCodeName, "--count", "4"}
                                          << "kalivo-cli patch" + failed;
+        // A file written to standard output fails there, told once.
+        QTest::addRow("export to standard output, %s", name) << sink << QStringList{"export-days", kCodeName, "-"}
+                                                             << "kalivo-cli export-days" + failed;
+        QTest::addRow("picture to standard output, %s", name)
+            << sink << QStringList{"preview", "days", kCodeName, "--format", "png", "-"} << "kalivo-cli preview" + failed;
         // Nothing to print, nothing that fails.
         QTest::addRow("export, %s", name) << sink << QStringList{"export-days", kCodeName, "days.gdw"} << QString();
     }
