@@ -2,7 +2,9 @@
 
 #include "cli/Failures.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <system_error>
 
 namespace kalivo::cli {
 namespace fs = std::filesystem;
@@ -28,9 +30,10 @@ void ReadStandardInput(TTake take)
     ClaimStandardInput();
     std::vector<char> piece(kReadPiece);
     for (;;) {
+        errno = 0;
         const std::size_t read = std::fread(piece.data(), 1, piece.size(), stdin);
         if (std::ferror(stdin))
-            throw IoError("Unable to read standard input");
+            throw IoError("Unable to read standard input: " + std::generic_category().message(errno));
         if (read == 0 || !take(std::string_view(piece.data(), read)))
             return;
     }

@@ -36,6 +36,7 @@ private slots:
     void infoReadsStandardInputAsAFile();
     void refusedPipesWriteNothing_data();
     void refusedPipesWriteNothing();
+    void unreadableStandardInputSaysWhy();
 };
 
 void TestCliStreams::standardOutputGetsTheFilesBytes_data()
@@ -155,6 +156,22 @@ void TestCliStreams::refusedPipesWriteNothing()
     QCOMPARE(run.Err, message + u'\n');
     QCOMPARE(QDir(sources.Dir.path()).entryList(QDir::Files), before);
     QCOMPARE(FileBytes(sources.File("code.bin")), CodeFile());
+}
+
+void TestCliStreams::unreadableStandardInputSaysWhy()
+{
+    if (CliCommand().constLast().endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+        QSKIP("the Windows runtime under wine does not give a folder as standard input");
+    const TSources sources;
+    QProcess process;
+    process.setProgram(CliCommand().first());
+    process.setArguments(CliCommand().mid(1) + QStringList{"info", "-"});
+    process.setStandardInputFile(sources.Dir.path());
+    process.start();
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             QStringLiteral("kalivo-cli info: Unable to read standard input: Is a directory\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCliStreams)
