@@ -1,7 +1,7 @@
 #include "app/Main.h"
 
 #include "app/TQtDialogs.h"
-#include "editors/TPatternEditor.h"
+#include "document/TPatternDocument.h"
 #include "editors/TPatternEditorArea.h"
 #include "lcd/window/TLetterFields.h"
 #include "patterns/window/TPatternFiles.h"
@@ -49,7 +49,11 @@ TFrmMain::TFrmMain(const QString& appDir, std::unique_ptr<TDialogs> dialogs)
     // The client area that a 522 x 574 window with a classic frame leaves.
     setFixedSize(514, 547);
 
-    patternFiles_ = std::make_unique<TPatternFiles>();
+    dowDocument_ = std::make_unique<TPatternDocument>(DayKind());
+    bigDocument_ = std::make_unique<TPatternDocument>(DigitKind());
+    patternFiles_ = std::make_unique<TPatternFiles>(TPatternFileLinks{this, *dialogs_, state_.DowPatternFile,
+                                                                      state_.BigPatternFile, state_.OpenDialog,
+                                                                      state_.SaveDialog, *dowDocument_, *bigDocument_});
     pageControl_ = new QTabWidget(this);
     pageControl_->setGeometry(8, 0, 505, 537);
     auto* mainPage = new QWidget;
@@ -58,15 +62,13 @@ TFrmMain::TFrmMain(const QString& appDir, std::unique_ptr<TDialogs> dialogs)
     pageControl_->addTab(mainPage, QStringLiteral("Main Setting"));
     pageControl_->addTab(commonPage, QStringLiteral("Common Setting"));
     pageControl_->addTab(bigTimePage, QStringLiteral("BigTime Setting"));
-    BuildMainTab(mainPage);
+    // The main tab's areas read from the editors' tabs and the letter fields, so they come last;
+    // each tab's controls keep their order, and with it their Tab order.
     BuildCommonTab(commonPage);
     BuildBigTimeTab(bigTimePage);
+    BuildMainTab(mainPage);
 
     FormCreate();
-    WireHandlers();
-
-    patternFiles_->Link({this, *dialogs_, state_.DowPatternFile, state_.BigPatternFile, state_.OpenDialog,
-                         state_.SaveDialog, DowEditor(), BigEditor()});
 }
 
 TFrmMain::~TFrmMain() = default;
@@ -87,8 +89,8 @@ void TFrmMain::FormCreate()
     Log(texts::kWelcome);
     Log(QString());
 
-    PnSelClick(dowArea_->Labels()[0]);
-    PnSelDigitClick(bigArea_->Labels()[0]);
+    dowDocument_->Select(0);
+    bigDocument_->Select(0);
 
     state_.WristappFound = false;
 }
@@ -110,23 +112,13 @@ void TFrmMain::FormShow()
     // At start-up the candidate is WristappPath, whatever detection finds.
     wristapp_->ReadWristapp(wristapp_->WristappPresent());
     // What start-up read is where undo stops.
-    DowEditor().ForgetHistory();
-    BigEditor().ForgetHistory();
-}
-
-TPatternEditor& TFrmMain::DowEditor() const
-{
-    return dowArea_->Editor();
-}
-
-TPatternEditor& TFrmMain::BigEditor() const
-{
-    return bigArea_->Editor();
+    dowDocument_->ForgetHistory();
+    bigDocument_->ForgetHistory();
 }
 
 bool TFrmMain::PatternsDirty() const
 {
-    return DowEditor().Dirty() || BigEditor().Dirty();
+    return dowDocument_->Dirty() || bigDocument_->Dirty();
 }
 
 bool TFrmMain::FormCloseQuery()

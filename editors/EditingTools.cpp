@@ -1,18 +1,18 @@
 // The editing tools of both editors: their names, their shortcuts and their tooltips.
 #include "editors/EditingTools.h"
 
-#include "editors/TPatternEditor.h"
+#include "document/TPatternDocument.h"
 
 const std::array<TEditingTool, kEditingToolCount>& EditingTools()
 {
     static const std::array<TEditingTool, kEditingToolCount> tools{{
-        {QStringLiteral("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TPatternEditor::Undo},
+        {QStringLiteral("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, &TPatternDocument::Undo},
         {QStringLiteral("Redo"), {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-         &TPatternEditor::Redo},
-        {QStringLiteral("Clear"), {QKeySequence(Qt::Key_Delete)}, &TPatternEditor::Clear},
-        {QStringLiteral("Invert"), {QKeySequence(Qt::CTRL | Qt::Key_I)}, &TPatternEditor::Invert},
-        {QStringLiteral("Flip left-right"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, &TPatternEditor::FlipLeftRight},
-        {QStringLiteral("Flip top-bottom"), {QKeySequence(Qt::CTRL | Qt::Key_J)}, &TPatternEditor::FlipTopBottom},
+         &TPatternDocument::Redo},
+        {QStringLiteral("Clear"), {QKeySequence(Qt::Key_Delete)}, &TPatternDocument::Clear},
+        {QStringLiteral("Invert"), {QKeySequence(Qt::CTRL | Qt::Key_I)}, &TPatternDocument::Invert},
+        {QStringLiteral("Flip left-right"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, &TPatternDocument::FlipLeftRight},
+        {QStringLiteral("Flip top-bottom"), {QKeySequence(Qt::CTRL | Qt::Key_J)}, &TPatternDocument::FlipTopBottom},
     }};
     return tools;
 }

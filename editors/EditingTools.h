@@ -7,14 +7,14 @@
 #include <QString>
 
 class QToolButton;
-class TPatternEditor;
+class TPatternDocument;
 
 // The editing tools that both editors offer beside Copy, Paste and the moves, each a button and
 // its shortcuts.
 struct TEditingTool {
     QString Name; // the button's caption and accessible name
     QList<QKeySequence> Keys;
-    void (TPatternEditor::*Run)();
+    void (TPatternDocument::*Run)();
 };
 
 inline constexpr int kEditingToolCount = 6;

@@ -1,16 +1,15 @@
 #include "editors/TDrawingTools.h"
 
-#include "window/TGroupFrame.h"
-#include "editors/TPatternEditor.h"
+#include "document/TPatternDocument.h"
+#include "editors/TEditingMatrix.h"
+#include "editors/TEditorKeys.h"
 #include "lcd/window/TLcd.h"
 #include "lcd/window/TPicture.h"
+#include "window/TGroupFrame.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -55,9 +54,9 @@ QString StepText(TDrawingTools::TTool tool)
 
 } // namespace
 
-TDrawingTools::TDrawingTools(TPatternEditor& editor, TPicture& picture, QWidget& page, const TDrawingPlaces& places,
-                             bool digitKeys)
-    : editor_(editor), picture_(picture), page_(page)
+TDrawingTools::TDrawingTools(TPatternDocument& document, TEditingMatrix& matrix, TPicture& picture,
+                             TEditorKeys& keys, const TDrawingPlaces& places, bool digitKeys)
+    : document_(document), matrix_(matrix), picture_(picture), keys_(keys)
 {
     AddTools(places);
     AddReference(places);
@@ -69,7 +68,7 @@ TDrawingTools::TDrawingTools(TPatternEditor& editor, TPicture& picture, QWidget&
     connect(&picture_, &TPicture::DrawingCursorKey, this, &TDrawingTools::DrawingCursorKey);
     // Another step in the middle of a gesture (an editing key while the button is held) ends it:
     // the pointer draws again from its next press, not over what that step did.
-    connect(&editor_.History(), &QUndoStack::indexChanged, this, [this] { gesture_.reset(); });
+    connect(&document_.History(), &QUndoStack::indexChanged, this, [this] { gesture_.reset(); });
 }
 
 TDrawingTools::TTool TDrawingTools::Tool() const
@@ -96,7 +95,7 @@ void TDrawingTools::AddTools(const TDrawingPlaces& places)
         button->setAccessibleName(name);
         button->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(choice.Tip), KeyText(choice.Key)));
         tools_->addButton(button, static_cast<int>(choice.Tool));
-        keys_.push_back(Key(choice.Key, [button] { button->setChecked(true); }));
+        keys_.Add(choice.Key, [button] { button->setChecked(true); });
     }
     tools_->button(static_cast<int>(TTool::Toggle))->setChecked(true);
 }
@@ -118,8 +117,8 @@ void TDrawingTools::AddReference(const TDrawingPlaces& places)
                                                 "(%1 shows it)")
                                      .arg(KeyText(showReference_->shortcut())));
     referenceChoice_->addItem(QStringLiteral("Previous"));
-    for (int i = 0; i < editor_.Count(); ++i)
-        referenceChoice_->addItem(editor_.NameOf(i));
+    for (int i = 0; i < document_.Count(); ++i)
+        referenceChoice_->addItem(document_.NameOf(i));
 
     revert_ = new QPushButton(QStringLiteral("Revert"), places.Parent);
     revert_->setGeometry(places.Revert);
@@ -130,53 +129,26 @@ void TDrawingTools::AddReference(const TDrawingPlaces& places)
         QStringLiteral("Give the selected pattern back as it was when last read, loaded or saved (%1)").arg(KeyText(revertKey)));
     connect(revert_, &QPushButton::clicked, this, [this] {
         FinishGesture();
-        editor_.Revert();
+        document_.Revert();
     });
-    keys_.push_back(Key(revertKey, [this] { revert_->click(); }));
+    keys_.Add(revertKey, [this] { revert_->click(); });
 
     connect(showReference_, &QCheckBox::toggled, this, &TDrawingTools::ShowReference);
     connect(referenceChoice_, &QComboBox::currentIndexChanged, this, &TDrawingTools::ShowReference);
-    connect(&editor_, &TPatternEditor::SelectionChanged, this, &TDrawingTools::ShowReference);
-    connect(&editor_, &TPatternEditor::PatternsChanged, this, &TDrawingTools::ShowReference);
+    connect(&document_, &TPatternDocument::SelectionChanged, this, &TDrawingTools::ShowReference);
+    connect(&document_, &TPatternDocument::PatternsChanged, this, &TDrawingTools::ShowReference);
 }
 
 void TDrawingTools::AddKeys(bool digitKeys)
 {
-    keys_.push_back(Key(QKeySequence(Qt::Key_PageUp), [this] { SelectStep(-1); }));
-    keys_.push_back(Key(QKeySequence(Qt::Key_PageDown), [this] { SelectStep(1); }));
+    keys_.Add(QKeySequence(Qt::Key_PageUp), [this] { SelectStep(-1); });
+    keys_.Add(QKeySequence(Qt::Key_PageDown), [this] { SelectStep(1); });
     if (digitKeys)
-        for (int digit = 0; digit < editor_.Count() && digit <= 9; ++digit)
-            keys_.push_back(Key(QKeySequence(Qt::Key_0 + digit), [this, digit] {
+        for (int digit = 0; digit < document_.Count() && digit <= 9; ++digit)
+            keys_.Add(QKeySequence(Qt::Key_0 + digit), [this, digit] {
                 FinishGesture();
-                editor_.Select(digit);
-            }));
-
-    // Both editors have these keys: only the shown one's may be enabled, or neither would work.
-    page_.installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, &TDrawingTools::ApplyKeys);
-    ApplyKeys();
-}
-
-QShortcut* TDrawingTools::Key(const QKeySequence& key, const std::function<void()>& run)
-{
-    auto* shortcut = new QShortcut(key, page_.window());
-    connect(shortcut, &QShortcut::activated, this, run);
-    return shortcut;
-}
-
-bool TDrawingTools::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == &page_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-        ApplyKeys();
-    return QObject::eventFilter(watched, event);
-}
-
-void TDrawingTools::ApplyKeys()
-{
-    const bool inTextField = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
-    const bool shown = page_.isVisibleTo(page_.window());
-    for (QShortcut* key : keys_)
-        key->setEnabled(shown && !inTextField);
+                document_.Select(digit);
+            });
 }
 
 void TDrawingTools::Press(Qt::MouseButton button, QPoint position)
@@ -185,18 +157,18 @@ void TDrawingTools::Press(Qt::MouseButton button, QPoint position)
     FinishGesture();
     const TTool tool = Tool();
     if (tool == TTool::Toggle) {
-        editor_.Press(position);
+        matrix_.Press(position);
         return;
     }
     const std::optional<kalivo::TCell> cell = CellAt(position, false);
     if (!cell)
         return;
-    const kalivo::TLcdMatrix& dots = editor_.Edit().Matrix();
+    const kalivo::TLcdMatrix& dots = matrix_.Lcd().Matrix();
     const bool lit = tool == TTool::Brush ? !dots.GetDot(cell->Column, cell->Row) : button != Qt::RightButton;
     gesture_ = TGesture{tool, dots, dots, *cell, std::nullopt, lit};
     DrawTo(*cell);
     // The keyboard goes on from the pressed cell, as after a toggle.
-    editor_.Edit().SetCursor(cell->Column, cell->Row);
+    matrix_.Lcd().SetCursor(cell->Column, cell->Row);
 }
 
 void TDrawingTools::Drag(QPoint position)
@@ -224,7 +196,7 @@ void TDrawingTools::FinishGesture()
         return;
     const TTool tool = gesture_->Tool;
     gesture_.reset();
-    editor_.EndDrawing(StepText(tool));
+    document_.EndDrawing(StepText(tool));
 }
 
 std::optional<kalivo::TCell> TDrawingTools::CellAt(QPoint position, bool clamp) const
@@ -233,7 +205,7 @@ std::optional<kalivo::TCell> TDrawingTools::CellAt(QPoint position, bool clamp) 
                         && position.y() < picture_.height();
     if (!inside && !clamp)
         return std::nullopt;
-    const TLcd& lcd = editor_.Edit();
+    const TLcd& lcd = matrix_.Lcd();
     // ColumnAt and RowAt cap at the last cell; positions left of or above the picture are capped here.
     return kalivo::TCell{position.x() < 0 ? 0 : lcd.ColumnAt(position.x()) - 1,
                          position.y() < 0 ? 0 : lcd.RowAt(position.y()) - 1};
@@ -259,39 +231,39 @@ void TDrawingTools::DrawTo(kalivo::TCell cell)
         break;
     case TTool::Toggle: return;
     }
-    if (gesture.Dots != editor_.Edit().Matrix())
-        editor_.ShowDrawing(gesture.Dots);
+    if (gesture.Dots != matrix_.Lcd().Matrix())
+        document_.ShowDrawing(gesture.Dots);
 }
 
 void TDrawingTools::DrawingCursorKey(Qt::Key key)
 {
     FinishGesture();
-    editor_.CursorKey(key);
-    const TLcd& lcd = editor_.Edit();
+    matrix_.CursorKey(key);
+    const TLcd& lcd = matrix_.Lcd();
     kalivo::TLcdMatrix dots = lcd.Matrix();
     dots.SetDot(lcd.CursorColumn(), lcd.CursorRow(), true);
     if (dots == lcd.Matrix())
         return;
-    editor_.ShowDrawing(dots);
-    editor_.EndDrawing(QStringLiteral("Draw"));
+    document_.ShowDrawing(dots);
+    document_.EndDrawing(QStringLiteral("Draw"));
 }
 
 void TDrawingTools::SelectStep(int step)
 {
     FinishGesture();
-    const int count = editor_.Count();
-    editor_.Select((editor_.Selected() + step + count) % count);
+    const int count = document_.Count();
+    document_.Select((document_.Selected() + step + count) % count);
 }
 
 void TDrawingTools::ShowReference()
 {
-    TLcd& lcd = editor_.Edit();
+    TLcd& lcd = matrix_.Lcd();
     if (!showReference_->isChecked()) {
         lcd.SetReference({});
         return;
     }
-    const int count = editor_.Count();
+    const int count = document_.Count();
     const int choice = referenceChoice_->currentIndex();
-    const int shown = choice <= 0 ? (editor_.Selected() + count - 1) % count : choice - 1;
-    lcd.SetReference(editor_.Patterns()[static_cast<std::size_t>(shown)]);
+    const int shown = choice <= 0 ? (document_.Selected() + count - 1) % count : choice - 1;
+    lcd.SetReference(document_.Patterns()[static_cast<std::size_t>(shown)]);
 }

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QRect>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,9 +14,10 @@ class QCheckBox;
 class QComboBox;
 class QKeySequence;
 class QPushButton;
-class QShortcut;
 class QWidget;
-class TPatternEditor;
+class TEditingMatrix;
+class TEditorKeys;
+class TPatternDocument;
 class TPicture;
 
 // Where one editor's drawing controls lie, in their parent's coordinates.
@@ -32,27 +32,22 @@ struct TDrawingPlaces {
 
 // The drawing of one pattern editor: the tool that turns a press, a drag and a release of the
 // pointer into one step, the reference shown behind the edited pattern, Revert, and the keys that
-// choose a tool or a pattern and draw with the keyboard cursor. The keys work while the editor's
-// page is shown and no text field has the focus.
+// choose a tool or a pattern and draw with the keyboard cursor, under the editor's keys' rule.
 class TDrawingTools : public QObject {
     Q_OBJECT
 public:
     enum class TTool { Toggle, Brush, Line, Rectangle };
 
     // digitKeys: the keys 0 to 9 select that pattern.
-    TDrawingTools(TPatternEditor& editor, TPicture& picture, QWidget& page, const TDrawingPlaces& places,
-                  bool digitKeys);
+    TDrawingTools(TPatternDocument& document, TEditingMatrix& matrix, TPicture& picture, TEditorKeys& keys,
+                  const TDrawingPlaces& places, bool digitKeys);
 
     [[nodiscard]] TTool Tool() const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void AddTools(const TDrawingPlaces& places);
     void AddReference(const TDrawingPlaces& places);
     void AddKeys(bool digitKeys);
-    QShortcut* Key(const QKeySequence& key, const std::function<void()>& run);
 
     void Press(Qt::MouseButton button, QPoint position);
     void Drag(QPoint position);
@@ -65,16 +60,15 @@ private:
     void DrawingCursorKey(Qt::Key key);
     void SelectStep(int step);
     void ShowReference();
-    void ApplyKeys();
 
-    TPatternEditor& editor_;
+    TPatternDocument& document_;
+    TEditingMatrix& matrix_;
     TPicture& picture_;
-    QWidget& page_;
+    TEditorKeys& keys_;
     QButtonGroup* tools_ = nullptr;
     QCheckBox* showReference_ = nullptr;
     QComboBox* referenceChoice_ = nullptr;
     QPushButton* revert_ = nullptr;
-    std::vector<QShortcut*> keys_;
 
     // The gesture under way: its tool, the dots before it, where it started and last was, and
     // the value it gives.

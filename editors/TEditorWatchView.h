@@ -5,24 +5,24 @@
 #include <QImage>
 #include <QObject>
 
-class TPatternEditor;
+class TPatternDocument;
 class TPicture;
 
-// A picture of the watch's display where the pattern an editor is drawing appears: drawn anew
-// whenever the editor's patterns or its selection change, and whenever Redraw is called for a
+// A picture of the watch's display where the selected pattern of a document appears: drawn anew
+// whenever the document's patterns or its selection change, and whenever Redraw is called for a
 // change elsewhere that the picture shows.
 class TEditorWatchView : public QObject {
     Q_OBJECT
 public:
-    // draw makes the picture for the editor's selected pattern.
+    // draw makes the picture for the document's selected pattern.
     using TDraw = std::function<QImage(int selected)>;
 
-    TEditorWatchView(TPatternEditor& editor, TPicture& picture, TDraw draw);
+    TEditorWatchView(TPatternDocument& document, TPicture& picture, TDraw draw);
 
     void Redraw();
 
 private:
-    TPatternEditor& editor_;
+    TPatternDocument& document_;
     TPicture& picture_;
     TDraw draw_;
 };

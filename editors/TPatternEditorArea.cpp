@@ -5,9 +5,11 @@
 #include "editors/TDigitStyleDialog.h"
 #include "editors/TDrawingTools.h"
 #include "editors/TEditorWatchView.h"
+#include "editors/TEditingMatrix.h"
+#include "editors/TEditorKeys.h"
 #include "editors/TFontPatternDialog.h"
 #include "editors/TOnTheWatchWindow.h"
-#include "editors/TPatternEditor.h"
+#include "editors/TPatternPictures.h"
 #include "lcd/window/TPicture.h"
 #include "window/Controls.h"
 #include "window/Guarded.h"
@@ -17,14 +19,11 @@
 #include "window/Texts.h"
 #include "wristapp/FileIo.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QTabWidget>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -37,14 +36,6 @@ const TFontPatternDialog::TGrid kDigitGrid{
     {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
      QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")},
     kalivo::kDigitColumns, kalivo::kDigitRows, 15};
-
-std::vector<TLcd*> Pointers(std::vector<TLcd>& lcds)
-{
-    std::vector<TLcd*> pointers;
-    for (TLcd& lcd : lcds)
-        pointers.push_back(&lcd);
-    return pointers;
-}
 
 QPlainTextEdit* HelpText(QWidget* parent, const QString& firstLine, QRect place)
 {
@@ -139,36 +130,65 @@ QPushButton* ImportPictureButton(QWidget* parent, const QString& what, QRect pla
                        QStringLiteral("Read all %1 from a BMP or PNG picture (%2)").arg(what, QStringLiteral("%1")), place);
 }
 
+// The window's own names of the handlers of each editor's labels, matrix, Copy, Paste and moves;
+// each control carries its handler's name, and the area's method of that kind runs it.
+struct THandlerNames {
+    const char* LabelClick;
+    const char* MouseMove;
+    const char* CopyClick;
+    const char* PasteClick;
+    std::array<const char*, 8> MoveClicks;
+};
+
+constexpr THandlerNames kDayHandlers{"PnSelClick", "IMMainLcdMouseMove", "SBCopyClick", "SBPasteClick",
+                                     {"SBUShiftClick", "SBDShiftClick", "SBLShiftClick", "SBRShiftClick",
+                                      "SBURotateClick", "SBDRotateClick", "SBLRotateClick", "SBRRotateClick"}};
+constexpr THandlerNames kDigitHandlers{"PnSelDigitClick", "ImMainLCDBigMouseMove", "SBCopyBigClick", "SBPasteBigClick",
+                                       {"SBUShiftBigClick", "SBDShiftBigClick", "SBLShiftBigClick",
+                                        "SBRShiftBigClick", "SBURotateBigClick", "SBDRotateBigClick",
+                                        "SBLRotateBigClick", "SBRRotateBigClick"}};
+
+// What each of the eight move buttons does: shift up, down, left, right, then rotate.
+struct TMoveButton {
+    TPatternDocument::TMove Move;
+    bool Wrap;
+};
+
+constexpr std::array<TMoveButton, 8> kMoveButtons{{{&kalivo::TLcdMatrix::ShiftUp, false},
+                                                   {&kalivo::TLcdMatrix::ShiftDown, false},
+                                                   {&kalivo::TLcdMatrix::ShiftLeft, false},
+                                                   {&kalivo::TLcdMatrix::ShiftRight, false},
+                                                   {&kalivo::TLcdMatrix::ShiftUp, true},
+                                                   {&kalivo::TLcdMatrix::ShiftDown, true},
+                                                   {&kalivo::TLcdMatrix::ShiftLeft, true},
+                                                   {&kalivo::TLcdMatrix::ShiftRight, true}}};
+
 } // namespace
 
-TPatternEditorArea::TPatternEditorArea(TPictureKind kind, QWidget* panel, QObject* parent)
-    : QObject(parent), kind_(kind), patterns_(kind == TPictureKind::Days ? kalivo::kDayCount : kalivo::kDigitCount)
+TPatternEditorArea::TPatternEditorArea(TPatternDocument& document, QWidget* panel, TPatternEditorLinks links,
+                                       QObject* parent)
+    : QObject(parent), document_(document), links_(std::move(links))
 {
-    const bool days = kind == TPictureKind::Days;
-    const int columns = days ? kalivo::kDayColumns : kalivo::kDigitColumns;
-    const int rows = days ? kalivo::kDayRows : kalivo::kDigitRows;
-    editPicture_ = days ? Picture(panel, 216, 113, QStringLiteral("Day-of-week editor"))
-                        : Picture(panel, 246, 190, QStringLiteral("Big digit editor"));
+    const TPatternKind& kind = document.Kind();
+    const bool days = kind.Picture == TPictureKind::Days;
+    editPicture_ = days ? Picture(panel, 216, 113, kind.EditorName) : Picture(panel, 246, 190, kind.EditorName);
     editPicture_->setFocusPolicy(Qt::StrongFocus);
+    std::vector<TPanel*> labels;
     if (days) {
-        const QStringList names = {QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"),
-                                   QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"),
-                                   QStringLiteral("Saturday")};
-        for (int d = 0; d < kalivo::kDayCount; ++d) {
-            patternPictures_.push_back(Picture(panel, 132, 3 + 39 * d, names[d] + QStringLiteral(" pattern")));
-            labels_.push_back(new TPanel(QStringLiteral("%1 (%2)").arg(names[d], names[d].left(2).toUpper()), panel));
-            labels_.back()->setGeometry(7, 13 + 39 * d, 124, 20);
+        for (int d = 0; d < kind.Count; ++d) {
+            patternPictures_.push_back(Picture(panel, 132, 3 + 39 * d, kind.PictureNames[d]));
+            labels.push_back(new TPanel(kind.Names[d], panel));
+            labels.back()->setGeometry(7, 13 + 39 * d, 124, 20);
         }
     } else {
         constexpr int kPictureTops[] = {26, 108, 190, 271, 352};
         constexpr int kPanelTops[] = {36, 118, 200, 281, 362};
-        for (int k = 0; k < kalivo::kDigitCount; ++k) {
+        for (int k = 0; k < kind.Count; ++k) {
             const int row = k % 5;
             const bool right = k >= 5;
-            patternPictures_.push_back(
-                Picture(panel, right ? 196 : 76, kPictureTops[row], QStringLiteral("Digit %1 pattern").arg(k)));
-            labels_.push_back(new TPanel(QStringLiteral("Digit %1").arg(k), panel));
-            labels_.back()->setGeometry(right ? 127 : 7, kPanelTops[row], 65, 20);
+            patternPictures_.push_back(Picture(panel, right ? 196 : 76, kPictureTops[row], kind.PictureNames[k]));
+            labels.push_back(new TPanel(kind.Names[k], panel));
+            labels.back()->setGeometry(right ? 127 : 7, kPanelTops[row], 65, 20);
         }
     }
     position_ = GreenLabel(panel, texts::kPositionInitial, days ? QRect(216, 98, 119, 13) : QRect(243, 175, 72, 13));
@@ -182,13 +202,28 @@ TPatternEditorArea::TPatternEditorArea(TPictureKind kind, QWidget* panel, QObjec
     else
         HelpText(panel, QStringLiteral("- Select a digit by clicking on a label."), {7, 435, 484, 59});
 
-    edit_.Setup(editPicture_, 8, 14, columns, rows);
-    for (std::size_t i = 0; i < patterns_.size(); ++i)
-        patterns_[i].Setup(patternPictures_[i], 4, 7, columns, rows);
-    editor_ = std::make_unique<TPatternEditor>(edit_, Pointers(patterns_), labels_, *position_);
+    matrix_ = new TEditingMatrix(document_, *editPicture_, *position_, this);
+    pictures_ = new TPatternPictures(document_, patternPictures_, std::move(labels), this);
+    keys_ = new TEditorKeys(*links_.Page);
+    WireControls();
 }
 
 TPatternEditorArea::~TPatternEditorArea() = default;
+
+TLcd& TPatternEditorArea::Edit()
+{
+    return matrix_->Lcd();
+}
+
+std::vector<TLcd>& TPatternEditorArea::Patterns()
+{
+    return pictures_->Lcds();
+}
+
+const std::vector<TPanel*>& TPatternEditorArea::Labels() const
+{
+    return pictures_->Labels();
+}
 
 void TPatternEditorArea::AddOnTheWatch(QWidget* page)
 {
@@ -196,104 +231,92 @@ void TPatternEditorArea::AddOnTheWatch(QWidget* page)
     onWatch->setGeometry(0, 364, 200, 13);
     imOnWatch_ = Picture(page, 0, 380, QStringLiteral("Day on the watch"));
     imOnWatch_->setToolTip(QStringLiteral("The selected day's pattern on the watch's day-and-date line"));
+    onWatchView_ = new TEditorWatchView(document_, *imOnWatch_, links_.DrawOnTheWatch);
 }
 
 void TPatternEditorArea::AddTools(QWidget* parent)
 {
-    if (kind_ == TPictureKind::Days) {
+    const auto onClick = [this](QAbstractButton* button, void (TPatternEditorArea::*handler)()) {
+        ConnectGuarded(button, &QAbstractButton::clicked, this, Guard(), [this, handler] { (this->*handler)(); });
+    };
+    QWidget* page = links_.Page;
+    if (document_.Kind().Picture == TPictureKind::Days) {
         editing_ = EditingButtons(parent, {363, 138});
         btStyles_ = StartButton(parent, texts::kDayLabels, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
                                 QStringLiteral("Draw the seven day labels from texts in any language, in a built-in "
                                                "pixel font or an installed font (%1)"),
                                 {351, 250, 145, 25});
-        btPicture_ = ImportPictureButton(parent, QStringLiteral("seven day patterns"), {351, 280, 145, 25});
-        return;
+        btPicture_ = ImportPictureButton(parent, document_.Kind().Several, {351, 280, 145, 25});
+        WireEditing();
+        // Presses on the editing matrix draw with the chosen tool; the controls lie in free space of
+        // each tab, the digit editor's on its panel.
+        drawing_ = new TDrawingTools(document_, *matrix_, *editPicture_, *keys_,
+                                     TDrawingPlaces{page, {351, 312, 145, 88}, 1, {351, 406, 145, 17},
+                                                    {351, 425, 145, 22}, {351, 452, 145, 25}},
+                                     false);
+        drawing_->setParent(this);
+    } else {
+        editing_ = EditingButtons(parent, {330, 296});
+        btFromFont_ = FromFontButton(parent, document_.Kind().Several, {380, 30, 110, 20});
+        btPicture_ = ImportPictureButton(parent, document_.Kind().Several, {380, 54, 110, 20});
+        btStyles_ = StartButton(parent, texts::kDigitStyles, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
+                                QStringLiteral("Draw the ten digits in one of the built-in styles (%1)"),
+                                {380, 78, 110, 20});
+        btOnWatch_ = Button(parent, QStringLiteral("On the watch..."), {380, 102, 110, 20});
+        btOnWatch_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+        btOnWatch_->setAccessibleName(btOnWatch_->text());
+        btOnWatch_->setToolTip(QStringLiteral("Show the selected digit on the big time watch (%1)")
+                                   .arg(btOnWatch_->shortcut().toString(QKeySequence::NativeText)));
+        WireEditing();
+        drawing_ = new TDrawingTools(document_, *matrix_, *editPicture_, *keys_,
+                                     TDrawingPlaces{editPicture_->parentWidget(), {330, 372, 160, 58}, 2,
+                                                    {380, 126, 110, 17}, {380, 145, 110, 20}, {380, 167, 110, 20}},
+                                     true);
+        drawing_->setParent(this);
+        onClick(btFromFont_, &TPatternEditorArea::FromFontClick);
+        onClick(btOnWatch_, &TPatternEditorArea::OnWatchClick);
     }
-    editing_ = EditingButtons(parent, {330, 296});
-    btFromFont_ = FromFontButton(parent, QStringLiteral("ten digits"), {380, 30, 110, 20});
-    btPicture_ = ImportPictureButton(parent, QStringLiteral("ten digits"), {380, 54, 110, 20});
-    btStyles_ = StartButton(parent, texts::kDigitStyles, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D),
-                            QStringLiteral("Draw the ten digits in one of the built-in styles (%1)"), {380, 78, 110, 20});
-    btOnWatch_ = Button(parent, QStringLiteral("On the watch..."), {380, 102, 110, 20});
-    btOnWatch_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
-    btOnWatch_->setAccessibleName(btOnWatch_->text());
-    btOnWatch_->setToolTip(QStringLiteral("Show the selected digit on the big time watch (%1)")
-                               .arg(btOnWatch_->shortcut().toString(QKeySequence::NativeText)));
+    onClick(btStyles_, &TPatternEditorArea::StylesClick);
+    onClick(btPicture_, &TPatternEditorArea::PictureClick);
 }
 
-template <class Handler> void TPatternEditorArea::Guarded(Handler&& handler)
-{
-    RunGuarded(links_->Dialogs, links_->Window, std::forward<Handler>(handler));
-}
-
-void TPatternEditorArea::Link(TPatternEditorLinks links)
-{
-    links_ = std::make_unique<TPatternEditorLinks>(std::move(links));
-    const auto onClick = [this](QAbstractButton* button, const std::function<void()>& handler) {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] { Guarded(handler); });
-    };
-    WireEditing();
-    // Presses on the editing matrix draw with the chosen tool; the controls lie in free space of
-    // each tab, the digit editor's on its panel.
-    if (kind_ == TPictureKind::Days)
-        drawing_ = std::make_unique<TDrawingTools>(*editor_, *editPicture_, *links_->Page,
-                                                   TDrawingPlaces{links_->Page, {351, 312, 145, 88}, 1,
-                                                                  {351, 406, 145, 17}, {351, 425, 145, 22},
-                                                                  {351, 452, 145, 25}},
-                                                   false);
-    else
-        drawing_ = std::make_unique<TDrawingTools>(*editor_, *editPicture_, *links_->Page,
-                                                   TDrawingPlaces{editPicture_->parentWidget(), {330, 372, 160, 58}, 2,
-                                                                  {380, 126, 110, 17}, {380, 145, 110, 20},
-                                                                  {380, 167, 110, 20}},
-                                                   true);
-    onClick(btStyles_, [this] { StylesClick(); });
-    onClick(btPicture_, [this] { PictureClick(); });
-    if (btFromFont_)
-        onClick(btFromFont_, [this] { FromFontClick(); });
-    if (btOnWatch_)
-        onClick(btOnWatch_, [this] { OnWatchClick(); });
-    if (imOnWatch_)
-        onWatchView_ = new TEditorWatchView(*editor_, *imOnWatch_, links_->DrawOnTheWatch);
-}
-
-void TPatternEditorArea::LabelClick(TPanel* sender) { editor_->Select(editor_->IndexOf(sender)); }
-void TPatternEditorArea::MouseMove(QPoint position) { editor_->Move(position); }
-void TPatternEditorArea::CopyClick() { editor_->Copy(); }
-void TPatternEditorArea::PasteClick() { editor_->Paste(); }
-void TPatternEditorArea::ShiftClick(void (TLcd::*shift)(bool), bool wrap) { editor_->Shift(shift, wrap); }
+void TPatternEditorArea::LabelClick(TPanel* sender) { document_.Select(pictures_->IndexOf(sender)); }
+void TPatternEditorArea::MouseMove(QPoint position) { matrix_->Move(position); }
+void TPatternEditorArea::CopyClick() { document_.Copy(); }
+void TPatternEditorArea::PasteClick() { document_.Paste(); }
+void TPatternEditorArea::ShiftClick(TPatternDocument::TMove move, bool wrap) { document_.Move(move, wrap); }
 
 void TPatternEditorArea::StylesClick()
 {
     // Made once, so that it comes back with the labels, the font or the style last chosen.
-    if (kind_ == TPictureKind::Days) {
+    if (document_.Kind().Picture == TPictureKind::Days) {
         if (!dayLabelDialog_)
-            dayLabelDialog_ = new TDayLabelDialog(links_->Window);
-        if (links_->Dialogs.ExecutePatternDialog(*dayLabelDialog_))
-            editor_->ReplaceAll(dayLabelDialog_->Patterns(), QStringLiteral("Day labels"));
+            dayLabelDialog_ = new TDayLabelDialog(links_.Window);
+        if (links_.Dialogs.ExecutePatternDialog(*dayLabelDialog_))
+            document_.ReplaceAll(dayLabelDialog_->Patterns(), QStringLiteral("Day labels"));
         return;
     }
     if (!digitStyleDialog_)
-        digitStyleDialog_ = new TDigitStyleDialog(links_->Window);
-    if (links_->Dialogs.ExecutePatternDialog(*digitStyleDialog_))
-        editor_->ReplaceAll(digitStyleDialog_->Patterns(), QStringLiteral("Digit style"));
+        digitStyleDialog_ = new TDigitStyleDialog(links_.Window);
+    if (links_.Dialogs.ExecutePatternDialog(*digitStyleDialog_))
+        document_.ReplaceAll(digitStyleDialog_->Patterns(), QStringLiteral("Digit style"));
 }
 
 void TPatternEditorArea::FromFontClick()
 {
     if (!fontDialog_)
-        fontDialog_ = new TFontPatternDialog(links_->Window, kDigitGrid);
-    if (links_->Dialogs.ExecuteFontPatterns(*fontDialog_))
-        editor_->ReplaceAll(fontDialog_->Patterns(), QStringLiteral("Patterns from a font"));
+        fontDialog_ = new TFontPatternDialog(links_.Window, kDigitGrid);
+    if (links_.Dialogs.ExecuteFontPatterns(*fontDialog_))
+        document_.ReplaceAll(fontDialog_->Patterns(), QStringLiteral("Patterns from a font"));
 }
 
 void TPatternEditorArea::PictureClick()
 {
-    TDialogs& dialogs = links_->Dialogs;
-    QWidget* window = links_->Window;
-    if (!dialogs.ExecuteOpen(window, links_->PictureDialog))
+    TDialogs& dialogs = links_.Dialogs;
+    QWidget* window = links_.Window;
+    if (!dialogs.ExecuteOpen(window, links_.PictureDialog))
         return;
-    const QString path = links_->PictureDialog.FileName;
+    const QString path = links_.PictureDialog.FileName;
     const auto bytes = kalivo::TryReadFileBytes(ToPath(path), kalivo::kMaxPictureFileSize);
     if (!bytes) {
         dialogs.ShowInformation(window, QStringLiteral("Unable to open ") + Quoted(path));
@@ -301,10 +324,10 @@ void TPatternEditorArea::PictureClick()
     }
     try {
         const QString step = QStringLiteral("Import picture");
-        if (kind_ == TPictureKind::Days)
-            editor_->ReplaceAll(kalivo::DaysFromPicture(*bytes), step);
+        if (document_.Kind().Picture == TPictureKind::Days)
+            document_.ReplaceAll(kalivo::DaysFromPicture(*bytes), step);
         else
-            editor_->ReplaceAll(kalivo::DigitsFromPicture(*bytes), step);
+            document_.ReplaceAll(kalivo::DigitsFromPicture(*bytes), step);
     } catch (const kalivo::TPictureError& error) {
         dialogs.ShowInformation(window, QStringLiteral("The picture %1 %2.").arg(Quoted(path), FromUtf8(error.what())));
     }
@@ -313,9 +336,9 @@ void TPatternEditorArea::PictureClick()
 void TPatternEditorArea::OnWatchClick()
 {
     if (!frmOnWatch_) {
-        QWidget* window = links_->Window;
+        QWidget* window = links_.Window;
         frmOnWatch_ = new TOnTheWatchWindow(window, QStringLiteral("On the watch"));
-        onWatchView_ = new TEditorWatchView(*editor_, *frmOnWatch_->Picture, links_->DrawOnTheWatch);
+        onWatchView_ = new TEditorWatchView(document_, *frmOnWatch_->Picture, links_.DrawOnTheWatch);
         // Beside the main window where the screen has room for it, else where the system puts it.
         const QRect beside(window->frameGeometry().topRight() + QPoint(8, 0), frmOnWatch_->sizeHint());
         if (window->screen()->availableGeometry().contains(beside))
@@ -331,52 +354,57 @@ void TPatternEditorArea::RedrawOnTheWatch()
         onWatchView_->Redraw();
 }
 
+void TPatternEditorArea::WireControls()
+{
+    const THandlerNames& names = document_.Kind().Picture == TPictureKind::Days ? kDayHandlers : kDigitHandlers;
+    const TGuard guard = Guard();
+    for (TPanel* label : Labels()) {
+        label->setObjectName(QLatin1String(names.LabelClick));
+        ConnectGuarded(label, &QAbstractButton::clicked, this, guard, [this, label] { LabelClick(label); });
+    }
+    editPicture_->setObjectName(QLatin1String(names.MouseMove));
+    ConnectGuarded(editPicture_, &TPicture::MouseMove, this, guard, [this](QPoint at) { MouseMove(at); });
+    copy_->setObjectName(QLatin1String(names.CopyClick));
+    ConnectGuarded(copy_, &QAbstractButton::clicked, this, guard, [this] { CopyClick(); });
+    paste_->setObjectName(QLatin1String(names.PasteClick));
+    ConnectGuarded(paste_, &QAbstractButton::clicked, this, guard, [this] { PasteClick(); });
+    for (std::size_t m = 0; m < moves_.size(); ++m) {
+        moves_[m]->setObjectName(QLatin1String(names.MoveClicks[m]));
+        const TMoveButton& move = kMoveButtons[m];
+        ConnectGuarded(moves_[m], &QAbstractButton::clicked, this, guard,
+                       [this, move] { ShiftClick(move.Move, move.Wrap); });
+    }
+}
+
 void TPatternEditorArea::WireEditing()
 {
-    connect(editPicture_, &TPicture::CursorKey, editor_.get(), &TPatternEditor::CursorKey);
-
     const auto& tools = EditingTools();
-    TPatternEditor& editor = *editor_;
     const auto controls = editing_.All();
-    std::vector<QShortcut*> shortcuts;
     for (std::size_t t = 0; t < tools.size(); ++t) {
-        const auto run = [this, &editor, action = tools[t].Run] { Guarded([&editor, action] { (editor.*action)(); }); };
-        connect(controls[t], &QToolButton::clicked, &editor, run);
-        auto* shortcut = new QShortcut(links_->Window);
-        shortcut->setKeys(tools[t].Keys);
-        connect(shortcut, &QShortcut::activated, &editor, run);
-        shortcuts.push_back(shortcut);
+        const auto run = [this, action = tools[t].Run] {
+            RunGuarded(links_.Dialogs, links_.Window, [this, action] { (document_.*action)(); });
+        };
+        connect(controls[t], &QToolButton::clicked, this, run);
+        keys_->Add(tools[t].Keys, run);
     }
 
-    const QUndoStack& history = editor.History();
+    const QUndoStack& history = document_.History();
     const auto showHistory = [buttons = editing_, &history, &tools] {
         buttons.Undo->setEnabled(history.canUndo());
         buttons.Redo->setEnabled(history.canRedo());
         buttons.Undo->setToolTip(ToolTipOf(tools[0], history.undoText()));
         buttons.Redo->setToolTip(ToolTipOf(tools[1], history.redoText()));
     };
-    connect(&history, &QUndoStack::indexChanged, &editor, showHistory);
+    connect(&history, &QUndoStack::indexChanged, this, showHistory);
     showHistory();
     for (std::size_t t = 2; t < tools.size(); ++t)
         controls[t]->setToolTip(ToolTipOf(tools[t]));
 
     // Copy and Paste keep their own handlers; their keys click them.
-    const auto clipboardKey = [this, &shortcuts](QToolButton* button, QKeyCombination keys, const QString& tip) {
-        auto* shortcut = new QShortcut(QKeySequence(keys), links_->Window);
-        connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+    const auto clipboardKey = [this](QToolButton* button, QKeyCombination keys, const QString& tip) {
+        const QShortcut* shortcut = keys_->Add(QKeySequence(keys), [button] { button->click(); });
         button->setToolTip(tip.arg(shortcut->key().toString(QKeySequence::NativeText)));
-        shortcuts.push_back(shortcut);
     };
     clipboardKey(copy_, Qt::CTRL | Qt::Key_C, QStringLiteral("Copy the selected pattern (%1)"));
     clipboardKey(paste_, Qt::CTRL | Qt::Key_V, QStringLiteral("Paste the copied pattern into the selected one (%1)"));
-
-    // The keys belong to the editor only while its tab is shown; in a text field they stay the field's.
-    const auto applies = [pageControl = links_->PageControl, page = links_->Page, shortcuts] {
-        const bool inTextField = qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
-        for (QShortcut* shortcut : shortcuts)
-            shortcut->setEnabled(pageControl->currentWidget() == page && !inTextField);
-    };
-    connect(links_->PageControl, &QTabWidget::currentChanged, &editor, applies);
-    connect(qApp, &QApplication::focusChanged, &editor, applies);
-    applies();
 }

@@ -9,24 +9,26 @@
 #include <QObject>
 #include <QPoint>
 
+#include "document/TPatternDocument.h"
 #include "editors/EditingTools.h"
 #include "lcd/window/TLcd.h"
-#include "patterns/PictureImport.h"
+#include "window/Guarded.h"
 #include "window/TDialogs.h"
 
 class QLabel;
 class QPushButton;
-class QTabWidget;
 class QToolButton;
 class QWidget;
 class TDayLabelDialog;
 class TDigitStyleDialog;
 class TDrawingTools;
+class TEditingMatrix;
+class TEditorKeys;
 class TEditorWatchView;
 class TFontPatternDialog;
 class TOnTheWatchWindow;
 class TPanel;
-class TPatternEditor;
+class TPatternPictures;
 class TPicture;
 
 // What an editor area works with beyond its own controls.
@@ -35,8 +37,7 @@ struct TPatternEditorLinks {
     TDialogs& Dialogs;
     // Shared by both editors' Import picture, so that it comes back where it was last used.
     TFileDialog& PictureDialog;
-    // The editor's keys apply only while its page is the tab shown.
-    QTabWidget* PageControl;
+    // The editor's keys apply only while this page is shown.
     QWidget* Page;
     // The picture of the watch with the selected pattern.
     std::function<QImage(int selected)> DrawOnTheWatch;
@@ -45,26 +46,26 @@ struct TPatternEditorLinks {
 // One pattern editor of the window, for the seven day-of-week patterns or the ten big digits: its
 // matrices, labels, position, Copy and Paste, moves and editing tools with their keys, its starts
 // (day labels or digit styles, a font, a picture) with their dialogs, and the pattern as the
-// watch shows it; the patterns and their undo history are its TPatternEditor.
+// watch shows it. Its views draw the document it edits and turn presses into its commands.
 class TPatternEditorArea : public QObject {
     Q_OBJECT
 public:
-    // Builds the matrices, labels, position, Copy, Paste, moves and the help text on the panel.
-    TPatternEditorArea(kalivo::TPictureKind kind, QWidget* panel, QObject* parent = nullptr);
+    // Builds the matrices, labels, position, Copy, Paste, moves and the help text on the panel,
+    // wired to the document.
+    TPatternEditorArea(TPatternDocument& document, QWidget* panel, TPatternEditorLinks links, QObject* parent = nullptr);
     ~TPatternEditorArea() override;
     // The day-of-week editor's pattern on the watch, below its panel.
     void AddOnTheWatch(QWidget* page);
-    // The editing tools and the starts, each in its turn among the tab's controls.
+    // The editing tools, the drawing tools and the starts with their keys, each in its turn among
+    // the tab's controls.
     void AddTools(QWidget* parent);
-    // Wires the editing tools, the drawing tools, the starts and "On the watch", and the keys.
-    void Link(TPatternEditorLinks links);
 
-    [[nodiscard]] TPatternEditor& Editor() const { return *editor_; }
-    [[nodiscard]] TLcd& Edit() { return edit_; }
-    [[nodiscard]] std::vector<TLcd>& Patterns() { return patterns_; }
+    [[nodiscard]] TPatternDocument& Document() const { return document_; }
+    [[nodiscard]] TLcd& Edit();
+    [[nodiscard]] std::vector<TLcd>& Patterns();
     [[nodiscard]] TPicture* EditPicture() const { return editPicture_; }
     [[nodiscard]] const std::vector<TPicture*>& PatternPictures() const { return patternPictures_; }
-    [[nodiscard]] const std::vector<TPanel*>& Labels() const { return labels_; }
+    [[nodiscard]] const std::vector<TPanel*>& Labels() const;
     [[nodiscard]] QLabel* Position() const { return position_; }
     [[nodiscard]] QToolButton* Copy() const { return copy_; }
     [[nodiscard]] QToolButton* Paste() const { return paste_; }
@@ -81,14 +82,13 @@ public:
     [[nodiscard]] TPicture* ImOnWatch() const { return imOnWatch_; }
     [[nodiscard]] TOnTheWatchWindow* FrmOnWatch() const { return frmOnWatch_; }
 
-    // What the labels, the pointer over the matrix, Copy, Paste and the moves do, under each
-    // editor's own handler names in the main window; the other controls, and the presses on the
-    // matrix (the drawing tools'), the area wires itself.
+    // What the labels, the pointer over the matrix, Copy, Paste and the moves do; each control's
+    // handler of the window's own name runs one of these (see the handler table of each kind).
     void LabelClick(TPanel* sender);
     void MouseMove(QPoint position);
     void CopyClick();
     void PasteClick();
-    void ShiftClick(void (TLcd::*shift)(bool), bool wrap);
+    void ShiftClick(TPatternDocument::TMove move, bool wrap);
     void StylesClick();
     void PictureClick();
     void FromFontClick();
@@ -97,15 +97,14 @@ public:
     void RedrawOnTheWatch();
 
 private:
-    template <class Handler> void Guarded(Handler&& handler);
+    [[nodiscard]] TGuard Guard() const { return {links_.Dialogs, links_.Window}; }
+    void WireControls();
     void WireEditing();
 
-    kalivo::TPictureKind kind_;
-    TLcd edit_;
-    std::vector<TLcd> patterns_;
+    TPatternDocument& document_;
+    TPatternEditorLinks links_;
     TPicture* editPicture_ = nullptr;
     std::vector<TPicture*> patternPictures_;
-    std::vector<TPanel*> labels_;
     QLabel* position_ = nullptr;
     QToolButton* copy_ = nullptr;
     QToolButton* paste_ = nullptr;
@@ -122,8 +121,8 @@ private:
     TFontPatternDialog* fontDialog_ = nullptr;
     TDayLabelDialog* dayLabelDialog_ = nullptr;
     TDigitStyleDialog* digitStyleDialog_ = nullptr;
-    std::unique_ptr<TPatternEditor> editor_;
-    std::unique_ptr<TPatternEditorLinks> links_;
-    // Made at Link, with the page whose keys it takes; after the editor, so that it goes first.
-    std::unique_ptr<TDrawingTools> drawing_;
+    TEditorKeys* keys_ = nullptr;
+    TEditingMatrix* matrix_ = nullptr;
+    TPatternPictures* pictures_ = nullptr;
+    TDrawingTools* drawing_ = nullptr;
 };

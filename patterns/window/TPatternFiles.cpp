@@ -1,7 +1,7 @@
 // Saving and loading the two kinds of pattern file, and showing the previews.
 #include "patterns/window/TPatternFiles.h"
 
-#include "editors/TPatternEditor.h"
+#include "document/TPatternDocument.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "patterns/window/ShowDOW.h"
@@ -65,7 +65,7 @@ std::optional<std::string> LoadPatternFile(TDialogs& dialogs, QWidget* window, c
 
 } // namespace
 
-TPatternFiles::TPatternFiles(QObject* parent) : QObject(parent) {}
+TPatternFiles::TPatternFiles(const TPatternFileLinks& links, QObject* parent) : QObject(parent), links_(links) {}
 
 TPatternFiles::~TPatternFiles() = default;
 
@@ -74,6 +74,9 @@ void TPatternFiles::AddDayButtons(QWidget* panel)
     btLoad_ = Button(panel, QStringLiteral("Load patterns"), {209, 7, 129, 20});
     btSave_ = Button(panel, QStringLiteral("Save patterns"), {208, 31, 130, 20});
     btShowDOWPattern_ = Button(panel, QStringLiteral("Show patterns"), {207, 54, 130, 20});
+    OnClick(btLoad_, &TPatternFiles::BtLoadPatternClick);
+    OnClick(btSave_, &TPatternFiles::BtSaveClick);
+    OnClick(btShowDOWPattern_, &TPatternFiles::BtShowDOWPatternClick);
 }
 
 void TPatternFiles::AddFileLabel(QWidget* panel)
@@ -87,70 +90,63 @@ void TPatternFiles::AddDigitButtons(QWidget* panel)
     btLoadBig_ = Button(panel, QStringLiteral("Load patterns"), {242, 30, 129, 20});
     btSaveBig_ = Button(panel, QStringLiteral("Save patterns"), {242, 54, 130, 20});
     btShowPattern_ = Button(panel, QStringLiteral("Show patterns"), {242, 78, 130, 20});
+    OnClick(btLoadBig_, &TPatternFiles::BtLoadBigClick);
+    OnClick(btSaveBig_, &TPatternFiles::BtSaveBigClick);
+    OnClick(btShowPattern_, &TPatternFiles::BtShowPatternClick);
+    frmShowDigit_ = new TFrmShowDigit(links_.Window, links_.Dialogs);
+    frmShowDOW_ = new TFrmShowDOW(links_.Window, links_.Dialogs);
 }
 
-void TPatternFiles::Link(const TPatternFileLinks& links)
+void TPatternFiles::OnClick(QPushButton* button, void (TPatternFiles::*handler)())
 {
-    links_ = std::make_unique<TPatternFileLinks>(links);
-    const auto onClick = [this](QAbstractButton* button, void (TPatternFiles::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] {
-            RunGuarded(links_->Dialogs, links_->Window, [this, handler] { (this->*handler)(); });
-        });
-    };
-    onClick(btLoad_, &TPatternFiles::BtLoadPatternClick);
-    onClick(btSave_, &TPatternFiles::BtSaveClick);
-    onClick(btShowDOWPattern_, &TPatternFiles::BtShowDOWPatternClick);
-    onClick(btLoadBig_, &TPatternFiles::BtLoadBigClick);
-    onClick(btSaveBig_, &TPatternFiles::BtSaveBigClick);
-    onClick(btShowPattern_, &TPatternFiles::BtShowPatternClick);
-    frmShowDigit_ = new TFrmShowDigit(links.Window, links.Dialogs);
-    frmShowDOW_ = new TFrmShowDOW(links.Window, links.Dialogs);
+    ConnectGuarded(button, &QAbstractButton::clicked, this, {links_.Dialogs, links_.Window},
+                   [this, handler] { (this->*handler)(); });
 }
 
 void TPatternFiles::BtSaveClick()
 {
-    TPatternFileLinks& l = *links_;
+    TPatternFileLinks& l = links_;
     if (ChooseFile(l.Dialogs, l.Window, l.SaveDialog, true, kDowKind, l.DowPatternFile)
         && SavePatternFile(l.Dialogs, l.Window, l.DowPatternFile,
-                           kalivo::FormatDowPatternFile(PatternsOf<kalivo::DayPatterns>(l.DowEditor))))
-        l.DowEditor.MarkSaved();
+                           kalivo::FormatDowPatternFile(PatternsOf<kalivo::DayPatterns>(l.DowDocument))))
+        l.DowDocument.MarkSaved();
 }
 
 void TPatternFiles::BtLoadPatternClick()
 {
-    TPatternFileLinks& l = *links_;
+    TPatternFileLinks& l = links_;
     if (!ChooseFile(l.Dialogs, l.Window, l.OpenDialog, false, kDowKind, l.DowPatternFile))
         return;
     if (const auto text = LoadPatternFile(l.Dialogs, l.Window, l.DowPatternFile, kalivo::kDowLinesNeeded))
-        l.DowEditor.Load(kalivo::ParseDowPatternFile(*text), QStringLiteral("Load patterns"));
+        l.DowDocument.Load(kalivo::ParseDowPatternFile(*text), QStringLiteral("Load patterns"));
 }
 
 void TPatternFiles::BtSaveBigClick()
 {
-    TPatternFileLinks& l = *links_;
+    TPatternFileLinks& l = links_;
     if (ChooseFile(l.Dialogs, l.Window, l.SaveDialog, true, kBigKind, l.BigPatternFile)
         && SavePatternFile(l.Dialogs, l.Window, l.BigPatternFile,
-                           kalivo::FormatBigPatternFile(PatternsOf<kalivo::DigitPatterns>(l.BigEditor))))
-        l.BigEditor.MarkSaved();
+                           kalivo::FormatBigPatternFile(PatternsOf<kalivo::DigitPatterns>(l.BigDocument))))
+        l.BigDocument.MarkSaved();
 }
 
 void TPatternFiles::BtLoadBigClick()
 {
-    TPatternFileLinks& l = *links_;
+    TPatternFileLinks& l = links_;
     if (!ChooseFile(l.Dialogs, l.Window, l.OpenDialog, false, kBigKind, l.BigPatternFile))
         return;
     // The label names the chosen file even when it cannot be opened.
     lbFile_->setText(QStringLiteral("File: ") + l.BigPatternFile);
     if (const auto text = LoadPatternFile(l.Dialogs, l.Window, l.BigPatternFile, kalivo::kBigLinesNeeded))
-        l.BigEditor.Load(kalivo::ParseBigPatternFile(*text), QStringLiteral("Load patterns"));
+        l.BigDocument.Load(kalivo::ParseBigPatternFile(*text), QStringLiteral("Load patterns"));
 }
 
 void TPatternFiles::BtShowDOWPatternClick()
 {
-    frmShowDOW_->ShowDays(PatternsOf<kalivo::DayPatterns>(links_->DowEditor));
+    frmShowDOW_->ShowDays(PatternsOf<kalivo::DayPatterns>(links_.DowDocument));
 }
 
 void TPatternFiles::BtShowPatternClick()
 {
-    frmShowDigit_->ShowDigits(PatternsOf<kalivo::DigitPatterns>(links_->BigEditor));
+    frmShowDigit_->ShowDigits(PatternsOf<kalivo::DigitPatterns>(links_.BigDocument));
 }

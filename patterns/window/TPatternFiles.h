@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include <QObject>
 #include <QString>
 
@@ -12,10 +10,10 @@ class QPushButton;
 class QWidget;
 class TFrmShowDOW;
 class TFrmShowDigit;
-class TPatternEditor;
+class TPatternDocument;
 
 // What the pattern files read from and write to beyond their own controls: the configurator's
-// file names and shared dialogs, and the two editors whose patterns they save, load and show.
+// file names and shared dialogs, and the two documents whose patterns they save, load and show.
 struct TPatternFileLinks {
     QWidget* Window;
     TDialogs& Dialogs;
@@ -23,23 +21,22 @@ struct TPatternFileLinks {
     QString& BigPatternFile;
     TFileDialog& OpenDialog;
     TFileDialog& SaveDialog;
-    TPatternEditor& DowEditor;
-    TPatternEditor& BigEditor;
+    TPatternDocument& DowDocument;
+    TPatternDocument& BigDocument;
 };
 
 // Saving and loading the two kinds of pattern file, and the preview windows that show the patterns.
 class TPatternFiles : public QObject {
     Q_OBJECT
 public:
-    explicit TPatternFiles(QObject* parent = nullptr);
+    explicit TPatternFiles(const TPatternFileLinks& links, QObject* parent = nullptr);
     ~TPatternFiles() override;
 
-    // The buttons and the file label, each placed in its turn among its tab's controls.
+    // The buttons, wired, and the file label, each placed in its turn among its tab's controls;
+    // the digits' buttons come last and bring the preview windows, owned by the links' window.
     void AddDayButtons(QWidget* panel);
     void AddFileLabel(QWidget* panel);
     void AddDigitButtons(QWidget* panel);
-    // Wires the buttons and makes the preview windows, owned by the links' window.
-    void Link(const TPatternFileLinks& links);
 
     [[nodiscard]] QPushButton* BtLoad() const { return btLoad_; }
     [[nodiscard]] QPushButton* BtSave() const { return btSave_; }
@@ -59,6 +56,9 @@ public:
     void BtShowPatternClick();
 
 private:
+    void OnClick(QPushButton* button, void (TPatternFiles::*handler)());
+
+    TPatternFileLinks links_;
     QPushButton* btLoad_ = nullptr;
     QPushButton* btSave_ = nullptr;
     QPushButton* btShowDOWPattern_ = nullptr;
@@ -68,5 +68,4 @@ private:
     QPushButton* btShowPattern_ = nullptr;
     TFrmShowDigit* frmShowDigit_ = nullptr;
     TFrmShowDOW* frmShowDOW_ = nullptr;
-    std::unique_ptr<TPatternFileLinks> links_;
 };

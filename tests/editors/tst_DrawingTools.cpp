@@ -4,7 +4,7 @@
 #include "EditorView.h"
 #include "LcdPixels.h"
 #include "MainWindowFixture.h"
-#include "editors/TPatternEditor.h"
+#include "document/TPatternDocument.h"
 #include "lcd/LcdDrawing.h"
 #include "lcd/window/LcdPainter.h"
 #include "lcd/window/TLetterFields.h"
@@ -74,7 +74,7 @@ TPatterns FillPatterns(TEditorView& editor, int selected)
         // The bottom row tells the patterns apart.
         for (int c = 0; c < editor.Columns(); ++c)
             dots.SetDot(c, editor.Rows() - 1, c == static_cast<int>(i) % editor.Columns());
-        editor.Patterns[i]->SetMatrix(dots);
+        SetPattern(editor, i, dots);
     }
     QTest::mouseClick(editor.Labels[static_cast<std::size_t>(selected)], Qt::LeftButton);
     return PatternsOf(editor);
@@ -173,7 +173,7 @@ void TestDrawingTools::gesturesDrawAndUndoAsOneStep()
     kalivo::TLcdMatrix start(editor.Columns(), editor.Rows());
     if (startLit)
         start.Invert();
-    editor.Patterns[3]->SetMatrix(start);
+    SetPattern(editor, 3, start);
     QTest::mouseClick(editor.Labels[3], Qt::LeftButton);
     const TPatterns before = PatternsOf(editor);
     ActivateOn(window, editor.Tab, editor.EditPicture);
@@ -214,7 +214,7 @@ void TestDrawingTools::anEditingKeyInTheMiddleOfAGestureEndsIt()
     TFrmMain& window = *app.Window;
     TEditorView editor = Editor(window, digits);
     const kalivo::TLcdMatrix blank(editor.Columns(), editor.Rows());
-    editor.Patterns[1]->SetMatrix(blank);
+    SetPattern(editor, 1, blank);
     QTest::mouseClick(editor.Labels[1], Qt::LeftButton);
     ActivateOn(window, editor.Tab, editor.EditPicture);
     QTest::keyClick(editor.EditPicture, Qt::Key_L);
@@ -300,7 +300,7 @@ void TestDrawingTools::keysChooseToolsOnlyWhereTheEditorHasThem()
     }
     // The page keys belong to the editor in the same places.
     QTest::keyClick(focus, Qt::Key_PageDown);
-    QCOMPARE((digits ? window.BigEditor() : window.DowEditor()).Selected(), acts ? 3 : 2);
+    QCOMPARE((digits ? window.BigDocument() : window.DowDocument()).Selected(), acts ? 3 : 2);
 }
 
 void TestDrawingTools::pageKeysWrapAndDigitKeysSelect_data()
@@ -337,7 +337,7 @@ void TestDrawingTools::pageKeysWrapAndDigitKeysSelect()
     QTest::keyClick(editor.EditPicture, static_cast<Qt::Key>(key));
     for (std::size_t i = 0; i < editor.Labels.size(); ++i)
         QCOMPARE(editor.Labels[i]->Color(), int(i) == selected ? QColor(0, 128, 0) : QColor(Qt::black));
-    QCOMPARE(editor.Edit.GetLinked(), editor.Patterns[static_cast<std::size_t>(selected)]);
+    QCOMPARE(editor.Model.Selected(), selected);
     QCOMPARE(ShownDots(editor.Edit), patterns[static_cast<std::size_t>(selected)]);
     // Selecting is no step.
     QVERIFY(!editor.Dirty());
@@ -355,7 +355,7 @@ void TestDrawingTools::shiftArrowsLightTheCellsTheCursorEnters()
     app.Start();
     TFrmMain& window = *app.Window;
     TEditorView editor = Editor(window, digits);
-    editor.Patterns[0]->SetMatrix(kalivo::TLcdMatrix(editor.Columns(), editor.Rows()));
+    SetPattern(editor, 0, kalivo::TLcdMatrix(editor.Columns(), editor.Rows()));
     QTest::mouseClick(editor.Labels[0], Qt::LeftButton);
     ActivateOn(window, editor.Tab, editor.EditPicture);
 
@@ -471,7 +471,7 @@ void TestDrawingTools::revertGivesBackThePatternAsLastKept()
     TEditorView editor = Editor(window, digits);
     QPushButton* save = digits ? window.PatternFiles().BtSaveBig() : window.PatternFiles().BtSave();
     QPushButton* load = digits ? window.PatternFiles().BtLoadBig() : window.PatternFiles().BtLoad();
-    TPatternEditor& patternEditor = digits ? window.BigEditor() : window.DowEditor();
+    TPatternDocument& patternEditor = digits ? window.BigDocument() : window.DowDocument();
     const TPatterns atStart = PatternsOf(editor);
     const auto press = [&editor](int column, int row) {
         QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(column, row));

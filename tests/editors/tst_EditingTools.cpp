@@ -5,7 +5,7 @@
 #include "MainWindowFixture.h"
 #include "OutsidePictures.h"
 #include "PatternSets.h"
-#include "editors/TPatternEditor.h"
+#include "document/TPatternDocument.h"
 #include "editors/TPatternEditorArea.h"
 #include "lcd/window/TLetterFields.h"
 #include "patterns/BigPatternFile.h"
@@ -60,7 +60,7 @@ TPatterns FillPatterns(TEditorView& editor, int selected)
         kalivo::TLcdMatrix dots = Asymmetric(editor.Columns(), editor.Rows());
         dots.SetDot(static_cast<int>(i) % editor.Columns(), editor.Rows() - 1, true);
         dots.SetDot(editor.Columns() / 2, static_cast<int>(i) % editor.Rows(), true);
-        editor.Patterns[i]->SetMatrix(dots);
+        SetPattern(editor, i, dots);
     }
     QTest::mouseClick(editor.Labels[static_cast<std::size_t>(selected)], Qt::LeftButton);
     return PatternsOf(editor);
@@ -74,7 +74,7 @@ void VerifyShown(const TEditorView& editor, const TPatterns& expected, int selec
         QCOMPARE(ShownDots(*editor.Patterns[i]), expected[i]);
         QCOMPARE(editor.Labels[i]->Color(), int(i) == selected ? kGreen : QColor(Qt::black));
     }
-    QCOMPARE(editor.Edit.GetLinked(), editor.Patterns[static_cast<std::size_t>(selected)]);
+    QCOMPARE(editor.Model.Selected(), selected);
     QCOMPARE(editor.Edit.Matrix(), expected[static_cast<std::size_t>(selected)]);
     QCOMPARE(ShownDots(editor.Edit), expected[static_cast<std::size_t>(selected)]);
 }
@@ -245,7 +245,7 @@ void TestEditingTools::operationsGiveTheirDots()
     dots.SetDot(0, 0, true);
     dots.SetDot(1, 2, true);
     QTest::mouseClick(editor.Labels[2], Qt::LeftButton);
-    editor.Patterns[2]->SetMatrix(dots);
+    SetPattern(editor, 2, dots);
     QTest::mouseClick(editor.Labels[2], Qt::LeftButton);
     const TPatterns others = PatternsOf(editor);
 
@@ -418,7 +418,7 @@ void TestEditingTools::editsThatChangeNoDotAreNoStep()
     } else if (start != u"blank") {
         dots = Asymmetric(columns, rows);
     }
-    editor.Patterns[2]->SetMatrix(dots);
+    SetPattern(editor, 2, dots);
     if (unsaved) {
         QTest::mouseClick(editor.Labels[5], Qt::LeftButton);
         QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(1, 1));
@@ -770,13 +770,13 @@ void TestEditingTools::replaceAllIsOneStepThatMarksChanged()
     TFrmMain& window = *app.Window;
     for (bool digits : {false, true}) {
         TEditorView editor = Editor(window, digits);
-        TPatternEditor& patternEditor = digits ? window.BigEditor() : window.DowEditor();
+        TPatternDocument& patternEditor = digits ? window.BigDocument() : window.DowDocument();
         const TPatterns before = FillPatterns(editor, 4);
         TPatterns replaced = before;
         for (kalivo::TLcdMatrix& pattern : replaced)
             pattern.Invert();
         int changes = 0;
-        QObject::connect(&patternEditor, &TPatternEditor::PatternsChanged, &window, [&changes] { ++changes; });
+        QObject::connect(&patternEditor, &TPatternDocument::PatternsChanged, &window, [&changes] { ++changes; });
         patternEditor.ReplaceAll(replaced, QStringLiteral("Import"));
         VerifyShown(editor, replaced, 4);
         QVERIFY(editor.Dirty());
@@ -799,7 +799,7 @@ void TestEditingTools::replaceAllKeepsEachPatternsSize()
     kalivo::TLcdMatrix large(editor.Columns() + 3, editor.Rows() + 2);
     large.Invert();
     const std::vector<kalivo::TLcdMatrix> two{large, large};
-    window.BigEditor().ReplaceAll(two, QStringLiteral("Import"));
+    window.BigDocument().ReplaceAll(two, QStringLiteral("Import"));
 
     kalivo::TLcdMatrix full(editor.Columns(), editor.Rows());
     full.Invert();

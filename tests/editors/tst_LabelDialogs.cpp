@@ -7,7 +7,7 @@
 #include "editors/TDigitStyleDialog.h"
 #include "editors/TFontControls.h"
 #include "editors/TFontPatternDialog.h"
-#include "editors/TPatternEditor.h"
+#include "document/TPatternDocument.h"
 #include "editors/TPatternEditorArea.h"
 #include "fonts/DayLanguages.h"
 #include "fonts/DigitStyles.h"
@@ -69,9 +69,9 @@ void Prepare(TMainWindowFixture& app, const TEditorView& editor, bool digits)
     app.Window->PageControl()->setCurrentIndex(editor.Tab);
     const TPatternList patterns = Corners(digits);
     for (std::size_t i = 0; i < patterns.size(); ++i)
-        editor.Patterns[i]->SetMatrix(patterns[i]);
+        SetPattern(editor, i, patterns[i]);
     QTest::mouseClick(editor.Labels[2], Qt::LeftButton);
-    (digits ? app.Window->BigEditor() : app.Window->DowEditor()).MarkSaved();
+    (digits ? app.Window->BigDocument() : app.Window->DowDocument()).MarkSaved();
 }
 
 } // namespace
@@ -265,7 +265,7 @@ void TestLabelDialogs::acceptedLabelsAreOneStep()
     app.Start();
     const TEditorView editor = DayEditor(*app.Window);
     Prepare(app, editor, false);
-    const int steps = app.Window->DowEditor().History().count();
+    const int steps = app.Window->DowDocument().History().count();
     app.Dialogs->PatternDialogAnswers.push_back([code, font](QDialog& shown) {
         auto* dialog = qobject_cast<TDayLabelDialog*>(&shown);
         if (!dialog)
@@ -285,10 +285,10 @@ void TestLabelDialogs::acceptedLabelsAreOneStep()
         QCOMPARE(ShownDots(*editor.Patterns[d]), expected[d]);
     QCOMPARE(editor.Edit.Matrix(), expected[2]);
     QVERIFY(editor.Dirty());
-    const QUndoStack& history = app.Window->DowEditor().History();
+    const QUndoStack& history = app.Window->DowDocument().History();
     QCOMPARE(history.count(), steps + 1);
     QCOMPARE(history.undoText(), QStringLiteral("Day labels"));
-    app.Window->DowEditor().Undo();
+    app.Window->DowDocument().Undo();
     QCOMPARE(Shown(editor), Corners(false));
     QVERIFY(!editor.Dirty());
     QVERIFY(!DigitEditor(*app.Window).Dirty());
@@ -308,7 +308,7 @@ void TestLabelDialogs::cancelledDialogsChangeNothing()
     app.Start();
     const TEditorView editor = Editor(*app.Window, digits);
     Prepare(app, editor, digits);
-    const TPatternEditor& patternEditor = digits ? app.Window->BigEditor() : app.Window->DowEditor();
+    const TPatternDocument& patternEditor = digits ? app.Window->BigDocument() : app.Window->DowDocument();
     const int steps = patternEditor.History().count();
     // The user changes everything there is to change, then cancels.
     app.Dialogs->PatternDialogAnswers.push_back([](QDialog& shown) {
@@ -385,7 +385,7 @@ void TestLabelDialogs::acceptedStyleIsOneStep()
     app.Start();
     const TEditorView editor = DigitEditor(*app.Window);
     Prepare(app, editor, true);
-    const int steps = app.Window->BigEditor().History().count();
+    const int steps = app.Window->BigDocument().History().count();
     app.Dialogs->PatternDialogAnswers.push_back([style](QDialog& shown) {
         auto* dialog = qobject_cast<TDigitStyleDialog*>(&shown);
         if (!dialog)
@@ -399,9 +399,9 @@ void TestLabelDialogs::acceptedStyleIsOneStep()
     for (std::size_t k = 0; k < expected.size(); ++k)
         QCOMPARE(ShownDots(*editor.Patterns[k]), expected[k]);
     QVERIFY(editor.Dirty());
-    QCOMPARE(app.Window->BigEditor().History().count(), steps + 1);
-    QCOMPARE(app.Window->BigEditor().History().undoText(), QStringLiteral("Digit style"));
-    app.Window->BigEditor().Undo();
+    QCOMPARE(app.Window->BigDocument().History().count(), steps + 1);
+    QCOMPARE(app.Window->BigDocument().History().undoText(), QStringLiteral("Digit style"));
+    app.Window->BigDocument().Undo();
     QCOMPARE(Shown(editor), Corners(true));
     QVERIFY(!DayEditor(*app.Window).Dirty());
 }

@@ -45,7 +45,7 @@ std::vector<kalivo::TLcdMatrix> FillPatterns(TEditorView& editor, int selected)
         kalivo::TLcdMatrix dots = Asymmetric(editor.Columns(), editor.Rows());
         dots.SetDot(static_cast<int>(i) % editor.Columns(), editor.Rows() - 1, true);
         dots.SetDot(editor.Columns() / 2, static_cast<int>(i) % editor.Rows(), true);
-        editor.Patterns[i]->SetMatrix(dots);
+        SetPattern(editor, i, dots);
         patterns.push_back(dots);
     }
     QTest::mouseClick(editor.Labels[static_cast<std::size_t>(selected)], Qt::LeftButton);
@@ -110,7 +110,7 @@ void TestPatternEditors::startUpSelectsTheFirstPattern()
     QCOMPARE(editor.Labels[0]->Color(), kGreen);
     for (std::size_t i = 1; i < editor.Labels.size(); ++i)
         QCOMPARE(editor.Labels[i]->Color(), QColor(Qt::black));
-    QCOMPARE(editor.Edit.GetLinked(), editor.Patterns[0]);
+    QCOMPARE(editor.Model.Selected(), 0);
     QCOMPARE(LitCount(editor.Patterns[0]->Matrix()), 1);
     QCOMPARE(editor.Edit.Matrix(), editor.Patterns[0]->Matrix());
     QCOMPARE(ShownDots(editor.Edit), editor.Patterns[0]->Matrix());
@@ -139,7 +139,7 @@ void TestPatternEditors::selectingFollowsTheClickedLabel()
     QTest::mouseClick(editor.Labels[static_cast<std::size_t>(index)], Qt::LeftButton);
     for (std::size_t i = 0; i < editor.Labels.size(); ++i)
         QCOMPARE(editor.Labels[i]->Color(), int(i) == index ? kGreen : QColor(Qt::black));
-    QCOMPARE(editor.Edit.GetLinked(), editor.Patterns[static_cast<std::size_t>(index)]);
+    QCOMPARE(editor.Model.Selected(), index);
     QCOMPARE(editor.Edit.Matrix(), editor.Patterns[static_cast<std::size_t>(index)]->Matrix());
     QCOMPARE(ShownDots(editor.Edit), editor.Edit.Matrix());
 }

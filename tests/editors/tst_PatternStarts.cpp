@@ -73,7 +73,7 @@ void VerifyPatterns(const TEditorView& editor, const TPatternList& expected, int
     QCOMPARE(Shown(editor), expected);
     for (std::size_t i = 0; i < expected.size(); ++i)
         QCOMPARE(ShownDots(*editor.Patterns[i]), expected[i]);
-    QCOMPARE(editor.Edit.GetLinked(), editor.Patterns[static_cast<std::size_t>(selected)]);
+    QCOMPARE(editor.Model.Selected(), selected);
     QCOMPARE(editor.Edit.Matrix(), expected[static_cast<std::size_t>(selected)]);
     QCOMPARE(ShownDots(editor.Edit), expected[static_cast<std::size_t>(selected)]);
 }
@@ -84,10 +84,10 @@ void Prepare(TMainWindowFixture& app, TStartView& view, bool digits)
     app.Window->PageControl()->setCurrentIndex(view.Editor.Tab);
     const TPatternList patterns = Corners(digits);
     for (std::size_t i = 0; i < patterns.size(); ++i)
-        view.Editor.Patterns[i]->SetMatrix(patterns[i]);
+        SetPattern(view.Editor, i, patterns[i]);
     QTest::mouseClick(view.Editor.Labels[2], Qt::LeftButton);
-    app.Window->DowEditor().MarkSaved();
-    app.Window->BigEditor().MarkSaved();
+    app.Window->DowDocument().MarkSaved();
+    app.Window->BigDocument().MarkSaved();
     app.Dialogs->Errors.clear(); // those of reading the wristapp that the empty folder lacks
 }
 
@@ -338,7 +338,7 @@ void TestPatternStarts::savedPreviewWindowComesBack()
     TStartView view = StartView(*app.Window, digits);
     const TPatternList patterns = Distinct(digits);
     for (std::size_t i = 0; i < patterns.size(); ++i)
-        view.Editor.Patterns[i]->SetMatrix(patterns[i]);
+        SetPattern(view.Editor, i, patterns[i]);
     const TPatternFiles& files = app.Window->PatternFiles();
     TFrmPreview* preview = digits ? static_cast<TFrmPreview*>(files.FrmShowDigit()) : files.FrmShowDOW();
     QTest::mouseClick(digits ? files.BtShowPattern() : files.BtShowDOWPattern(), Qt::LeftButton);

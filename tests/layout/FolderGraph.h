@@ -32,6 +32,13 @@ struct TFolderGraph {
     return folder == "app" || folder == "editors" || folder == "window" || folder.ends_with("/window");
 }
 
+// The patterns as documents use the toolkit's core and undo framework, and no widget (the build gives
+// that layer no widget headers).
+[[nodiscard]] inline bool IsDocumentFolder(const std::string& folder)
+{
+    return folder == "document";
+}
+
 [[nodiscard]] inline bool IsToolkitInclude(std::string_view header)
 {
     return header.size() > 1 && header[0] == 'Q'

@@ -19,7 +19,8 @@ namespace {
 {
     std::vector<std::string> files;
     for (const std::string& file : graph.QtFiles)
-        if (!IsWindowFolder(std::filesystem::path(file).parent_path().generic_string()))
+        if (const std::string folder = std::filesystem::path(file).parent_path().generic_string();
+            !IsWindowFolder(folder) && !IsDocumentFolder(folder))
             files.push_back(file);
     return files;
 }
@@ -92,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"wristapp/B.h", "#include <QtCore/QString>\n"},
                    {"lcd/window/W.cpp", "#include <QWidget>\n"},
                    {"editors/E.cpp", "#include <QUndoStack>\n"},
+                   {"document/D.h", "#include <QUndoStack>\n"},
                    {"fonts/F.cpp", "#include <queue>\n"}},
                   "",
                   "lcd/A.cpp, wristapp/B.h"}),

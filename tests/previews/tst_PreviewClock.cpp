@@ -3,7 +3,7 @@
 #include "MainWindowFixture.h"
 #include "WatchDots.h"
 #include "editors/TOnTheWatchWindow.h"
-#include "editors/TPatternEditor.h"
+#include "document/TPatternDocument.h"
 #include "editors/TPatternEditorArea.h"
 #include "lcd/window/LcdPainter.h"
 #include "watches/window/TPreviewClock.h"
@@ -50,8 +50,8 @@ struct TMarkedWindow : TMainWindowFixture {
     TMarkedWindow()
     {
         Start();
-        Window->DowEditor().Load(MarkedDays(), QStringLiteral("Load"));
-        Window->BigEditor().Load(MarkedDigits(), QStringLiteral("Load"));
+        Window->DowDocument().Load(MarkedDays(), QStringLiteral("Load"));
+        Window->BigDocument().Load(MarkedDigits(), QStringLiteral("Load"));
     }
 
     [[nodiscard]] TPreviewClock& Clock() const { return *Window->WatchList().PreviewClock(); }
@@ -166,7 +166,7 @@ void TestPreviewClock::showsTheDayAndTimeChosen()
     QCOMPARE(clock.Moment(), moment);
     VerifyPreviewsShow(*app.Window, moment);
     // The previews follow the editors at the moment chosen.
-    app.Window->DowEditor().Load(kalivo::BlankDays(), QStringLiteral("Load"));
+    app.Window->DowDocument().Load(kalivo::BlankDays(), QStringLiteral("Load"));
     QCOMPARE(app.Window->WatchList().ImWatch()[0]->Image(), kalivo::WatchPreview(1, kalivo::BlankDays(),
                                                                                  MarkedDigits(), moment));
 }
@@ -321,7 +321,7 @@ void TestPreviewClock::digitOnTheWatchFollowsTheDigitEditor()
     // The day the previews show, as the day editor holds it.
     window.WatchList().PreviewClock()->CbDay->setCurrentIndex(6);
     verifyShows(9);
-    window.DowEditor().Load(kalivo::BlankDays(), QStringLiteral("Load"));
+    window.DowDocument().Load(kalivo::BlankDays(), QStringLiteral("Load"));
     verifyShows(9);
 
     // Closed and opened again, it is the same window, still following.

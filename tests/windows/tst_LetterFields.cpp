@@ -1,7 +1,7 @@
 // The two one-letter fields: the key filter, the restore on leaving, and the letters read at start-up.
 #include "CodeFileFixture.h"
 #include "MainWindowFixture.h"
-#include "editors/TPatternEditor.h"
+#include "document/TPatternDocument.h"
 #include "editors/TPatternEditorArea.h"
 #include "lcd/window/TLetterFields.h"
 #include "window/TPanel.h"
@@ -304,7 +304,7 @@ void TestLetterFields::clickingADayLabelIsNoLeaving()
     QTest::mouseClick(window.DowArea().Labels()[2], Qt::LeftButton);
     QVERIFY(field->hasFocus());
     QCOMPARE(field->text(), QString());
-    QCOMPARE(window.DowArea().Edit().GetLinked(), &window.DowArea().Patterns()[2]);
+    QCOMPARE(window.DowDocument().Selected(), 2);
 }
 
 void TestLetterFields::lettersReadAtStartUp_data()
@@ -374,7 +374,7 @@ void TestLetterFields::undoAndRedoTheTyping()
     window.DowArea().Editing().Invert->click();
     window.DowArea().Editing().Invert->click();
     window.DowArea().Editing().Undo->click();
-    const QUndoStack& history = window.DowEditor().History();
+    const QUndoStack& history = window.DowDocument().History();
     QVERIFY(history.canUndo() && history.canRedo());
     const int step = history.index();
 

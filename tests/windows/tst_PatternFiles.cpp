@@ -214,7 +214,7 @@ void TestPatternFiles::saveThenLoadReproducesEveryDot()
         QCOMPARE(ShownDots(*lcd), lcd->Matrix());
     QCOMPARE(view.Editor.Labels[0]->Color(), QColor(0, 128, 0));
     QCOMPARE(view.Editor.Labels[4]->Color(), QColor(Qt::black));
-    QCOMPARE(view.Editor.Edit.GetLinked(), view.Editor.Patterns[0]);
+    QCOMPARE(view.Editor.Model.Selected(), 0);
     QCOMPARE(view.Editor.Edit.Matrix(), drawn[0]);
     QCOMPARE(ShownDots(view.Editor.Edit), drawn[0]);
     QVERIFY(!view.Editor.Dirty());
@@ -274,7 +274,7 @@ void TestPatternFiles::loadOfMissingFile()
 
     QCOMPARE(app.Dialogs->Informations, QStringList{Quoted(QStringLiteral("Unable to open "), missing)});
     QCOMPARE(PatternsOf(view.Editor), before);
-    QCOMPARE(view.Editor.Edit.GetLinked(), view.Editor.Patterns[2]);
+    QCOMPARE(view.Editor.Model.Selected(), 2);
     QVERIFY(view.Editor.Dirty());
     QCOMPARE(view.File, missing);
     // The label names the chosen file before it is opened.

@@ -122,9 +122,9 @@ void TestPatternPreviews::patternsLandInTheirColumns()
     TMainWindowFixture app;
     app.Start();
     TPreviewView view = PreviewView(*app.Window, digits);
-    TLcd* pattern = view.Editor.Patterns[static_cast<std::size_t>(index)];
-    pattern->SetDot(column, row, true);
-    pattern->Redraw();
+    kalivo::TLcdMatrix dots = view.Editor.Model.Pattern(index);
+    dots.SetDot(column, row, true);
+    SetPattern(view.Editor, static_cast<std::size_t>(index), dots);
     QTest::mouseClick(view.Show, Qt::LeftButton);
 
     const TLcd& preview = view.Window->LcdPreview;
@@ -275,7 +275,7 @@ void TestPatternPreviews::savedBmpIsTheWindowsDrawing()
     app.Start();
     TPreviewView view = PreviewView(*app.Window, digits);
     for (std::size_t i = 0; i < view.Editor.Patterns.size(); ++i)
-        view.Editor.Patterns[i]->SetMatrix(Asymmetric(view.Editor.Columns(), view.Editor.Rows()));
+        SetPattern(view.Editor, i, Asymmetric(view.Editor.Columns(), view.Editor.Rows()));
     QTest::mouseClick(view.Show, Qt::LeftButton);
     const QSize clientSize = view.Window->size();
     if (digits)

@@ -1,7 +1,7 @@
 // The watch list: which watches the wristapp offers, in which order, and the selected one's preview.
 #include "watches/window/TWatchList.h"
 
-#include "editors/TPatternEditor.h"
+#include "document/TPatternDocument.h"
 #include "lcd/window/TPicture.h"
 #include "watches/window/TCheckListStyle.h"
 #include "watches/window/TPreviewClock.h"
@@ -104,7 +104,7 @@ private:
 
 } // namespace
 
-TWatchList::TWatchList(QWidget* page, QObject* parent) : QObject(parent)
+TWatchList::TWatchList(QWidget* page, const TWatchListLinks& links, QObject* parent) : QObject(parent), links_(links)
 {
     auto* order = Group(page, QStringLiteral(" Select and order wristapps "), {0, 64, 181, 198});
     clbWatchType_ = new QListWidget(order);
@@ -138,33 +138,22 @@ TWatchList::TWatchList(QWidget* page, QObject* parent) : QObject(parent)
         item->setSizeHint({0, TCheckListStyle::kItemHeight});
     }
     clbWatchType_->setCurrentRow(-1);
-}
 
-TWatchList::~TWatchList() = default;
-
-template <class Handler> void TWatchList::Guarded(Handler&& handler)
-{
-    RunGuarded(links_->Dialogs, links_->Window, std::forward<Handler>(handler));
-}
-
-void TWatchList::Link(const TWatchListLinks& links)
-{
-    links_ = std::make_unique<TWatchListLinks>(links);
-    const auto onClick = [this](QAbstractButton* button, void (TWatchList::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
-    };
-    onClick(sbWristUp_, &TWatchList::SBWristUpClick);
-    onClick(sbWristDown_, &TWatchList::SBWristDownClick);
-    connect(clbWatchType_, &QListWidget::itemSelectionChanged, this, [this] { Guarded([this] { CLBWatchTypeClick(); }); });
+    const TGuard guard = Guard();
+    ConnectGuarded(sbWristUp_, &QAbstractButton::clicked, this, guard, [this] { SBWristUpClick(); });
+    ConnectGuarded(sbWristDown_, &QAbstractButton::clicked, this, guard, [this] { SBWristDownClick(); });
+    ConnectGuarded(clbWatchType_, &QListWidget::itemSelectionChanged, this, guard, [this] { CLBWatchTypeClick(); });
     WireWatchMoves();
 
     // The previews show the patterns as they are drawn, loaded or read, without a step of their own.
-    for (TPatternEditor* editor : {&links.DowEditor, &links.BigEditor})
-        connect(editor, &TPatternEditor::PatternsChanged, this, [this] { Guarded([this] { DrawWatchPreviews(); }); });
-    connect(previewClock_, &TPreviewClock::MomentChanged, this, [this] { Guarded([this] { DrawWatchPreviews(); }); });
-    connect(previewClock_, &TPreviewClock::SecondsChanged, this, [this] { Guarded([this] { DrawBigTimePreview(); }); });
+    for (const TPatternDocument* document : {&links.DowDocument, &links.BigDocument})
+        ConnectGuarded(document, &TPatternDocument::PatternsChanged, this, guard, [this] { DrawWatchPreviews(); });
+    ConnectGuarded(previewClock_, &TPreviewClock::MomentChanged, this, guard, [this] { DrawWatchPreviews(); });
+    ConnectGuarded(previewClock_, &TPreviewClock::SecondsChanged, this, guard, [this] { DrawBigTimePreview(); });
     DrawWatchPreviews();
 }
+
+TWatchList::~TWatchList() = default;
 
 // The highlighted row, -1 when none is. The current row may differ: the keyboard focus can rest
 // on an item that is not selected.
@@ -211,7 +200,7 @@ void TWatchList::WireWatchMoves()
 {
     const auto key = [this](QKeyCombination keys, void (TWatchList::*handler)(), QToolButton* button, const QString& tip) {
         auto* shortcut = new QShortcut(QKeySequence(keys), clbWatchType_, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        ConnectGuarded(shortcut, &QShortcut::activated, this, Guard(), [this, handler] { (this->*handler)(); });
         button->setToolTip(tip.arg(shortcut->key().toString(QKeySequence::NativeText)));
     };
     key(Qt::ALT | Qt::Key_Up, &TWatchList::SBWristUpClick, sbWristUp_, QStringLiteral("Move the selected watch up (%1)"));
@@ -219,7 +208,9 @@ void TWatchList::WireWatchMoves()
         QStringLiteral("Move the selected watch down (%1)"));
     new TWatchDrag(
         clbWatchType_, [this] { return SelectedWatchRow(); },
-        [this](int step) { Guarded([this, step] { step < 0 ? SBWristUpClick() : SBWristDownClick(); }); });
+        [this](int step) {
+            RunGuarded(links_.Dialogs, links_.Window, [this, step] { step < 0 ? SBWristUpClick() : SBWristDownClick(); });
+        });
 }
 
 std::vector<int> TWatchList::CheckedWatches() const
@@ -250,12 +241,12 @@ void TWatchList::DrawBigTimePreview()
 
 kalivo::DayPatterns TWatchList::Days() const
 {
-    return PatternsOf<kalivo::DayPatterns>(links_->DowEditor);
+    return PatternsOf<kalivo::DayPatterns>(links_.DowDocument);
 }
 
 kalivo::DigitPatterns TWatchList::Digits() const
 {
-    return PatternsOf<kalivo::DigitPatterns>(links_->BigEditor);
+    return PatternsOf<kalivo::DigitPatterns>(links_.BigDocument);
 }
 
 void TWatchList::DrawWatchPreview(int watch, const std::shared_ptr<const kalivo::DayPatterns>& days,

@@ -8,21 +8,22 @@
 
 #include "lcd/LcdMatrix.h"
 #include "watches/WatchNames.h"
+#include "window/Guarded.h"
 #include "window/TDialogs.h"
 
 class QListWidget;
 class QToolButton;
 class QWidget;
-class TPatternEditor;
+class TPatternDocument;
 class TPicture;
 class TPreviewClock;
 
-// What the watch list reads beyond its own controls: the editors whose patterns the previews show.
+// What the watch list reads beyond its own controls: the documents whose patterns the previews show.
 struct TWatchListLinks {
     QWidget* Window;
     TDialogs& Dialogs;
-    TPatternEditor& DowEditor;
-    TPatternEditor& BigEditor;
+    const TPatternDocument& DowDocument;
+    const TPatternDocument& BigDocument;
 };
 
 // The watch list: which watches the wristapp offers, in which order, and the selected one's
@@ -30,11 +31,10 @@ struct TWatchListLinks {
 class TWatchList : public QObject {
     Q_OBJECT
 public:
-    // Builds the list with its arrows and the preview group with its clock on the page.
-    explicit TWatchList(QWidget* page, QObject* parent = nullptr);
+    // Builds the list with its arrows and the preview group with its clock on the page, wired, and
+    // draws the previews; they follow the documents from then on.
+    TWatchList(QWidget* page, const TWatchListLinks& links, QObject* parent = nullptr);
     ~TWatchList() override;
-    // Wires the controls and draws the previews; they follow the editors from then on.
-    void Link(const TWatchListLinks& links);
 
     [[nodiscard]] QListWidget* CLBWatchType() const { return clbWatchType_; }
     [[nodiscard]] QToolButton* SBWristUp() const { return sbWristUp_; }
@@ -49,14 +49,13 @@ public:
     [[nodiscard]] std::vector<int> CheckedWatches() const;
 
 private:
-    // Runs a handler; an error it does not handle ends it and reaches the error box.
-    template <class Handler> void Guarded(Handler&& handler);
+    [[nodiscard]] TGuard Guard() const { return {links_.Dialogs, links_.Window}; }
     void WireWatchMoves();
     [[nodiscard]] int SelectedWatchRow() const;
     void MoveWatch(int step);
     [[nodiscard]] kalivo::DayPatterns Days() const;
     [[nodiscard]] kalivo::DigitPatterns Digits() const;
-    // The watch previews drawn anew with the patterns the editors hold.
+    // The watch previews drawn anew with the patterns the documents hold.
     void DrawWatchPreviews();
     // The big time watch's alone, the one preview that shows the seconds.
     void DrawBigTimePreview();
@@ -68,5 +67,5 @@ private:
     QToolButton* sbWristDown_;
     std::array<TPicture*, kalivo::kWatchCount> imWatch_{};
     TPreviewClock* previewClock_;
-    std::unique_ptr<TWatchListLinks> links_;
+    TWatchListLinks links_;
 };

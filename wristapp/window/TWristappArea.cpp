@@ -3,7 +3,7 @@
 #include "wristapp/window/TWristappArea.h"
 
 #include "window/ButtonIcons.h"
-#include "editors/TPatternEditor.h"
+#include "document/TPatternDocument.h"
 #include "lcd/window/TLetterFields.h"
 #include "window/Controls.h"
 #include "window/Guarded.h"
@@ -18,7 +18,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-TWristappArea::TWristappArea(QWidget* page, QObject* parent) : QObject(parent)
+TWristappArea::TWristappArea(QWidget* page, const TWristappLinks& links, QObject* parent)
+    : QObject(parent), links_(links)
 {
     auto* location = Group(page, QStringLiteral(" Wristapp location "), {0, 0, 497, 57});
     location->setToolTip(QString(texts::kLocationHint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -33,62 +34,52 @@ TWristappArea::TWristappArea(QWidget* page, QObject* parent) : QObject(parent)
     bold.setPixelSize(11);
     lbFound_->setFont(bold);
     lbFound_->setGeometry(9, 39, 286, 13);
+    ConnectGuarded(sbSetWristappLoc_, &QAbstractButton::clicked, this, Guard(), [this] { SBSetWristappLocClick(); });
 }
 
 void TWristappArea::AddWriteButton(QWidget* page)
 {
     btWrite_ = Button(page, QStringLiteral("Write"), {140, 482, 79, 27});
     btWrite_->setIcon(kalivo::TickIcon());
-}
-
-void TWristappArea::Link(const TWristappLinks& links)
-{
-    links_ = std::make_unique<TWristappLinks>(links);
-    const auto onClick = [this](QAbstractButton* button, void (TWristappArea::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] {
-            RunGuarded(links_->Dialogs, links_->Window, [this, handler] { (this->*handler)(); });
-        });
-    };
-    onClick(sbSetWristappLoc_, &TWristappArea::SBSetWristappLocClick);
-    onClick(btWrite_, &TWristappArea::BtWriteClick);
+    ConnectGuarded(btWrite_, &QAbstractButton::clicked, this, Guard(), [this] { BtWriteClick(); });
 }
 
 std::vector<std::uint8_t> TWristappArea::WristappPresent()
 {
-    const QString candidate = links_->OpenDialog.FileName;
+    const QString candidate = links_.OpenDialog.FileName;
     const std::filesystem::path path = ToPath(candidate);
     std::vector<std::uint8_t> bytes = kalivo::ReadWristappFile(path).value_or(std::vector<std::uint8_t>());
     const kalivo::TDetectionResult result = kalivo::DetectWristapp(bytes, kalivo::PathText(path));
     switch (result.Outcome) {
     case kalivo::TDetectionOutcome::NotFound:
         lbFound_->setText(texts::kFoundNo);
-        links_->WristappFound = false;
+        links_.WristappFound = false;
         break;
     case kalivo::TDetectionOutcome::Accepted:
         lbFound_->setText(texts::kFoundYes);
-        links_->WristappPath = candidate;
-        links_->WristappFound = true;
-        edWristappLocation_->setText(links_->WristappPath);
+        links_.WristappPath = candidate;
+        links_.WristappFound = true;
+        edWristappLocation_->setText(links_.WristappPath);
         break;
     case kalivo::TDetectionOutcome::WrongVersion:
     case kalivo::TDetectionOutcome::VersionMissing:
         break;
     }
-    links_->Log(FromUtf8(result.LogLine));
+    links_.Log(FromUtf8(result.LogLine));
     return bytes;
 }
 
 void TWristappArea::SBSetWristappLocClick()
 {
-    TFileDialog& openDialog = links_->OpenDialog;
-    const QString& wristappPath = links_->WristappPath;
+    TFileDialog& openDialog = links_.OpenDialog;
+    const QString& wristappPath = links_.WristappPath;
     openDialog.FileName = wristappPath;
     openDialog.DefaultExt = QStringLiteral("bin");
     openDialog.Filter = texts::kCodeFileFilter;
     // A cancelled dialog keeps WristappPath, which is then checked again.
-    (void)links_->Dialogs.ExecuteOpen(links_->Window, openDialog);
+    (void)links_.Dialogs.ExecuteOpen(links_.Window, openDialog);
     const std::vector<std::uint8_t> bytes = WristappPresent();
-    if (!links_->WristappFound)
+    if (!links_.WristappFound)
         return;
     // Accepted, the candidate is now WristappPath; refused, it leaves the wristapp accepted
     // before, which is read again from its own file.
@@ -102,34 +93,34 @@ void TWristappArea::ReadWristapp(std::span<const std::uint8_t> bytes)
 {
     const kalivo::TWristappContents contents = kalivo::ReadWristapp(bytes);
     if (contents.Days)
-        links_->DowEditor.Read(*contents.Days, QStringLiteral("Read wristapp"));
+        links_.DowDocument.Read(*contents.Days, QStringLiteral("Read wristapp"));
     else
-        links_->Dialogs.ShowError(links_->Window, texts::kReadError);
+        links_.Dialogs.ShowError(links_.Window, texts::kReadError);
     if (contents.Digits)
-        links_->BigEditor.Read(*contents.Digits, QStringLiteral("Read wristapp"));
+        links_.BigDocument.Read(*contents.Digits, QStringLiteral("Read wristapp"));
     else
-        links_->Dialogs.ShowError(links_->Window, texts::kReadError);
+        links_.Dialogs.ShowError(links_.Window, texts::kReadError);
     if (!contents.Letters) {
-        links_->Dialogs.ShowError(links_->Window, texts::kReadError);
+        links_.Dialogs.ShowError(links_.Window, texts::kReadError);
         return;
     }
-    links_->Letters.ShowRead(*contents.Letters);
+    links_.Letters.ShowRead(*contents.Letters);
 }
 
 void TWristappArea::BtWriteClick()
 {
-    // The editors and the fields hold what was read, changed or not.
+    // The documents and the fields hold what was read, changed or not.
     kalivo::TWristappContents read;
-    read.Letters = links_->Letters.CodesRead();
+    read.Letters = links_.Letters.CodesRead();
     kalivo::TPatchGiven given;
-    given.Days = PatternsOf<kalivo::DayPatterns>(links_->DowEditor);
-    given.Letters = links_->Letters.Given();
-    given.Digits = PatternsOf<kalivo::DigitPatterns>(links_->BigEditor);
+    given.Days = PatternsOf<kalivo::DayPatterns>(links_.DowDocument);
+    given.Letters = links_.Letters.Given();
+    given.Digits = PatternsOf<kalivo::DigitPatterns>(links_.BigDocument);
     const kalivo::TWristappPatch patch = kalivo::PatchAfterReading(read, given, kalivo::TBlocksPatched::All);
     const std::optional<std::filesystem::path> wristapp =
-        links_->WristappFound ? std::optional(ToPath(links_->WristappPath)) : std::nullopt;
-    const kalivo::LogSink log = [this](const std::string& line) { links_->Log(FromUtf8(line)); };
-    if (kalivo::WriteWristapp(ToPath(links_->AppDir), links_->CheckedWatches(), wristapp, patch, log) ==
+        links_.WristappFound ? std::optional(ToPath(links_.WristappPath)) : std::nullopt;
+    const kalivo::LogSink log = [this](const std::string& line) { links_.Log(FromUtf8(line)); };
+    if (kalivo::WriteWristapp(ToPath(links_.AppDir), links_.CheckedWatches(), wristapp, patch, log) ==
         kalivo::TWriteOutcome::NotPatched)
-        links_->Dialogs.Beep();
+        links_.Dialogs.Beep();
 }

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 #include <vector>
 
 #include <QObject>
 #include <QString>
 
+#include "window/Guarded.h"
 #include "window/TDialogs.h"
 
 class QLabel;
@@ -17,10 +17,10 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 class TLetterFields;
-class TPatternEditor;
+class TPatternDocument;
 
 // What the wristapp area reads from and writes to beyond its own controls: the configurator's
-// state, the editors and letter fields it reads into and writes from, the watches and the log.
+// state, the documents and letter fields it reads into and writes from, the watches and the log.
 struct TWristappLinks {
     QWidget* Window;
     TDialogs& Dialogs;
@@ -28,23 +28,21 @@ struct TWristappLinks {
     QString& WristappPath;
     bool& WristappFound;
     TFileDialog& OpenDialog;
-    TPatternEditor& DowEditor;
-    TPatternEditor& BigEditor;
+    TPatternDocument& DowDocument;
+    TPatternDocument& BigDocument;
     TLetterFields& Letters;
     std::function<std::vector<int>()> CheckedWatches;
     std::function<void(const QString&)> Log;
 };
 
-// The wristapp's location with its detection, reading the wristapp into the editors, and Write.
+// The wristapp's location with its detection, reading the wristapp into the documents, and Write.
 class TWristappArea : public QObject {
     Q_OBJECT
 public:
-    // Builds the location group on the page; Write is placed by AddWriteButton, in its turn
+    // Builds the location group on the page, wired; Write is placed by AddWriteButton, in its turn
     // among the page's controls.
-    explicit TWristappArea(QWidget* page, QObject* parent = nullptr);
+    TWristappArea(QWidget* page, const TWristappLinks& links, QObject* parent = nullptr);
     void AddWriteButton(QWidget* page);
-    // Wires the buttons; until then nothing is read or written.
-    void Link(const TWristappLinks& links);
 
     [[nodiscard]] QLineEdit* EdWristappLocation() const { return edWristappLocation_; }
     [[nodiscard]] QToolButton* SBSetWristappLoc() const { return sbSetWristappLoc_; }
@@ -59,9 +57,11 @@ public:
     void BtWriteClick();
 
 private:
+    [[nodiscard]] TGuard Guard() const { return {links_.Dialogs, links_.Window}; }
+
+    TWristappLinks links_;
     QLineEdit* edWristappLocation_;
     QToolButton* sbSetWristappLoc_;
     QLabel* lbFound_;
     QPushButton* btWrite_ = nullptr;
-    std::unique_ptr<TWristappLinks> links_;
 };

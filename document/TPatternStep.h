@@ -6,20 +6,20 @@
 
 #include "lcd/LcdMatrix.h"
 
-class TPatternEditor;
+class TPatternDocument;
 
-// One change of an editor's patterns, kept as the patterns before and after it: a few hundred
+// One change of a document's patterns, kept as the patterns before and after it: a few hundred
 // dots, so undo and redo only assign and no operation needs a hand-written inverse.
 class TPatternStep : public QUndoCommand {
 public:
-    TPatternStep(TPatternEditor& editor, const QString& text, int select, std::vector<kalivo::TLcdMatrix> before,
+    TPatternStep(TPatternDocument& document, const QString& text, int select, std::vector<kalivo::TLcdMatrix> before,
                  std::vector<kalivo::TLcdMatrix> after);
 
     void undo() override;
     void redo() override;
 
 private:
-    TPatternEditor& editor_;
+    TPatternDocument& document_;
     int select_;
     std::vector<kalivo::TLcdMatrix> before_;
     std::vector<kalivo::TLcdMatrix> after_;

@@ -1,51 +1,48 @@
 #pragma once
 
 #include <algorithm>
-#include <functional>
 #include <span>
 #include <vector>
 
 #include <QObject>
-#include <QPoint>
 #include <QUndoStack>
 
+#include "document/TPatternKind.h"
 #include "lcd/LcdMatrix.h"
 
-class QLabel;
-class TLcd;
-class TPanel;
-
-// One pattern editor: an enlarged editing LCD linked to the selected pattern, the labels that
-// select a pattern, a position label and a clip. Every change of the patterns is one step of the
-// editor's history, and that history alone says whether there are unsaved changes: none exactly
-// while the patterns are as last loaded or saved.
-class TPatternEditor : public QObject {
+// The patterns of one kind as the window edits them, free of any widget: the patterns, the selected
+// one, the copied pattern, what Revert gives back and the undo history. Every change of the patterns
+// is one step of that history, and it alone says whether there are unsaved changes: none exactly
+// while the patterns are as last loaded or saved. Views draw what it holds and turn presses into
+// its commands.
+class TPatternDocument : public QObject {
     Q_OBJECT
 public:
-    TPatternEditor(TLcd& edit, std::vector<TLcd*> patterns, std::vector<TPanel*> labels, QLabel& position,
-                   QObject* parent = nullptr);
+    using TMove = void (kalivo::TLcdMatrix::*)(bool);
 
-    void Select(int index);
-    [[nodiscard]] int IndexOf(const TPanel* label) const;
-    [[nodiscard]] int Selected() const;
+    explicit TPatternDocument(const TPatternKind& kind, QObject* parent = nullptr);
+
+    [[nodiscard]] const TPatternKind& Kind() const { return kind_; }
     [[nodiscard]] int Count() const { return static_cast<int>(patterns_.size()); }
     // The caption of the pattern's label, e.g. "Sunday (SU)".
-    [[nodiscard]] QString NameOf(int index) const;
-    [[nodiscard]] TLcd& Edit() { return edit_; }
+    [[nodiscard]] const QString& NameOf(int index) const { return kind_.Names[index]; }
+    [[nodiscard]] const std::vector<kalivo::TLcdMatrix>& Patterns() const { return patterns_; }
+    [[nodiscard]] const kalivo::TLcdMatrix& Pattern(int index) const;
+    [[nodiscard]] int Selected() const { return selected_; }
+    [[nodiscard]] const kalivo::TLcdMatrix& SelectedPattern() const { return Pattern(selected_); }
 
-    void Press(QPoint position);
-    void Move(QPoint position);
+    void Select(int index);
+    // Toggles one dot of the selected pattern; a cell outside it changes nothing.
+    void Toggle(int column, int row);
     void Copy();
     void Paste();
-    void Shift(void (TLcd::*shift)(bool), bool wrap);
+    void Move(TMove move, bool wrap);
     void Clear();
     void Invert();
     void FlipLeftRight();
     void FlipTopBottom();
     void Undo();
     void Redo();
-    // Arrow keys move the keyboard cursor, stopping at the edges; Space presses the cursor's cell.
-    void CursorKey(Qt::Key key);
 
     // A drawing gesture: each call shows the selected pattern with these dots at once, and the
     // first call keeps the patterns as they were before the gesture.
@@ -71,32 +68,32 @@ public:
     // Undo stops at the patterns as they are now, and Revert goes back to them.
     void ForgetHistory();
 
-    [[nodiscard]] std::vector<kalivo::TLcdMatrix> Patterns() const;
     [[nodiscard]] const QUndoStack& History() const { return history_; }
 
 signals:
     // Any pattern may have changed: by an edit, a load, an undo or a redo.
     void PatternsChanged();
+    // The selected pattern shows a drawing gesture under way, which is no step yet.
+    void DrawingChanged();
     // Another pattern is selected, or the same one again.
     void SelectionChanged();
 
 private:
     friend class TPatternStep;
 
-    // Shows the patterns and selects one: every step, done, undone or redone, ends here.
+    // Sets the patterns and selects one: every step, done, undone or redone, ends here.
     void Show(const std::vector<kalivo::TLcdMatrix>& patterns, int select);
-    // Runs a change of the patterns and records it, selecting the given pattern when it is undone or redone.
-    void Change(const QString& stepText, int select, const std::function<void()>& change);
     void Transform(void (kalivo::TLcdMatrix::*transform)(), const QString& stepText);
+    // Changes the selected pattern as one step.
+    void ChangeSelected(const QString& stepText, const kalivo::TLcdMatrix& dots);
     void Replace(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText, int select);
     // Pushes the step from before to after, or only selects when no dot changed.
     void Record(const QString& stepText, int select, std::vector<kalivo::TLcdMatrix> before,
                 std::vector<kalivo::TLcdMatrix> after);
 
-    TLcd& edit_;
-    std::vector<TLcd*> patterns_;
-    std::vector<TPanel*> labels_;
-    QLabel& position_;
+    const TPatternKind& kind_;
+    std::vector<kalivo::TLcdMatrix> patterns_;
+    int selected_ = 0;
     kalivo::TLcdMatrix clip_;
     // What Revert gives back.
     std::vector<kalivo::TLcdMatrix> kept_;
@@ -105,11 +102,10 @@ private:
     QUndoStack history_;
 };
 
-// An editor's patterns as the fixed set of its kind (kalivo::DayPatterns or kalivo::DigitPatterns).
-template <class Patterns> [[nodiscard]] Patterns PatternsOf(const TPatternEditor& editor)
+// A document's patterns as the fixed set of its kind (kalivo::DayPatterns or kalivo::DigitPatterns).
+template <class Patterns> [[nodiscard]] Patterns PatternsOf(const TPatternDocument& document)
 {
     Patterns patterns;
-    const std::vector<kalivo::TLcdMatrix> shown = editor.Patterns();
-    std::copy_n(shown.begin(), patterns.size(), patterns.begin());
+    std::copy_n(document.Patterns().begin(), patterns.size(), patterns.begin());
     return patterns;
 }

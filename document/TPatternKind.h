@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include "patterns/PictureImport.h"
+
+// What tells one kind of pattern from the other wherever the window works with it: the size and
+// count of its patterns, the cells they are drawn in, the file kind they are kept in and their names.
+struct TPatternKind {
+    kalivo::TPictureKind Picture;
+    int Count;
+    int Columns;
+    int Rows;
+    QSize EditCell;  // a cell of the editing matrix, grid line included
+    QSize SmallCell; // a cell of each pattern's small picture
+    QString DefaultExt;
+    QString Filter; // entries as "description|pattern|description|pattern"
+    QStringList Names; // the patterns' labels, "Sunday (SU)" or "Digit 0"
+    QStringList PictureNames; // the small pictures' accessible names
+    QString EditorName; // the editing matrix's accessible name
+    QString Several; // the patterns as a help or tooltip names them all: "seven day patterns"
+};
+
+[[nodiscard]] const TPatternKind& DayKind();
+[[nodiscard]] const TPatternKind& DigitKind();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QObject>
+
+class QKeySequence;
+class QShortcut;
+class QWidget;
+
+// The keys of one editor, all under one rule: they apply while the editor's page is shown and no
+// letter field has the keyboard focus, so that both editors may have the same keys and a field
+// keeps its own.
+class TEditorKeys : public QObject {
+    Q_OBJECT
+public:
+    explicit TEditorKeys(QWidget& page);
+
+    // A key of the editor's window that runs the handler.
+    QShortcut* Add(const QList<QKeySequence>& keys, const std::function<void()>& run);
+    QShortcut* Add(const QKeySequence& key, const std::function<void()>& run);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Apply();
+
+    QWidget& page_;
+    std::vector<QShortcut*> keys_;
+};
