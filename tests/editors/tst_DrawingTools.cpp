@@ -77,6 +77,8 @@ TPatterns FillPatterns(TEditorView& editor, int selected)
         editor.Patterns[i]->SetMatrix(dots);
     }
     QTest::mouseClick(editor.Labels[static_cast<std::size_t>(selected)], Qt::LeftButton);
+    // As reading would: nothing unsaved.
+    editor.Model.MarkSaved();
     return PatternsOf(editor);
 }
 
