@@ -169,6 +169,8 @@ void TPatternEditor::ShowDrawing(const kalivo::TLcdMatrix& dots)
         beforeDrawing_ = Patterns();
     edit_.SetMatrix(dots);
     edit_.GetLinked()->SetMatrix(dots);
+    // Every view of the patterns follows the drawing as it happens, not only at its end.
+    emit PatternsChanged();
 }
 
 void TPatternEditor::EndDrawing(const QString& stepText)

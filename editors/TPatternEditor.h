@@ -77,7 +77,7 @@ public:
     [[nodiscard]] const QUndoStack& History() const { return history_; }
 
 signals:
-    // Any pattern may have changed: by an edit, a load, an undo or a redo.
+    // Any pattern may have changed: by an edit, a load, an undo, a redo or a drawing under way.
     void PatternsChanged();
     // Another pattern is selected, or the same one again.
     void SelectionChanged();

@@ -4,6 +4,8 @@
 #include "EditorView.h"
 #include "LcdPixels.h"
 #include "MainWindowFixture.h"
+#include "WatchDots.h"
+#include "editors/TOnTheWatchWindow.h"
 #include "editors/TPatternEditor.h"
 #include "lcd/LcdDrawing.h"
 #include "lcd/window/LcdPainter.h"
@@ -96,6 +98,21 @@ void Undo(QWidget* focus)
     QTest::keySequence(focus, QKeySequence(Qt::CTRL | Qt::Key_Z));
 }
 
+// Whether the editor's view of the watch shows these dots as the selected pattern: the day's on
+// its day-and-date line, the digit's at two places at least of the big time shown.
+bool OnTheWatchShows(const TFrmMain& window, bool digits, const kalivo::TLcdMatrix& dots)
+{
+    if (!digits)
+        return window.DowArea().ImOnWatch()->Image()
+               == ToQImage(kalivo::PaintDisplayDots(kalivo::DayAndDateDots(dots)));
+    const kalivo::TLcdMatrix shown = ShownWatchDots(window.BigArea().FrmOnWatch()->Picture->Image());
+    int places = 0;
+    for (const kalivo::TDisplayDot at : kalivo::kBigTimeDigitDots)
+        if (DotsAt(shown, at, kalivo::kDigitColumns, kalivo::kDigitRows) == dots)
+            ++places;
+    return places >= 2;
+}
+
 } // namespace
 
 class TestDrawingTools : public QObject {
@@ -103,6 +120,8 @@ class TestDrawingTools : public QObject {
 private slots:
     void gesturesDrawAndUndoAsOneStep_data();
     void gesturesDrawAndUndoAsOneStep();
+    void theWatchFollowsAGestureWhileTheButtonIsHeld_data();
+    void theWatchFollowsAGestureWhileTheButtonIsHeld();
     void anEditingKeyInTheMiddleOfAGestureEndsIt_data();
     void anEditingKeyInTheMiddleOfAGestureEndsIt();
     void toggleIsChosenAtStartAndDrawsNothingWhileMoving_data();
@@ -201,6 +220,47 @@ void TestDrawingTools::gesturesDrawAndUndoAsOneStep()
     Undo(editor.EditPicture);
     QCOMPARE(ShownPatterns(editor), before);
     QCOMPARE(ShownDots(editor.Edit), start);
+}
+
+void TestDrawingTools::theWatchFollowsAGestureWhileTheButtonIsHeld_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<QString>("tool");
+    for (bool digits : {false, true})
+        for (const char* tool : {"Brush", "Line", "Rectangle"})
+            QTest::addRow("%s: %s", digits ? "digits" : "days", tool) << digits << QString::fromLatin1(tool);
+}
+
+// "On the watch" shows what is drawn at every move of the pointer, as the small pictures do.
+void TestDrawingTools::theWatchFollowsAGestureWhileTheButtonIsHeld()
+{
+    QFETCH(bool, digits);
+    QFETCH(QString, tool);
+
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    TEditorView editor = Editor(window, digits);
+    FillPatterns(editor, 2);
+    ActivateOn(window, editor.Tab, editor.EditPicture);
+    if (digits)
+        QTest::mouseClick(window.BigArea().BtOnWatch(), Qt::LeftButton);
+    Control<QRadioButton>(window, editor, tool)->click();
+    const kalivo::TLcdMatrix before = ShownDots(editor.Edit);
+    QVERIFY(OnTheWatchShows(window, digits, before));
+
+    QTest::mousePress(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(0, 1));
+    for (const QPoint cell : {QPoint(2, 1), QPoint(4, 3)}) {
+        QTest::mouseMove(editor.EditPicture, editor.CellPoint(cell.x(), cell.y()));
+        const kalivo::TLcdMatrix drawn = ShownDots(editor.Edit);
+        QVERIFY(drawn != before);
+        QCOMPARE(ShownDots(*editor.Patterns[2]), drawn);
+        QVERIFY2(OnTheWatchShows(window, digits, drawn), qPrintable(QStringLiteral("at %1, %2").arg(cell.x()).arg(cell.y())));
+    }
+    QTest::mouseRelease(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(4, 3));
+    QVERIFY(OnTheWatchShows(window, digits, ShownDots(editor.Edit)));
+    Undo(editor.EditPicture);
+    QVERIFY(OnTheWatchShows(window, digits, before));
 }
 
 void TestDrawingTools::anEditingKeyInTheMiddleOfAGestureEndsIt_data()
