@@ -44,6 +44,8 @@ public:
                   bool digitKeys);
 
     [[nodiscard]] TTool Tool() const;
+    // Ends the gesture under way, if any, as one step.
+    void FinishGesture();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,8 +59,6 @@ private:
     void Press(Qt::MouseButton button, QPoint position);
     void Drag(QPoint position);
     void Release();
-    // Ends the gesture under way, if any, as one step.
-    void FinishGesture();
     // The cell under a picture position; outside the matrix none, or with clamp the nearest cell.
     [[nodiscard]] std::optional<kalivo::TCell> CellAt(QPoint position, bool clamp) const;
     void DrawTo(kalivo::TCell cell);

@@ -331,6 +331,11 @@ void TPatternEditorArea::RedrawOnTheWatch()
         onWatchView_->Redraw();
 }
 
+void TPatternEditorArea::FinishDrawing()
+{
+    drawing_->FinishGesture();
+}
+
 void TPatternEditorArea::WireEditing()
 {
     connect(editPicture_, &TPicture::CursorKey, editor_.get(), &TPatternEditor::CursorKey);

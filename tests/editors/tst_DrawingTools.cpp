@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -122,6 +123,8 @@ private slots:
     void gesturesDrawAndUndoAsOneStep();
     void theWatchFollowsAGestureWhileTheButtonIsHeld_data();
     void theWatchFollowsAGestureWhileTheButtonIsHeld();
+    void closingEndsAGestureStillHeld_data();
+    void closingEndsAGestureStillHeld();
     void anEditingKeyInTheMiddleOfAGestureEndsIt_data();
     void anEditingKeyInTheMiddleOfAGestureEndsIt();
     void toggleIsChosenAtStartAndDrawsNothingWhileMoving_data();
@@ -261,6 +264,65 @@ void TestDrawingTools::theWatchFollowsAGestureWhileTheButtonIsHeld()
     QVERIFY(OnTheWatchShows(window, digits, ShownDots(editor.Edit)));
     Undo(editor.EditPicture);
     QVERIFY(OnTheWatchShows(window, digits, before));
+}
+
+void TestDrawingTools::closingEndsAGestureStillHeld_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("closeBy");
+    for (bool digits : {false, true})
+        for (const char* tool : {"Brush", "Line", "Rectangle"})
+            for (const char* closeBy : {"close button", "Escape", "Enter on Quit"})
+                QTest::addRow("%s: %s, %s", digits ? "digits" : "days", tool, closeBy)
+                    << digits << QString::fromLatin1(tool) << QString::fromLatin1(closeBy);
+}
+
+// The window closed while the button is still held (the Main tab reached by Ctrl+Tab meanwhile)
+// keeps what was drawn as a step of its own, and asks first.
+void TestDrawingTools::closingEndsAGestureStillHeld()
+{
+    QFETCH(bool, digits);
+    QFETCH(QString, tool);
+    QFETCH(QString, closeBy);
+
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    TEditorView editor = Editor(window, digits);
+    const TPatterns before = FillPatterns(editor, 2);
+    ActivateOn(window, editor.Tab, editor.EditPicture);
+    Control<QRadioButton>(window, editor, tool)->click();
+    QTest::mousePress(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(0, 1));
+    QTest::mouseMove(editor.EditPicture, editor.CellPoint(3, 2));
+    const TPatterns drawn = ShownPatterns(editor);
+    QVERIFY(drawn != before);
+
+    app.Dialogs->ConfirmAnswers = {false};
+    if (closeBy == u"close button") {
+        QVERIFY(!window.close());
+    } else {
+        window.PageControl()->setCurrentIndex(0);
+        if (closeBy == u"Escape") {
+            QTest::keyClick(&window, Qt::Key_Escape);
+        } else {
+            window.BtQuit()->setFocus();
+            QTest::keyClick(window.BtQuit(), Qt::Key_Return);
+        }
+    }
+    QCOMPARE(app.Dialogs->Questions, QStringList{QStringLiteral("Patterns not saved !\r\nContinue ?")});
+    QVERIFY(window.isVisible());
+    QCOMPARE(ShownPatterns(editor), drawn);
+    const QToolButton* undo = digits ? window.BigArea().Editing().Undo : window.DowArea().Editing().Undo;
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo %1 (Ctrl+Z)").arg(tool == u"Brush" ? QStringLiteral("Brush stroke") : tool));
+
+    // The button let go afterwards draws nothing more.
+    window.PageControl()->setCurrentIndex(editor.Tab);
+    QTest::mouseMove(editor.EditPicture, editor.CellPoint(5, 4));
+    QTest::mouseRelease(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(5, 4));
+    QCOMPARE(ShownPatterns(editor), drawn);
+    Undo(editor.EditPicture);
+    QCOMPARE(ShownPatterns(editor), before);
 }
 
 void TestDrawingTools::anEditingKeyInTheMiddleOfAGestureEndsIt_data()
