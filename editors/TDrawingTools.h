@@ -27,6 +27,7 @@ struct TDrawingPlaces {
     int ToolColumns = 1; // its choices a row
     QRect Reference;     // "Show reference"
     QRect Choice;        // which pattern the reference shows
+    QRect ChoiceLabel;   // its caption, to its left
     QRect Revert;
 };
 

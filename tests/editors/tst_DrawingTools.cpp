@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -139,6 +140,8 @@ private slots:
     void referenceIsDrawnButNeverStored();
     void revertGivesBackThePatternAsLastKept_data();
     void revertGivesBackThePatternAsLastKept();
+    void referencePatternTakesTheFocusByTabAndItsKey_data();
+    void referencePatternTakesTheFocusByTabAndItsKey();
     void newControlsNameThemselvesAndTheirKeys_data();
     void newControlsNameThemselvesAndTheirKeys();
 };
@@ -644,6 +647,54 @@ void TestDrawingTools::revertGivesBackThePatternAsLastKept()
     QCOMPARE(ShownDots(editor.Edit), keptPatterns[2]);
     Undo(editor.EditPicture);
     QCOMPARE(ShownPatterns(editor), edited);
+}
+
+void TestDrawingTools::referencePatternTakesTheFocusByTabAndItsKey_data()
+{
+    BothEditors();
+}
+
+// The choice of the reference has a caption tied to it whose key, named in its tooltip, gives it
+// the focus, as Tab does; with the focus the arrow keys choose.
+void TestDrawingTools::referencePatternTakesTheFocusByTabAndItsKey()
+{
+    QFETCH(bool, digits);
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    const TEditorView editor = Editor(window, digits);
+    auto* choice = Control<QComboBox>(window, editor, QStringLiteral("Reference pattern"));
+    QLabel* caption = nullptr;
+    for (QLabel* label : window.PageControl()->widget(editor.Tab)->findChildren<QLabel*>())
+        if (label->buddy() == choice)
+            caption = label;
+    QVERIFY(caption);
+    const QKeySequence key = QKeySequence::mnemonic(caption->text());
+    QVERIFY(!key.isEmpty());
+    QVERIFY2(choice->toolTip().contains(u'(' + key.toString(QKeySequence::NativeText) + u';'), qPrintable(choice->toolTip()));
+    // Its caption stands beside it, in free space.
+    ActivateOn(window, editor.Tab, editor.EditPicture);
+    QCOMPARE(caption->geometry().right() < choice->geometry().left(), true);
+    QCOMPARE(caption->geometry().top(), choice->geometry().top());
+    for (const QWidget* other : caption->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != caption && other->isVisible())
+            QVERIFY2(!caption->geometry().intersects(other->geometry()), qPrintable(other->accessibleName()));
+    QVERIFY(caption->contentsRect().width() >= caption->fontMetrics().horizontalAdvance(QStringLiteral("Reference:")));
+
+    QTest::keySequence(&window, key);
+    QVERIFY(choice->hasFocus());
+    QTest::keyClick(choice, Qt::Key_Down);
+    QCOMPARE(choice->currentIndex(), 1);
+
+    editor.EditPicture->setFocus();
+    for (int presses = 0; presses < 60 && !choice->hasFocus(); ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(choice->hasFocus());
+    // A click leaves the keyboard where it was, as the other drawing choices do.
+    editor.EditPicture->setFocus();
+    QTest::mouseClick(choice, Qt::LeftButton);
+    QTest::keyClick(choice, Qt::Key_Escape);
+    QVERIFY(!choice->hasFocus());
 }
 
 void TestDrawingTools::newControlsNameThemselvesAndTheirKeys_data()
