@@ -186,7 +186,8 @@ void TestWatchMoves::dragOutsideEveryRowMovesNothingButBelowTheLast()
     QWidget* viewport = list->viewport();
     // The middle of another control, at the height of the row given.
     const auto beside = [&](const QWidget* other) {
-        return QPoint(viewport->mapFromGlobal(other->mapToGlobal(other->rect().center())).x(), RowPoint(window, rowAt).y());
+        const int x = viewport->mapFromGlobal(other->mapToGlobal(other->rect().center())).x();
+        return QPoint(x, RowPoint(window, rowAt).y());
     };
     SendMouse(viewport, QEvent::MouseButtonPress, RowPoint(window, from), Qt::LeftButton);
     for (const int row : passed)

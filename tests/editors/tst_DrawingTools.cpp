@@ -261,7 +261,8 @@ void TestDrawingTools::theWatchFollowsAGestureWhileTheButtonIsHeld()
         const kalivo::TLcdMatrix drawn = ShownDots(editor.Edit);
         QVERIFY(drawn != before);
         QCOMPARE(ShownDots(*editor.Patterns[2]), drawn);
-        QVERIFY2(OnTheWatchShows(window, digits, drawn), qPrintable(QStringLiteral("at %1, %2").arg(cell.x()).arg(cell.y())));
+        QVERIFY2(OnTheWatchShows(window, digits, drawn),
+                 qPrintable(QStringLiteral("at %1, %2").arg(cell.x()).arg(cell.y())));
     }
     QTest::mouseRelease(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(4, 3));
     QVERIFY(OnTheWatchShows(window, digits, ShownDots(editor.Edit)));
@@ -317,7 +318,8 @@ void TestDrawingTools::closingEndsAGestureStillHeld()
     QVERIFY(window.isVisible());
     QCOMPARE(ShownPatterns(editor), drawn);
     const QToolButton* undo = digits ? window.BigArea().Editing().Undo : window.DowArea().Editing().Undo;
-    QCOMPARE(undo->toolTip(), QStringLiteral("Undo %1 (Ctrl+Z)").arg(tool == u"Brush" ? QStringLiteral("Brush stroke") : tool));
+    const QString stepText = tool == u"Brush" ? QStringLiteral("Brush stroke") : tool;
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo %1 (Ctrl+Z)").arg(stepText));
 
     // The button let go afterwards draws nothing more.
     window.PageControl()->setCurrentIndex(editor.Tab);
@@ -671,7 +673,8 @@ void TestDrawingTools::referencePatternTakesTheFocusByTabAndItsKey()
     QVERIFY(caption);
     const QKeySequence key = QKeySequence::mnemonic(caption->text());
     QVERIFY(!key.isEmpty());
-    QVERIFY2(choice->toolTip().contains(u'(' + key.toString(QKeySequence::NativeText) + u';'), qPrintable(choice->toolTip()));
+    QVERIFY2(choice->toolTip().contains(u'(' + key.toString(QKeySequence::NativeText) + u';'),
+             qPrintable(choice->toolTip()));
     // Its caption stands beside it, in free space.
     ActivateOn(window, editor.Tab, editor.EditPicture);
     QCOMPARE(caption->geometry().right() < choice->geometry().left(), true);

@@ -283,7 +283,8 @@ void TestLabelDialogs::controlsOfTheDayLabelsHaveNamesOfTheirOwn()
     for (QWidget* control : dialog.findChildren<QWidget*>()) {
         // The editors inside a combo or spin box are part of it.
         if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(&dialog)
-            || qobject_cast<QComboBox*>(control->parentWidget()) || qobject_cast<QAbstractSpinBox*>(control->parentWidget()))
+            || qobject_cast<QComboBox*>(control->parentWidget())
+            || qobject_cast<QAbstractSpinBox*>(control->parentWidget()))
             continue;
         // A button without a name of its own is read by its caption.
         const QString name = control->accessibleName().isEmpty()
