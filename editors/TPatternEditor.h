@@ -94,7 +94,7 @@ private:
     TPatternStep* Replace(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText, int select);
     // Pushes the step from before to after, or only selects when no dot changed.
     TPatternStep* Record(const QString& stepText, int select, std::vector<kalivo::TLcdMatrix> before,
-                std::vector<kalivo::TLcdMatrix> after);
+                         std::vector<kalivo::TLcdMatrix> after);
 
     TLcd& edit_;
     std::vector<TLcd*> patterns_;

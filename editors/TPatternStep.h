@@ -18,8 +18,8 @@ public:
     void undo() override;
     void redo() override;
 
-    // The patterns after this step count as unsaved while no saved point follows the given count
-    // of them: a step that read the wristapp over unsaved changes saves none of them.
+    // The patterns after this step count as unsaved until the next saved point (savedPoints: how
+    // many there were so far): a step that read the wristapp over unsaved changes saves none.
     void KeepUnsavedUntil(int savedPoints) { unsavedUntil_ = savedPoints; }
     [[nodiscard]] bool KeepsUnsaved(int savedPoints) const { return unsavedUntil_ == savedPoints; }
 
