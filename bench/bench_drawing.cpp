@@ -37,7 +37,8 @@ void BM_BrushStrokeAcrossTheMatrix(benchmark::State& state)
     TPatternEditor editor(edit, {&pattern}, {label}, *position);
     editor.Select(0);
     const TDrawingTools tools(editor, *editPicture, page,
-                              {&page, {0, 200, 160, 60}, 2, {0, 270, 110, 17}, {0, 290, 110, 20}, {0, 320, 110, 20}},
+                              {&page, {0, 200, 160, 60}, 2, {0, 270, 110, 17}, {50, 290, 110, 20}, {0, 290, 49, 20},
+                               {0, 320, 110, 20}},
                               true);
     for (QRadioButton* tool : page.findChildren<QRadioButton*>())
         if (tool->accessibleName() == u"Brush")

@@ -38,6 +38,7 @@ TPatternEditor::TPatternEditor(TLcd& edit, std::vector<TLcd*> patterns, std::vec
       clip_(edit.Matrix().Columns(), edit.Matrix().Rows())
 {
     kept_ = Patterns();
+    saved_ = kept_;
 }
 
 void TPatternEditor::Select(int index)
@@ -168,6 +169,8 @@ void TPatternEditor::ShowDrawing(const kalivo::TLcdMatrix& dots)
         beforeDrawing_ = Patterns();
     edit_.SetMatrix(dots);
     edit_.GetLinked()->SetMatrix(dots);
+    // Every view of the patterns follows the drawing as it happens, not only at its end.
+    emit PatternsChanged();
 }
 
 void TPatternEditor::EndDrawing(const QString& stepText)
@@ -194,7 +197,8 @@ void TPatternEditor::ReplaceAll(std::span<const kalivo::TLcdMatrix> patterns, co
     Replace(patterns, stepText, Selected());
 }
 
-void TPatternEditor::Replace(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText, int select)
+TPatternStep* TPatternEditor::Replace(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText,
+                                      int select)
 {
     // Each pattern keeps its size: what does not fit is dropped, what is missing is off; patterns
     // beyond the given ones stay. The step's redo shows them, so nothing else is left to do.
@@ -205,7 +209,7 @@ void TPatternEditor::Replace(std::span<const kalivo::TLcdMatrix> patterns, const
         after[i] = kalivo::TLcdMatrix(after[i].Columns(), after[i].Rows());
         patterns[i].CopyTo(after[i]);
     }
-    Record(stepText, select, std::move(before), std::move(after));
+    return Record(stepText, select, std::move(before), std::move(after));
 }
 
 void TPatternEditor::Load(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText)
@@ -219,23 +223,32 @@ void TPatternEditor::Read(std::span<const kalivo::TLcdMatrix> patterns, const QS
 {
     // Reading saves nothing: patterns that had unsaved changes still have them, and patterns
     // that had none count as saved as they are read.
-    const bool saved = history_.isClean();
-    Replace(patterns, stepText, 0);
+    const bool saved = !Dirty();
+    TPatternStep* step = Replace(patterns, stepText, 0);
     if (saved)
         MarkSaved();
+    else if (step)
+        step->KeepUnsavedUntil(savedPoints_);
     kept_ = Patterns();
 }
 
 void TPatternEditor::MarkSaved()
 {
-    history_.setClean();
     kept_ = Patterns();
+    saved_ = kept_;
+    ++savedPoints_;
+}
+
+bool TPatternEditor::Dirty() const
+{
+    const auto* step = static_cast<const TPatternStep*>(history_.command(history_.index() - 1));
+    return (step && step->KeepsUnsaved(savedPoints_)) || Patterns() != saved_;
 }
 
 void TPatternEditor::ForgetHistory()
 {
     history_.clear();
-    kept_ = Patterns();
+    MarkSaved();
 }
 
 std::vector<kalivo::TLcdMatrix> TPatternEditor::Patterns() const
@@ -262,14 +275,16 @@ void TPatternEditor::Change(const QString& stepText, int select, const std::func
     Record(stepText, select, std::move(before), Patterns());
 }
 
-void TPatternEditor::Record(const QString& stepText, int select, std::vector<kalivo::TLcdMatrix> before,
-                            std::vector<kalivo::TLcdMatrix> after)
+TPatternStep* TPatternEditor::Record(const QString& stepText, int select, std::vector<kalivo::TLcdMatrix> before,
+                                     std::vector<kalivo::TLcdMatrix> after)
 {
     // A change that leaves every dot as it was is no step: nothing to undo, nothing unsaved.
     if (after == before) {
         Select(select);
-        return;
+        return nullptr;
     }
-    history_.push(new TPatternStep(*this, stepText, select, std::move(before), std::move(after)));
+    auto* step = new TPatternStep(*this, stepText, select, std::move(before), std::move(after));
+    history_.push(step);
+    return step;
 }
 

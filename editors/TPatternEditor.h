@@ -14,11 +14,12 @@
 class QLabel;
 class TLcd;
 class TPanel;
+class TPatternStep;
 
 // One pattern editor: an enlarged editing LCD linked to the selected pattern, the labels that
 // select a pattern, a position label and a clip. Every change of the patterns is one step of the
-// editor's history, and that history alone says whether there are unsaved changes: none exactly
-// while the patterns are as last loaded or saved.
+// editor's history. There are unsaved changes exactly while the patterns differ from the saved
+// point: the patterns last loaded or saved, or those the editor started with.
 class TPatternEditor : public QObject {
     Q_OBJECT
 public:
@@ -66,16 +67,17 @@ public:
     void Read(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText);
     // The patterns as they are now count as saved, and Revert goes back to them.
     void MarkSaved();
-    // Whether the patterns changed since they were last loaded or saved.
-    [[nodiscard]] bool Dirty() const { return !history_.isClean(); }
-    // Undo stops at the patterns as they are now, and Revert goes back to them.
+    // Whether the patterns differ from those last loaded or saved, however they came back; the
+    // patterns read from the wristapp over unsaved changes stay unsaved until they are saved.
+    [[nodiscard]] bool Dirty() const;
+    // Undo stops at the patterns as they are now; they count as saved, and Revert goes back to them.
     void ForgetHistory();
 
     [[nodiscard]] std::vector<kalivo::TLcdMatrix> Patterns() const;
     [[nodiscard]] const QUndoStack& History() const { return history_; }
 
 signals:
-    // Any pattern may have changed: by an edit, a load, an undo or a redo.
+    // Any pattern may have changed: by an edit, a load, an undo, a redo or a drawing under way.
     void PatternsChanged();
     // Another pattern is selected, or the same one again.
     void SelectionChanged();
@@ -88,10 +90,11 @@ private:
     // Runs a change of the patterns and records it, selecting the given pattern when it is undone or redone.
     void Change(const QString& stepText, int select, const std::function<void()>& change);
     void Transform(void (kalivo::TLcdMatrix::*transform)(), const QString& stepText);
-    void Replace(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText, int select);
+    // Each returns the step pushed, or nullptr when no dot changed.
+    TPatternStep* Replace(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText, int select);
     // Pushes the step from before to after, or only selects when no dot changed.
-    void Record(const QString& stepText, int select, std::vector<kalivo::TLcdMatrix> before,
-                std::vector<kalivo::TLcdMatrix> after);
+    TPatternStep* Record(const QString& stepText, int select, std::vector<kalivo::TLcdMatrix> before,
+                         std::vector<kalivo::TLcdMatrix> after);
 
     TLcd& edit_;
     std::vector<TLcd*> patterns_;
@@ -100,6 +103,9 @@ private:
     kalivo::TLcdMatrix clip_;
     // What Revert gives back.
     std::vector<kalivo::TLcdMatrix> kept_;
+    // The saved point: what Dirty compares with, and how many saved points there were before it.
+    std::vector<kalivo::TLcdMatrix> saved_;
+    int savedPoints_ = 0;
     // The patterns before the drawing gesture under way; empty while there is none.
     std::vector<kalivo::TLcdMatrix> beforeDrawing_;
     QUndoStack history_;

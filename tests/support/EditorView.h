@@ -25,7 +25,7 @@ struct TEditorView {
     QToolButton* Paste;
     // The eight move buttons: shift U, D, L, R, then rotate U, D, L, R.
     std::vector<QToolButton*> Moves;
-    const TPatternEditor& Model;
+    TPatternEditor& Model;
 
     [[nodiscard]] bool Dirty() const { return Model.Dirty(); }
     [[nodiscard]] int Columns() const { return Edit.Matrix().Columns(); }
