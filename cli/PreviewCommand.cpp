@@ -28,9 +28,10 @@ using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
 [[nodiscard]] TEncoder ImageEncoder(const fs::path& out, const std::optional<std::string>& format)
 {
     if (format) {
-        if (*format == "bmp")
+        const std::string lower = AsciiLower(*format);
+        if (lower == "bmp")
             return EncodeBmp;
-        if (*format == "png")
+        if (lower == "png")
             return EncodePng;
         throw TUsageError("the option " + std::string(kFormatOption) + " takes png or bmp, not \"" + *format + "\"");
     }
@@ -73,7 +74,7 @@ void RequireWatchArguments(const TCommandLine& line)
     const std::string& first = line.Positionals[1];
     std::error_code unknown;
     if (!NamesWatch(first) && std::filesystem::is_regular_file(PathFromUtf8(first), unknown))
-        throw TUsageError("missing N before \"" + first + "\": give a number from 1 to 10 or a watch's exact name");
+        throw TUsageError("missing N before \"" + first + "\": give " + WatchChoiceText());
     if (!line.Value(kDaysOption) && !line.Value(kDigitsOption))
         throw TUsageError("missing SOURCE: give a code file, --days or --digits");
 }

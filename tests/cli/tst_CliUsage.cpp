@@ -15,6 +15,8 @@ private slots:
     void badCommandLinesFailWithOneLine();
     void argumentsAfterTheEndOfOptionsAreFiles_data();
     void argumentsAfterTheEndOfOptionsAreFiles();
+    void choicesTakeAnyCase_data();
+    void choicesTakeAnyCase();
 };
 
 void TestCliUsage::helpGoesToStandardOutput_data()
@@ -137,6 +139,33 @@ void TestCliUsage::argumentsAfterTheEndOfOptionsAreFiles()
     QCOMPARE(run.ExitCode, 2);
     QVERIFY(run.Out.isEmpty());
     QCOMPARE(run.Err, message + u'\n');
+}
+
+void TestCliUsage::choicesTakeAnyCase_data()
+{
+    QTest::addColumn<QStringList>("capitals");
+    QTest::addColumn<QStringList>("small");
+    QTest::newRow("language") << QStringList{"make", "days", "--lang", "DE", "-"} << QStringList{"make", "days", "--lang", "de", "-"};
+    QTest::newRow("language, mixed") << QStringList{"make", "days", "--lang=Sv", "--font", "3", "-"} << QStringList{"make", "days", "--lang=sv", "--font", "3", "-"};
+    QTest::newRow("style") << QStringList{"make", "digits", "--style", "Seven-Segment", "-"} << QStringList{"make", "digits", "--style", "seven-segment", "-"};
+    QTest::newRow("style, all capitals") << QStringList{"make", "digits", "--style=BOLD", "-"} << QStringList{"make", "digits", "--style=bold", "-"};
+    QTest::newRow("format") << QStringList{"preview", "days", "code.bin", "--format", "PNG", "-"} << QStringList{"preview", "days", "code.bin", "--format", "png", "-"};
+    QTest::newRow("format, a watch and its day") << QStringList{"preview", "watch", "BIG TIME", "code.bin", "--day", "MONDAY", "--format=Bmp", "-"}
+                                                 << QStringList{"preview", "watch", "big time", "code.bin", "--day", "monday", "--format=bmp", "-"};
+}
+
+// A choice of the tool's tables is found in any case, as watch and day names are.
+void TestCliUsage::choicesTakeAnyCase()
+{
+    QFETCH(QStringList, capitals);
+    QFETCH(QStringList, small);
+    const TSources sources;
+    const TCliRun expected = sources.Run(small);
+    QCOMPARE(expected.ExitCode, 0);
+    const TCliRun run = sources.Run(capitals);
+    QCOMPARE(run.Err, QString());
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.OutBytes, expected.OutBytes);
 }
 
 QTEST_GUILESS_MAIN(TestCliUsage)
