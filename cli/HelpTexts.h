@@ -58,8 +58,11 @@ and record table. A CODEFILE of "-" is read from standard input.
   --json  the same as one JSON object on one line: "file", "version" (such as "2.2"), "count",
           "letters" ("julianDate" and "weekNumber", each with "character" and "code"), "days"
           and "digits" (each pattern an array of rows, each row an array of 0 and 1) and
-          "database" ("header" with its sizes, and "records", each with "address" and "size");
-          a member whose block is missing is null, as is the character of a filler code.
+          "database" ("header" with "allocationSize", "databaseSize", "headerSize" and
+          "recordCount", and "records", each with "address" and "size"). A member whose block
+          is missing or cut short is null, and "database" is null for a file that does not
+          begin with a code database. A "character" is null for a code that shows none: the
+          filler codes 72, 74, 75 and 79 to 84, and every code from 86 up, past the table.
 )";
 
 inline constexpr std::string_view kWrite =
