@@ -24,24 +24,27 @@ namespace {
 
 using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
 
-// --format names the encoding; without it, OUT's extension does. Standard output has none.
+// "png or bmp"
+[[nodiscard]] std::string FormatNames()
+{
+    std::string names;
+    for (std::size_t k = 0; k < kImageFormats.size(); ++k)
+        names += (k == 0 ? "" : k + 1 == kImageFormats.size() ? " or " : ", ") + std::string(kImageFormats[k].Name);
+    return names;
+}
+
+// --format names the encoding, in any case; without it, OUT's extension does. Standard output has none.
 [[nodiscard]] TEncoder ImageEncoder(const fs::path& out, const std::optional<std::string>& format)
 {
-    if (format) {
-        const std::string lower = AsciiLower(*format);
-        if (lower == "bmp")
-            return EncodeBmp;
-        if (lower == "png")
-            return EncodePng;
-        throw TUsageError("the option " + std::string(kFormatOption) + " takes png or bmp, not \"" + *format + "\"");
-    }
-    if (IsStandardStream(out))
-        throw TUsageError("a picture written to standard output needs " + std::string(kFormatOption) + " png or bmp");
+    const std::string name = format ? AsciiLower(*format) : std::string();
     const std::string extension = LowerExtension(out);
-    if (extension == ".bmp")
-        return EncodeBmp;
-    if (extension == ".png")
-        return EncodePng;
+    for (const TImageFormat& each : kImageFormats)
+        if (format ? name == each.Name : extension == each.Extension)
+            return each.Encode;
+    if (format)
+        throw TUsageError("the option " + std::string(kFormatOption) + " takes " + FormatNames() + ", not \"" + *format + "\"");
+    if (IsStandardStream(out))
+        throw TUsageError("a picture written to standard output needs " + std::string(kFormatOption) + " " + FormatNames());
     throw TUsageError("the picture " + Quoted(out) + " must end in .bmp or .png");
 }
 

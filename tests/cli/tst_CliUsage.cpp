@@ -1,6 +1,8 @@
 // Help, and the command lines the tool refuses before touching any file.
 #include "CliFixture.h"
+#include "cli/CommandTable.h"
 
+#include <QSet>
 #include <QTest>
 
 class TestCliUsage : public QObject {
@@ -10,6 +12,8 @@ private slots:
     void helpGoesToStandardOutput();
     void helpCommandShowsTheCommandsHelp_data();
     void helpCommandShowsTheCommandsHelp();
+    void noHelpLineIsWiderThanEightyColumns_data();
+    void noHelpLineIsWiderThanEightyColumns();
     void versionNamesTheToolAndTheWristapp();
     void badCommandLinesFailWithOneLine_data();
     void badCommandLinesFailWithOneLine();
@@ -26,16 +30,16 @@ void TestCliUsage::helpGoesToStandardOutput_data()
     QTest::newRow("tool") << QStringList{"--help"} << "Usage: kalivo-cli COMMAND [ARGUMENTS]";
     QTest::newRow("tool short") << QStringList{"-h"} << "Usage: kalivo-cli COMMAND [ARGUMENTS]";
     QTest::newRow("info") << QStringList{"info", "--help"} << "Usage: kalivo-cli info CODEFILE";
-    QTest::newRow("write") << QStringList{"write", "--help"} << "Usage: kalivo-cli write [--app-dir DIR] [--wristapp PATH] [--days FILE] [--digits FILE]";
-    QTest::newRow("patch") << QStringList{"patch", "-h"} << "Usage: kalivo-cli patch CODEFILE [--days FILE] [--digits FILE] [--jd C] [--wn C] [--count N]";
+    QTest::newRow("write") << QStringList{"write", "--help"} << "Usage: kalivo-cli write [--app-dir DIR] [--wristapp PATH] [--days FILE]";
+    QTest::newRow("patch") << QStringList{"patch", "-h"} << "Usage: kalivo-cli patch CODEFILE [--days FILE] [--digits FILE] [--jd C] [--wn C]";
     QTest::newRow("export-days") << QStringList{"export-days", "--help"} << "Usage: kalivo-cli export-days CODEFILE OUT";
     QTest::newRow("export-digits") << QStringList{"export-digits", "--help"} << "Usage: kalivo-cli export-digits CODEFILE OUT";
     QTest::newRow("preview") << QStringList{"preview", "--help"} << "Usage: kalivo-cli preview days|digits SOURCE OUT";
     QTest::newRow("make") << QStringList{"make", "--help"} << "Usage: kalivo-cli make days (--lang CODE | --labels LIST) [--font 2|3] OUT";
     // Help wins over everything else on the line, even arguments that would fail.
-    QTest::newRow("help among bad arguments") << QStringList{"write", "no-such-watch", "--help"} << "Usage: kalivo-cli write [--app-dir DIR] [--wristapp PATH] [--days FILE] [--digits FILE]";
-    QTest::newRow("help where a value belongs") << QStringList{"write", "1", "--jd", "--help"} << "Usage: kalivo-cli write [--app-dir DIR] [--wristapp PATH] [--days FILE] [--digits FILE]";
-    QTest::newRow("help among unknown options") << QStringList{"patch", "--bogus", "-h", "--count"} << "Usage: kalivo-cli patch CODEFILE [--days FILE] [--digits FILE] [--jd C] [--wn C] [--count N]";
+    QTest::newRow("help among bad arguments") << QStringList{"write", "no-such-watch", "--help"} << "Usage: kalivo-cli write [--app-dir DIR] [--wristapp PATH] [--days FILE]";
+    QTest::newRow("help where a value belongs") << QStringList{"write", "1", "--jd", "--help"} << "Usage: kalivo-cli write [--app-dir DIR] [--wristapp PATH] [--days FILE]";
+    QTest::newRow("help among unknown options") << QStringList{"patch", "--bogus", "-h", "--count"} << "Usage: kalivo-cli patch CODEFILE [--days FILE] [--digits FILE] [--jd C] [--wn C]";
     QTest::newRow("help after an unknown command") << QStringList{"burn", "--help"} << "Usage: kalivo-cli COMMAND [ARGUMENTS]";
     QTest::newRow("help command") << QStringList{"help"} << "Usage: kalivo-cli COMMAND [ARGUMENTS]";
     QTest::newRow("help command for a command") << QStringList{"help", "import"} << "Usage: kalivo-cli import days|digits PICTURE OUT";
@@ -58,6 +62,32 @@ void TestCliUsage::helpCommandShowsTheCommandsHelp()
     QVERIFY(help.Err.isEmpty());
     QVERIFY(help.Out.size() > 2);
     QCOMPARE(help.OutBytes, option.OutBytes);
+}
+
+void TestCliUsage::noHelpLineIsWiderThanEightyColumns_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("tool") << QStringList{"--help"};
+    for (const kalivo::cli::TCommand& command : kalivo::cli::Commands())
+        QTest::newRow(std::string(command.Name).c_str()) << QStringList{QString::fromUtf8(command.Name.data(), qsizetype(command.Name.size())), "--help"};
+    QTest::newRow("make's list") << QStringList{"make", "--list"};
+}
+
+// A terminal of 80 columns shows every line whole; the entries of a list still line up.
+void TestCliUsage::noHelpLineIsWiderThanEightyColumns()
+{
+    QFETCH(QStringList, arguments);
+    const TCliRun run = RunCli(arguments);
+    QCOMPARE(run.ExitCode, 0);
+    for (const QString& line : run.Out)
+        QVERIFY2(line.size() <= 80, qPrintable(QString::number(line.size()) + ": " + line));
+    // Every option whose description shares its line starts that description in one column.
+    const QRegularExpression entry(QStringLiteral("^  --[a-z-]+( [^ ]+)?  +(?=[^ ])"));
+    QSet<qsizetype> columns;
+    for (const QString& line : run.Out)
+        if (const QRegularExpressionMatch match = entry.match(line); match.hasMatch())
+            columns.insert(match.capturedLength());
+    QVERIFY2(columns.size() <= 1, qPrintable(run.Out.join(u'\n')));
 }
 
 void TestCliUsage::versionNamesTheToolAndTheWristapp()
