@@ -4,6 +4,11 @@
 
 namespace kalivo::cli::help {
 
+// The tool prints each text filled to 80 columns, and the manual page is made from them, so their
+// layout is kept to what HelpItems reads: blocks apart by blank lines; paragraphs at the margin;
+// "Usage: " lines; entries two spaces in, a term, then its description after two spaces or more
+// or on the lines below, further in; other indented lines as a list apart by commas.
+
 inline constexpr std::string_view kTool =
     R"(Usage: kalivo-cli COMMAND [ARGUMENTS]
        kalivo-cli --version
@@ -161,7 +166,7 @@ be left out when an option is given.
   --time HH:MM[:SS]
                  the time the big time watch shows, 00:00 to 23:59:59; without seconds they
                  stay those of the window's picture, 42
-  --format F     png or bmp: the picture's format, whatever OUT ends in; needed when OUT is "-",
+  --format F     png or bmp, in any case: the picture's format, whatever OUT ends in; needed when OUT is "-",
                  which writes the picture to standard output
 
 A pattern file named as the other kind (--days with a .gbd file, --digits with a .gdw file) is
@@ -197,12 +202,13 @@ does the same for the ten big digits of a built-in style, written as a .gbd file
 are those that "Day labels..." and "Digit styles..." give for the same choice. An OUT of "-"
 is written to standard output.
 
-  --lang CODE     the usual abbreviations of a language, by its ISO 639-1 code (en, de, fr, ...)
+  --lang CODE     the usual abbreviations of a language, by its ISO 639-1 code (en, de, fr, ...),
+                  in any case
   --labels LIST   seven labels of your own, Sunday first, separated by commas: "SO,MO,DI,MI,DO,FR,SA"
   --font 2|3      the font of 2 letters a label (5 columns a letter) or of 3 letters a label
                   (3 columns a letter); with --lang the default is 2, with --labels the smallest
                   font that takes every label
-  --style NAME    the digit style: plain, bold or seven-segment
+  --style NAME    the digit style: plain, bold or seven-segment, in any case
   --list          print the languages with their labels in both fonts, and the digit styles
 
 Small letters are drawn as their capitals. An unknown language or style, a letter the font
