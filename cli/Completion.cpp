@@ -8,6 +8,7 @@
 #include "watches/WatchDisplay.h"
 #include "watches/WatchNames.h"
 
+#include <span>
 #include <string_view>
 
 namespace kalivo::cli {

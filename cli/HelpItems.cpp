@@ -2,7 +2,7 @@
 
 #include "cli/Console.h"
 
-#include <optional>
+#include <algorithm>
 
 namespace kalivo::cli {
 

@@ -111,7 +111,7 @@ void TestCliDocs::manPageHoldsEveryHelpText()
     const QString page = Words(RenderedManPage(80));
     for (const QString& line : run.Out) {
         const QString expected =
-            line.simplified().remove(QRegularExpression(QStringLiteral("^(Usage|Exit status): ")));
+            line.simplified().remove(QRegularExpression(QStringLiteral("^(Usage|Exit status):( |$)")));
         QVERIFY2(page.contains(expected), qPrintable(expected));
     }
 }
