@@ -4,10 +4,12 @@
 #include "cli/OptionNames.h"
 #include "fonts/DayLanguages.h"
 #include "fonts/DigitStyles.h"
+#include "fonts/PixelFont.h"
 #include "lcd/ImageFiles.h"
 #include "watches/WatchDisplay.h"
 #include "watches/WatchNames.h"
 
+#include <set>
 #include <span>
 #include <string_view>
 
@@ -76,7 +78,9 @@ private:
     if (option == kStyleOption)
         return Offer(TWords().AddEach(DigitStyles(), [](const TDigitStyle& style) { return style.Name; }));
     if (option == kFontOption)
-        return Offer(TWords().Add("2").Add("3"));
+        return Offer(TWords()
+                         .Add(std::to_string(TwoLetterFont().MaxLetters()))
+                         .Add(std::to_string(ThreeLetterFont().MaxLetters())));
     if (option == kDayOption)
         return Offer(TWords().AddEach(kDayNames, [](std::string_view name) { return name; }).AddNumbers(0, kDayCount - 1));
     if (option == kLetterJDOption || option == kLetterWNOption || option == kLabelsOption || option == kTimeOption)
@@ -98,14 +102,14 @@ std::string Completion()
 {
     std::string commandOptions;
     std::string valueCases;
-    std::string seen;
+    std::set<std::string_view> seen;
     for (const TCommand& command : Commands()) {
         commandOptions += "        " + std::string(command.Name) + ") values=\"" + Joined(command.Options) +
                           "\" flags=\"" + Joined(command.Flags) + "\" ;;\n";
         for (const std::string_view option : command.Options) {
-            if (seen.find(" " + std::string(option) + " ") != std::string::npos)
+            // Each option's values, once: an option means the same in every command that takes it.
+            if (!seen.insert(option).second)
                 continue;
-            seen += " " + std::string(option) + " ";
             valueCases += "        " + std::string(option) + ") " + OptionValues(option) + " ;;\n";
         }
     }
@@ -193,7 +197,7 @@ std::string Completion()
            "        [[ \" $values \" == *\" $option \"* ]] && _kalivo_cli_value \"$option\" \"${cur#*=}\"\n"
            "        return\n"
            "    fi\n"
-           "    if ((!ended)) && [[ $cur == -?* ]]; then\n"
+           "    if ((!ended)) && [[ $cur == -* ]]; then\n"
            "        local options=\"$values $flags --help\" line=$'\\n'\n"
            "        _kalivo_cli_offer \"$cur\" \"${options// /$line}\"\n"
            "        return\n"

@@ -207,6 +207,7 @@ void TestCliDocs::completionOffersWhatTheToolTakes_data()
     QTest::newRow("days in small letters after =") << QStringList{"kalivo-cli", "preview", "watch", "3", "--day", "=", "sa"} << QStringList{"Saturday"};
     QTest::newRow("counts after --count=") << QStringList{"kalivo-cli", "patch", "code.bin", "--count=1"} << QStringList{"1", "10"};
     QTest::newRow("nothing after a flag's =") << QStringList{"kalivo-cli", "info", "--json="} << QStringList{};
+    QTest::newRow("options for a lone -") << QStringList{"kalivo-cli", "info", "-"} << QStringList{"--help", "--json"};
     QTest::newRow("no option after --") << QStringList{"kalivo-cli", "patch", "code.bin", "--", "--d"} << QStringList{};
     QTest::newRow("files after --") << QStringList{"kalivo-cli", "info", "--", "co"} << QStringList{"code.bin"};
     QTest::newRow("an option's name after -- takes no value") << QStringList{"kalivo-cli", "patch", "--", "--count", ""}
