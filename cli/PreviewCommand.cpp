@@ -68,7 +68,8 @@ using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
 }
 
 // The arguments of "watch N [SOURCE] OUT", checked before anything is read. One argument before
-// OUT that names no watch but a file means that N was left out.
+// OUT that names no watch but a file means that N was left out; one that names neither is a
+// wrong N, whatever options follow.
 void RequireWatchArguments(const TCommandLine& line)
 {
     RequirePositionals(line, 3, 4, "N, SOURCE and OUT");
@@ -78,6 +79,7 @@ void RequireWatchArguments(const TCommandLine& line)
     std::error_code unknown;
     if (!NamesWatch(first) && std::filesystem::is_regular_file(PathFromUtf8(first), unknown))
         throw TUsageError("missing N before \"" + first + "\": give " + WatchChoiceText());
+    (void)WatchArgument(first);
     if (!line.Value(kDaysOption) && !line.Value(kDigitsOption))
         throw TUsageError("missing SOURCE: give a code file, --days or --digits");
 }
