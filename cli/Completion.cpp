@@ -91,8 +91,11 @@ private:
 [[nodiscard]] std::string Joined(std::span<const std::string_view> words)
 {
     std::string joined;
-    for (const std::string_view word : words)
-        joined += (joined.empty() ? "" : " ") + std::string(word);
+    for (const std::string_view word : words) {
+        if (!joined.empty())
+            joined += ' ';
+        joined += word;
+    }
     return joined;
 }
 

@@ -28,8 +28,11 @@ using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
 [[nodiscard]] std::string FormatNames()
 {
     std::string names;
-    for (std::size_t k = 0; k < kImageFormats.size(); ++k)
-        names += (k == 0 ? "" : k + 1 == kImageFormats.size() ? " or " : ", ") + std::string(kImageFormats[k].Name);
+    for (std::size_t k = 0; k < kImageFormats.size(); ++k) {
+        if (k > 0)
+            names += k + 1 == kImageFormats.size() ? " or " : ", ";
+        names += kImageFormats[k].Name;
+    }
     return names;
 }
 
