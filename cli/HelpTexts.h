@@ -166,8 +166,8 @@ be left out when an option is given.
   --time HH:MM[:SS]
                  the time the big time watch shows, 00:00 to 23:59:59; without seconds they
                  stay those of the window's picture, 42
-  --format F     png or bmp, in any case: the picture's format, whatever OUT ends in; needed when OUT is "-",
-                 which writes the picture to standard output
+  --format F     png or bmp, in any case: the picture's format, whatever OUT ends in; needed
+                 when OUT is "-", which writes the picture to standard output
 
 A pattern file named as the other kind (--days with a .gbd file, --digits with a .gdw file) is
 refused, and nothing is written: exit status 2.
