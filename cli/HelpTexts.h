@@ -4,6 +4,11 @@
 
 namespace kalivo::cli::help {
 
+// The tool prints each text filled to 80 columns, and the manual page is made from them, so their
+// layout is kept to what HelpItems reads: blocks apart by blank lines; paragraphs at the margin;
+// "Usage: " lines; entries two spaces in, a term, then its description after two spaces or more
+// or on the lines below, further in; other indented lines as a list apart by commas.
+
 inline constexpr std::string_view kTool =
     R"(Usage: kalivo-cli COMMAND [ARGUMENTS]
        kalivo-cli --version
@@ -58,8 +63,11 @@ and record table. A CODEFILE of "-" is read from standard input.
   --json  the same as one JSON object on one line: "file", "version" (such as "2.2"), "count",
           "letters" ("julianDate" and "weekNumber", each with "character" and "code"), "days"
           and "digits" (each pattern an array of rows, each row an array of 0 and 1) and
-          "database" ("header" with its sizes, and "records", each with "address" and "size");
-          a member whose block is missing is null, as is the character of a filler code.
+          "database" ("header" with "allocationSize", "databaseSize", "headerSize" and
+          "recordCount", and "records", each with "address" and "size"). A member whose block
+          is missing or cut short is null, and "database" is null for a file that does not
+          begin with a code database. A "character" is null for a code that shows none: the
+          filler codes 72, 74, 75 and 79 to 84, and every code from 86 up, past the table.
 )";
 
 inline constexpr std::string_view kWrite =
@@ -158,8 +166,8 @@ be left out when an option is given.
   --time HH:MM[:SS]
                  the time the big time watch shows, 00:00 to 23:59:59; without seconds they
                  stay those of the window's picture, 42
-  --format F     png or bmp: the picture's format, whatever OUT ends in; needed when OUT is "-",
-                 which writes the picture to standard output
+  --format F     png or bmp, in any case: the picture's format, whatever OUT ends in; needed
+                 when OUT is "-", which writes the picture to standard output
 
 A pattern file named as the other kind (--days with a .gbd file, --digits with a .gdw file) is
 refused, and nothing is written: exit status 2.
@@ -194,12 +202,13 @@ does the same for the ten big digits of a built-in style, written as a .gbd file
 are those that "Day labels..." and "Digit styles..." give for the same choice. An OUT of "-"
 is written to standard output.
 
-  --lang CODE     the usual abbreviations of a language, by its ISO 639-1 code (en, de, fr, ...)
+  --lang CODE     the usual abbreviations of a language, by its ISO 639-1 code (en, de, fr, ...),
+                  in any case
   --labels LIST   seven labels of your own, Sunday first, separated by commas: "SO,MO,DI,MI,DO,FR,SA"
   --font 2|3      the font of 2 letters a label (5 columns a letter) or of 3 letters a label
                   (3 columns a letter); with --lang the default is 2, with --labels the smallest
                   font that takes every label
-  --style NAME    the digit style: plain, bold or seven-segment
+  --style NAME    the digit style: plain, bold or seven-segment, in any case
   --list          print the languages with their labels in both fonts, and the digit styles
 
 Small letters are drawn as their capitals. An unknown language or style, a letter the font

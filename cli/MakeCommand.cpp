@@ -76,7 +76,7 @@ void RefuseOptions(const TCommandLine& line, std::initializer_list<std::string_v
 
 [[nodiscard]] const TDayLanguage& LanguageOption(std::string_view code)
 {
-    const TDayLanguage* language = FindDayLanguage(code);
+    const TDayLanguage* language = FindDayLanguage(AsciiLower(code));
     if (!language)
         throw TCommandError("unknown language " + Quote(code) + "; " + std::string(kToolName) + " make " +
                             std::string(kListFlag) + " lists them");
@@ -112,7 +112,7 @@ void RefuseOptions(const TCommandLine& line, std::initializer_list<std::string_v
     const std::optional<std::string> name = line.Value(kStyleOption);
     if (!name)
         throw TUsageError("missing " + std::string(kStyleOption));
-    const TDigitStyle* style = FindDigitStyle(*name);
+    const TDigitStyle* style = FindDigitStyle(AsciiLower(*name));
     if (!style)
         throw TCommandError("unknown digit style " + Quote(*name) + "; " + std::string(kToolName) + " make " +
                             std::string(kListFlag) + " lists them");

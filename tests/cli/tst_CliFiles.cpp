@@ -184,9 +184,13 @@ void TestCliFiles::failuresWriteNoFile_data()
     QTest::newRow("preview of the big time watch from a code file without digits") << QStringList{"preview", "watch", "Big time watch", "days only.bin", "existing.out.bmp"}
                                                                                    << "kalivo-cli preview: \"days only.bin\" holds no complete big-digit block after \"KV10B\"";
     QTest::newRow("preview of a watch without N") << QStringList{"preview", "watch", "code.bin", "existing.out.bmp"}
-                                                  << "kalivo-cli preview: missing N before \"code.bin\": give a number from 1 to 10 or a watch's exact name; see kalivo-cli preview --help";
+                                                  << "kalivo-cli preview: missing N before \"code.bin\": give a number from 1 to 10 or the start of a watch's name; see kalivo-cli preview --help";
     QTest::newRow("preview of a watch without N, with an option") << QStringList{"preview", "watch", "code.bin", "--digits", "digits.gbd", "existing.out.bmp"}
-                                                                  << "kalivo-cli preview: missing N before \"code.bin\": give a number from 1 to 10 or a watch's exact name; see kalivo-cli preview --help";
+                                                                  << "kalivo-cli preview: missing N before \"code.bin\": give a number from 1 to 10 or the start of a watch's name; see kalivo-cli preview --help";
+    QTest::newRow("preview of no watch without SOURCE") << QStringList{"preview", "watch", "absent.bin", "existing.out.bmp"}
+                                                        << "kalivo-cli preview: \"absent.bin\" is no watch: give a number from 1 to 10 or the start of a watch's name; see kalivo-cli preview --help";
+    QTest::newRow("preview of several watches without SOURCE") << QStringList{"preview", "watch", "big", "existing.out.bmp"}
+                                                               << "kalivo-cli preview: \"big\" names more than one watch: Big time watch, Big binary watch, Big analog watch; see kalivo-cli preview --help";
     QTest::newRow("preview of a watch without N or SOURCE") << QStringList{"preview", "watch", "--days", "days.GDW", "existing.out.bmp"}
                                                             << "kalivo-cli preview: missing N, SOURCE and OUT; see kalivo-cli preview --help";
     QTest::newRow("preview of a watch from a missing file") << QStringList{"preview", "watch", "1", "--digits", "absent.gbd", "existing.out.bmp"}

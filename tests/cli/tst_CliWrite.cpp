@@ -51,6 +51,8 @@ private slots:
     void aWristappThatTakesNothingIsNotPatched_data();
     void aWristappThatTakesNothingIsNotPatched();
     void anUnreadableBlockIsReportedAndPatchedBlank();
+    void countsOfOneAreSingular_data();
+    void countsOfOneAreSingular();
     void failuresLeaveTheAppFolderAsItWas_data();
     void failuresLeaveTheAppFolderAsItWas();
 };
@@ -299,6 +301,38 @@ void TestCliWrite::failuresLeaveTheAppFolderAsItWas()
     QCOMPARE(FileBytes(app.Code()), code);
     QCOMPARE(FileBytes(app.File(kParameterName)), parameters);
     QCOMPARE(QDir(app.Dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+void TestCliWrite::countsOfOneAreSingular_data()
+{
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("code template of one byte") << kCodeName << 1
+        << QStringList{"[i] Code file readed. 1 byte.", "[!] The code template is 1 byte, too short for a database header"};
+    QTest::newRow("code template of one record") << kCodeName << 0 << QStringList{"[!] The code template holds 1 record instead of 18"};
+    QTest::newRow("parameter template of one byte") << kParameterName << 1
+        << QStringList{"kalivo-cli write: Unable to read the 28-byte parameter record of \"" + ToolPath("./Kalivo/" + kParameterName) + "\": the file has 1 byte"};
+}
+
+// A size of 0 keeps the template whole but gives it a count of one record.
+void TestCliWrite::countsOfOneAreSingular()
+{
+    QFETCH(QString, templateName);
+    QFETCH(int, size);
+    QFETCH(QStringList, lines);
+    TSampleApp app;
+    QByteArray bytes = FileBytes(app.File("Kalivo/" + templateName));
+    if (size > 0)
+        bytes.truncate(size);
+    else
+        bytes[5] = 1;
+    WriteFileBytes(app.File("Kalivo/" + templateName), bytes);
+    const TCliRun run = RunCli({"write", "1"}, app.Dir.path());
+    QCOMPARE(run.ExitCode, 2);
+    const QStringList shown = run.Out + run.Err.split(u'\n');
+    for (const QString& line : lines)
+        QVERIFY2(shown.contains(line), qPrintable(shown.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestCliWrite)
