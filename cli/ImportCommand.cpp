@@ -2,6 +2,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Failures.h"
+#include "cli/PatternSources.h"
 #include "cli/StandardStreams.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
@@ -34,8 +35,11 @@ namespace {
 int RunImport(const TCommandLine& line, const TConsole& console)
 {
     RequirePositionals(line, 3, 3, "days|digits, PICTURE and OUT");
+    const fs::path out = PathFromUtf8(line.Positionals[2]);
+    if (line.Positionals[0] == "days" || line.Positionals[0] == "digits")
+        RequireOutNamedAs(line.Positionals[0] == "days" ? TPatternFileKind::Days : TPatternFileKind::Digits, out);
     const std::string text = PatternFileOf(line.Positionals[0], PathFromUtf8(line.Positionals[1]));
-    WriteOutput(PathFromUtf8(line.Positionals[2]), text, console.Out);
+    WriteOutput(out, text, console.Out);
     return kExitSuccess;
 }
 

@@ -206,9 +206,10 @@ void TestCliWrite::aWristappThatTakesNothingIsNotPatched()
     const TCliRun run = RunCli({"write", "--app-dir", app.Dir.path(), "--wristapp", path, "4"});
     QCOMPARE(run.ExitCode, 1);
     const QString folder = ToolAbsolutePath(QFileInfo(elsewhere.path()).absoluteFilePath());
-    QCOMPARE(run.Out.last(), closedFolder ? "[!] The wristapp is not patched: its folder " + folder +
-                                                " allows no new file beside it"
-                                          : QStringLiteral("[i] Code file writed. 576 bytes."));
+    if (closedFolder)
+        QVERIFY2(IsClosedFolderLine(run.Out.last(), folder, *closed), qPrintable(run.Out.last()));
+    else
+        QCOMPARE(run.Out.last(), QStringLiteral("[i] Code file writed. 576 bytes."));
     QVERIFY2(run.Err.endsWith("kalivo-cli write: nothing was patched in \"" + path + "\"\n"), qPrintable(run.Err));
     QCOMPARE(FileBytes(app.Code()).size(), 576);
     QCOMPARE(FileBytes(path), wristapp);
@@ -260,9 +261,9 @@ void TestCliWrite::failuresLeaveTheAppFolderAsItWas_data()
     QTest::newRow("pattern file missing") << QStringList{"--days", "absent.gdw", "1"} << TBreak::Nothing
                                           << "Unable to open \"absent.gdw\"";
     QTest::newRow("days from a big-digit file") << QStringList{"--days", "patterns/digits.gbd", "1"} << TBreak::Nothing
-                                                << "\"patterns/digits.gbd\" is a big-digit pattern file and holds no day patterns";
+                                                << "\"patterns/digits.gbd\" is a big-digit pattern file, not a day-of-week pattern file";
     QTest::newRow("digits from a day file") << QStringList{"--digits", "patterns/days.GDW", "3"} << TBreak::Nothing
-                                            << "\"patterns/days.GDW\" is a day-of-week pattern file and holds no big digits";
+                                            << "\"patterns/days.GDW\" is a day-of-week pattern file, not a big-digit pattern file";
     QTest::newRow("no parameter template") << QStringList{"1"} << TBreak::NoParameterTemplate
                                            << "Unable to open \"" + ToolPath("./Kalivo/" + kParameterName) + "\"";
     QTest::newRow("template of 17 records") << QStringList{"1"} << TBreak::TemplateRecordCount
