@@ -367,9 +367,17 @@ std::string ReadInputLeadingLines(const fs::path& path, TLinesNeeded needed)
     return LeadingLinesOf(OpenInput(path).File, path, needed);
 }
 
-void RequireReplaceable(const fs::path& path)
+void RequireFileOrNothing(const fs::path& path)
 {
-    (void)ResolveTarget(path);
+    try {
+        const TFileKind kind = FinalStatus(path).Kind;
+        if (kind != TFileKind::Regular && kind != TFileKind::Missing)
+            Fail("Unable to open", path, NoFileReason(kind));
+        if (kind == TFileKind::Missing && LinkStatus(path).Kind == TFileKind::Link)
+            Fail("Unable to open", path, "it is a link to " + Quoted(LinkText(path)) + ", which does not exist");
+    } catch (const TSystemError& error) {
+        Fail("Unable to open", path, error.what());
+    }
 }
 
 std::string UnableToOpenText(const fs::path& path)

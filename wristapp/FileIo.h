@@ -82,9 +82,9 @@ inline constexpr std::size_t kCodeFileReadLimit = 1 << 20;
 // throws IoError, with the system's reason, when it cannot be opened or read.
 [[nodiscard]] std::string ReadInputLeadingLines(const std::filesystem::path& path, TLinesNeeded needed);
 
-// Throws IoError naming what is at the path unless it is a regular file that may be replaced, or
-// nothing: a folder, a named pipe, a device, a socket, a link to nothing, a read-only file.
-void RequireReplaceable(const std::filesystem::path& path);
+// Throws IoError ("Unable to open") naming what is at the path unless it is a regular file or
+// nothing at all: a folder, a named pipe, a device, a socket, a link to nothing.
+void RequireFileOrNothing(const std::filesystem::path& path);
 
 // "Unable to open" the path, with the reason it cannot be read: what is, or is not, there.
 [[nodiscard]] std::string UnableToOpenText(const std::filesystem::path& path);
