@@ -130,18 +130,20 @@ struct TOpened {
 // A regular file or a stream, opened for reading. Throws IoError naming the file and why not.
 [[nodiscard]] TOpened OpenInput(const fs::path& path)
 {
+    const auto readable = [](TFileKind kind) { return kind == TFileKind::Regular || IsStream(kind); };
     try {
-        if (IsStream(FinalStatus(path).Kind)) {
-            TFileHandle file = TFileHandle::OpenStream(path);
-            const TFileStatus status = file.Status();
-            return TOpened{std::move(file), status};
-        }
-        if (std::optional<TOpened> opened = OpenRegular(path, TFileHandle::TAccess::Read))
-            return std::move(*opened);
+        // Looked at first, so that only a stream is opened in a way that waits.
+        const TFileKind kind = FinalStatus(path).Kind;
+        if (!readable(kind))
+            Fail("Unable to open", path, NoFileReason(kind));
+        TFileHandle file = IsStream(kind) ? TFileHandle::OpenStream(path) : TFileHandle::Open(path, TFileHandle::TAccess::Read);
+        const TFileStatus status = file.Status();
+        if (!readable(status.Kind))
+            Fail("Unable to open", path, NoFileReason(status.Kind));
+        return TOpened{std::move(file), status};
     } catch (const TSystemError& error) {
         Fail("Unable to open", path, error.what());
     }
-    throw IoError(UnableToOpenText(path));
 }
 
 // All of a stream, whose size nobody knows before its end; one byte past the limit is enough to
