@@ -136,7 +136,8 @@ struct TOpened {
         const TFileKind kind = FinalStatus(path).Kind;
         if (!readable(kind))
             Fail("Unable to open", path, NoFileReason(kind));
-        TFileHandle file = IsStream(kind) ? TFileHandle::OpenStream(path) : TFileHandle::Open(path, TFileHandle::TAccess::Read);
+        TFileHandle file =
+            IsStream(kind) ? TFileHandle::OpenStream(path) : TFileHandle::Open(path, TFileHandle::TAccess::Read);
         const TFileStatus status = file.Status();
         if (!readable(status.Kind))
             Fail("Unable to open", path, NoFileReason(status.Kind));
