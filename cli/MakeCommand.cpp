@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/Failures.h"
 #include "cli/OptionNames.h"
+#include "cli/PatternSources.h"
 #include "cli/StandardStreams.h"
 #include "fonts/DayLanguages.h"
 #include "fonts/DigitStyles.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 namespace kalivo::cli {
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -160,8 +162,10 @@ int RunMake(const TCommandLine& line, const TConsole& console)
     const std::string& kind = line.Positionals[0];
     if (kind != "days" && kind != "digits")
         throw TUsageError("make takes days, digits or " + std::string(kListFlag) + ", not " + Quote(kind));
+    const fs::path out = PathFromUtf8(line.Positionals[1]);
+    RequireOutNamedAs(kind == "days" ? TPatternFileKind::Days : TPatternFileKind::Digits, out);
     const std::string text = kind == "days" ? DayPatternFile(line) : DigitPatternFile(line);
-    WriteOutput(PathFromUtf8(line.Positionals[1]), text, console.Out);
+    WriteOutput(out, text, console.Out);
     return kExitSuccess;
 }
 
