@@ -87,8 +87,9 @@ wristapp at PATH with the day patterns, the big digits, the two letters and the 
   --jd C           the letter before the julian date instead of the one read from PATH
   --wn C           the letter before the week number instead of the one read from PATH
 
-A pattern file named as the other kind (--days with a .gbd file, --digits with a .gdw file) is
-refused, and nothing is written: exit status 2.
+A pattern file is known by what it holds, whatever its name: a day-of-week file by its "GDW2"
+line or its day fields, a big-digit file by its "GBD1" line or its rows of "#" and ".". A file
+of the other kind or of neither is refused, and nothing is written: exit status 2.
 
 A WATCH is a number from 1 to 10 or a watch's name, in any case and as far as it is needed to
 tell the watch from the others ("big time", "dice"):
@@ -117,8 +118,9 @@ patched block. The file is read once and replaced whole by its patched copy.
   --wn C         the letter before the week number, likewise
   --count N      the count of selected watches, 1 to 10
 
-A pattern file named as the other kind (--days with a .gbd file, --digits with a .gdw file) is
-refused, and nothing is written: exit status 2.
+A pattern file is known by what it holds, whatever its name: a day-of-week file by its "GDW2"
+line or its day fields, a big-digit file by its "GBD1" line or its rows of "#" and ".". A file
+of the other kind or of neither is refused, and nothing is written: exit status 2.
 
 A CODEFILE that is not an accepted wristapp (no version block, or not version 2.2), that lacks
 a block named, or whose folder takes no new file beside it, is left untouched: exit status 1.
@@ -150,15 +152,15 @@ inline constexpr std::string_view kPreview =
 
 Draws all day patterns (409 x 36 pixels) or all big digits (357 x 78 pixels) side by side, as
 the preview windows show them, and saves the picture to OUT, which ends in .bmp or .png. SOURCE
-is a .gdw file (days), a .gbd file (digits) or a code file (either); a SOURCE of "-" is a code
-file read from standard input.
+is a day-of-week pattern file (days), a big-digit pattern file (digits) or a code file (either),
+told apart by what it holds; a SOURCE of "-" is read from standard input.
 
 "preview watch" draws instead the preview of watch N (297 x 173 pixels) as the main window shows
 it: the day's pattern (Tuesday unless --day says otherwise) is the day label of every watch, and
 the big time watch shows its hours and minutes (10:08 unless --time says otherwise) in the big
 digits, with its small seconds. N is a number from 1 to 10 or a watch's name or its start, as for
-write. SOURCE is a code file (days and digits), a .gdw file (days) or a .gbd file (digits); it may
-be left out when an option is given.
+write. SOURCE is a code file (days and digits), a day-of-week pattern file (days) or a big-digit
+pattern file (digits), told apart by what it holds; it may be left out when an option is given.
 
   --days FILE    the day patterns from a .gdw file instead of those of SOURCE
   --digits FILE  the big digits from a .gbd file instead of those of SOURCE
@@ -169,8 +171,9 @@ be left out when an option is given.
   --format F     png or bmp, in any case: the picture's format, whatever OUT ends in; needed
                  when OUT is "-", which writes the picture to standard output
 
-A pattern file named as the other kind (--days with a .gbd file, --digits with a .gdw file) is
-refused, and nothing is written: exit status 2.
+A pattern file is known by what it holds, whatever its name: a day-of-week file by its "GDW2"
+line or its day fields, a big-digit file by its "GBD1" line or its rows of "#" and ".". A file
+of the other kind or of neither is refused, and nothing is written: exit status 2.
 
 Patterns that neither SOURCE nor an option gives are drawn with no dot lit, as the window shows
 them before any are drawn or read. A code file that lacks a block it is to give is an error; only
