@@ -123,6 +123,9 @@ bool TFrmMain::PatternsDirty() const
 
 bool TFrmMain::FormCloseQuery()
 {
+    // What a drag still held drew is a step like any other, and the question knows of it.
+    dowArea_->FinishDrawing();
+    bigArea_->FinishDrawing();
     return !PatternsDirty() || dialogs_->Confirm(this, texts::kCloseQuestion);
 }
 

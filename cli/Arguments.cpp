@@ -30,12 +30,17 @@ std::filesystem::path PathFromUtf8(std::string_view text)
     return std::filesystem::path(std::u8string(text.begin(), text.end()));
 }
 
+std::string AsciiLower(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char ch) { return ch < 0x80 ? static_cast<char>(std::tolower(ch)) : static_cast<char>(ch); });
+    return lower;
+}
+
 std::string LowerExtension(const std::filesystem::path& path)
 {
-    std::string extension = PathText(path.extension());
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return extension;
+    return AsciiLower(PathText(path.extension()));
 }
 
 std::string Quoted(const std::filesystem::path& path)

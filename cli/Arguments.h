@@ -28,6 +28,10 @@ void RequirePositionals(const TCommandLine& line, std::size_t least, std::size_t
 // Arguments are UTF-8 on every platform.
 [[nodiscard]] std::filesystem::path PathFromUtf8(std::string_view text);
 
+// The text with its ASCII capitals as small letters, so that names of the tool's tables match in
+// any case.
+[[nodiscard]] std::string AsciiLower(std::string_view text);
+
 // The file name's extension with its dot, in lower case, so that ".BMP" counts as ".bmp".
 [[nodiscard]] std::string LowerExtension(const std::filesystem::path& path);
 

@@ -8,6 +8,7 @@
 #include "wristapp/FileIo.h"
 
 namespace kalivo::cli {
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -18,16 +19,20 @@ constexpr std::string_view kArguments = "CODEFILE and OUT";
 int RunExportDays(const TCommandLine& line, const TConsole& console)
 {
     RequirePositionals(line, 2, 2, kArguments);
+    const fs::path out = PathFromUtf8(line.Positionals[1]);
+    RequireOutNamedAs(TPatternFileKind::Days, out);
     const DayPatterns days = DaysFromCodeFile(PathFromUtf8(line.Positionals[0]));
-    WriteOutput(PathFromUtf8(line.Positionals[1]), FormatDowPatternFile(days), console.Out);
+    WriteOutput(out, FormatDowPatternFile(days), console.Out);
     return kExitSuccess;
 }
 
 int RunExportDigits(const TCommandLine& line, const TConsole& console)
 {
     RequirePositionals(line, 2, 2, kArguments);
+    const fs::path out = PathFromUtf8(line.Positionals[1]);
+    RequireOutNamedAs(TPatternFileKind::Digits, out);
     const DigitPatterns digits = DigitsFromCodeFile(PathFromUtf8(line.Positionals[0]));
-    WriteOutput(PathFromUtf8(line.Positionals[1]), FormatBigPatternFile(digits), console.Out);
+    WriteOutput(out, FormatBigPatternFile(digits), console.Out);
     return kExitSuccess;
 }
 

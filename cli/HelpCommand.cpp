@@ -2,6 +2,7 @@
 #include "cli/CommandTable.h"
 #include "cli/Commands.h"
 #include "cli/Failures.h"
+#include "cli/FilledHelp.h"
 #include "cli/HelpTexts.h"
 
 #include <string>
@@ -12,13 +13,13 @@ int RunHelp(const TCommandLine& line, const TConsole& console)
 {
     RequirePositionals(line, 0, 1, "COMMAND");
     if (line.Positionals.empty()) {
-        console.Out << help::kTool;
+        console.Out << FilledHelp(help::kTool);
         return kExitSuccess;
     }
     const TCommand* command = FindCommand(line.Positionals.front());
     if (!command)
         throw TUsageError("unknown command \"" + line.Positionals.front() + "\"");
-    console.Out << command->Help;
+    console.Out << FilledHelp(command->Help);
     return kExitSuccess;
 }
 

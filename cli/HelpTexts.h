@@ -4,6 +4,11 @@
 
 namespace kalivo::cli::help {
 
+// The tool prints each text filled to 80 columns, and the manual page is made from them, so their
+// layout is kept to what HelpItems reads: blocks apart by blank lines; paragraphs at the margin;
+// "Usage: " lines; entries two spaces in, a term, then its description after two spaces or more
+// or on the lines below, further in; other indented lines as a list apart by commas.
+
 inline constexpr std::string_view kTool =
     R"(Usage: kalivo-cli COMMAND [ARGUMENTS]
        kalivo-cli --version
@@ -58,8 +63,11 @@ and record table. A CODEFILE of "-" is read from standard input.
   --json  the same as one JSON object on one line: "file", "version" (such as "2.2"), "count",
           "letters" ("julianDate" and "weekNumber", each with "character" and "code"), "days"
           and "digits" (each pattern an array of rows, each row an array of 0 and 1) and
-          "database" ("header" with its sizes, and "records", each with "address" and "size");
-          a member whose block is missing is null, as is the character of a filler code.
+          "database" ("header" with "allocationSize", "databaseSize", "headerSize" and
+          "recordCount", and "records", each with "address" and "size"). A member whose block
+          is missing or cut short is null, and "database" is null for a file that does not
+          begin with a code database. A "character" is null for a code that shows none: the
+          filler codes 72, 74, 75 and 79 to 84, and every code from 86 up, past the table.
 )";
 
 inline constexpr std::string_view kWrite =
@@ -79,8 +87,9 @@ wristapp at PATH with the day patterns, the big digits, the two letters and the 
   --jd C           the letter before the julian date instead of the one read from PATH
   --wn C           the letter before the week number instead of the one read from PATH
 
-A pattern file named as the other kind (--days with a .gbd file, --digits with a .gdw file) is
-refused, and nothing is written: exit status 2.
+A pattern file is known by what it holds, whatever its name: a day-of-week file by its "GDW2"
+line or its day fields, a big-digit file by its "GBD1" line or its rows of "#" and ".". A file
+of the other kind or of neither is refused, and nothing is written: exit status 2.
 
 A WATCH is a number from 1 to 10 or a watch's name, in any case and as far as it is needed to
 tell the watch from the others ("big time", "dice"):
@@ -109,8 +118,9 @@ patched block. The file is read once and replaced whole by its patched copy.
   --wn C         the letter before the week number, likewise
   --count N      the count of selected watches, 1 to 10
 
-A pattern file named as the other kind (--days with a .gbd file, --digits with a .gdw file) is
-refused, and nothing is written: exit status 2.
+A pattern file is known by what it holds, whatever its name: a day-of-week file by its "GDW2"
+line or its day fields, a big-digit file by its "GBD1" line or its rows of "#" and ".". A file
+of the other kind or of neither is refused, and nothing is written: exit status 2.
 
 A CODEFILE that is not an accepted wristapp (no version block, or not version 2.2), that lacks
 a block named, or whose folder takes no new file beside it, is left untouched: exit status 1.
@@ -142,15 +152,15 @@ inline constexpr std::string_view kPreview =
 
 Draws all day patterns (409 x 36 pixels) or all big digits (357 x 78 pixels) side by side, as
 the preview windows show them, and saves the picture to OUT, which ends in .bmp or .png. SOURCE
-is a .gdw file (days), a .gbd file (digits) or a code file (either); a SOURCE of "-" is a code
-file read from standard input.
+is a day-of-week pattern file (days), a big-digit pattern file (digits) or a code file (either),
+told apart by what it holds; a SOURCE of "-" is read from standard input.
 
 "preview watch" draws instead the preview of watch N (297 x 173 pixels) as the main window shows
 it: the day's pattern (Tuesday unless --day says otherwise) is the day label of every watch, and
 the big time watch shows its hours and minutes (10:08 unless --time says otherwise) in the big
 digits, with its small seconds. N is a number from 1 to 10 or a watch's name or its start, as for
-write. SOURCE is a code file (days and digits), a .gdw file (days) or a .gbd file (digits); it may
-be left out when an option is given.
+write. SOURCE is a code file (days and digits), a day-of-week pattern file (days) or a big-digit
+pattern file (digits), told apart by what it holds; it may be left out when an option is given.
 
   --days FILE    the day patterns from a .gdw file instead of those of SOURCE
   --digits FILE  the big digits from a .gbd file instead of those of SOURCE
@@ -158,11 +168,12 @@ be left out when an option is given.
   --time HH:MM[:SS]
                  the time the big time watch shows, 00:00 to 23:59:59; without seconds they
                  stay those of the window's picture, 42
-  --format F     png or bmp: the picture's format, whatever OUT ends in; needed when OUT is "-",
-                 which writes the picture to standard output
+  --format F     png or bmp, in any case: the picture's format, whatever OUT ends in; needed
+                 when OUT is "-", which writes the picture to standard output
 
-A pattern file named as the other kind (--days with a .gbd file, --digits with a .gdw file) is
-refused, and nothing is written: exit status 2.
+A pattern file is known by what it holds, whatever its name: a day-of-week file by its "GDW2"
+line or its day fields, a big-digit file by its "GBD1" line or its rows of "#" and ".". A file
+of the other kind or of neither is refused, and nothing is written: exit status 2.
 
 Patterns that neither SOURCE nor an option gives are drawn with no dot lit, as the window shows
 them before any are drawn or read. A code file that lacks a block it is to give is an error; only
@@ -194,12 +205,13 @@ does the same for the ten big digits of a built-in style, written as a .gbd file
 are those that "Day labels..." and "Digit styles..." give for the same choice. An OUT of "-"
 is written to standard output.
 
-  --lang CODE     the usual abbreviations of a language, by its ISO 639-1 code (en, de, fr, ...)
+  --lang CODE     the usual abbreviations of a language, by its ISO 639-1 code (en, de, fr, ...),
+                  in any case
   --labels LIST   seven labels of your own, Sunday first, separated by commas: "SO,MO,DI,MI,DO,FR,SA"
   --font 2|3      the font of 2 letters a label (5 columns a letter) or of 3 letters a label
                   (3 columns a letter); with --lang the default is 2, with --labels the smallest
                   font that takes every label
-  --style NAME    the digit style: plain, bold or seven-segment
+  --style NAME    the digit style: plain, bold or seven-segment, in any case
   --list          print the languages with their labels in both fonts, and the digit styles
 
 Small letters are drawn as their capitals. An unknown language or style, a letter the font

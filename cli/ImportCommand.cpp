@@ -2,6 +2,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Failures.h"
+#include "cli/PatternSources.h"
 #include "cli/StandardStreams.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
@@ -15,15 +16,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The pattern file's text for the picture's patterns; TCommandError names the picture it cannot read.
-[[nodiscard]] std::string PatternFileOf(std::string_view kind, const fs::path& picture)
+[[nodiscard]] TPatternFileKind KindArgument(std::string_view kind)
 {
     if (kind != "days" && kind != "digits")
         throw TUsageError("import takes days or digits, not \"" + std::string(kind) + "\"");
+    return kind == "days" ? TPatternFileKind::Days : TPatternFileKind::Digits;
+}
+
+// The pattern file's text for the picture's patterns; TCommandError names the picture it cannot read.
+[[nodiscard]] std::string PatternFileOf(TPatternFileKind kind, const fs::path& picture)
+{
     const std::vector<std::uint8_t> bytes = ReadInputBytes(picture, kMaxPictureFileSize);
     try {
-        return kind == "days" ? FormatDowPatternFile(DaysFromPicture(bytes))
-                              : FormatBigPatternFile(DigitsFromPicture(bytes));
+        return kind == TPatternFileKind::Days ? FormatDowPatternFile(DaysFromPicture(bytes))
+                                              : FormatBigPatternFile(DigitsFromPicture(bytes));
     } catch (const TPictureError& error) {
         throw TCommandError(Quoted(picture) + " " + error.what());
     }
@@ -34,8 +40,11 @@ namespace {
 int RunImport(const TCommandLine& line, const TConsole& console)
 {
     RequirePositionals(line, 3, 3, "days|digits, PICTURE and OUT");
-    const std::string text = PatternFileOf(line.Positionals[0], PathFromUtf8(line.Positionals[1]));
-    WriteOutput(PathFromUtf8(line.Positionals[2]), text, console.Out);
+    const TPatternFileKind kind = KindArgument(line.Positionals[0]);
+    const fs::path out = PathFromUtf8(line.Positionals[2]);
+    RequireOutNamedAs(kind, out);
+    const std::string text = PatternFileOf(kind, PathFromUtf8(line.Positionals[1]));
+    WriteOutput(out, text, console.Out);
     return kExitSuccess;
 }
 

@@ -77,7 +77,8 @@ template <std::size_t Count>
     return {{"header",
              {{"allocationSize", layout->AllocationSize},
               {"databaseSize", layout->DatabaseSize},
-              {"headerSize", layout->HeaderSize}}},
+              {"headerSize", layout->HeaderSize},
+              {"recordCount", layout->Records.size()}}},
             {"records", std::move(records)}};
 }
 

@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/Failures.h"
 #include "cli/OptionNames.h"
+#include "cli/PatternSources.h"
 #include "cli/StandardStreams.h"
 #include "fonts/DayLanguages.h"
 #include "fonts/DigitStyles.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 namespace kalivo::cli {
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -76,7 +78,7 @@ void RefuseOptions(const TCommandLine& line, std::initializer_list<std::string_v
 
 [[nodiscard]] const TDayLanguage& LanguageOption(std::string_view code)
 {
-    const TDayLanguage* language = FindDayLanguage(code);
+    const TDayLanguage* language = FindDayLanguage(AsciiLower(code));
     if (!language)
         throw TCommandError("unknown language " + Quote(code) + "; " + std::string(kToolName) + " make " +
                             std::string(kListFlag) + " lists them");
@@ -112,7 +114,7 @@ void RefuseOptions(const TCommandLine& line, std::initializer_list<std::string_v
     const std::optional<std::string> name = line.Value(kStyleOption);
     if (!name)
         throw TUsageError("missing " + std::string(kStyleOption));
-    const TDigitStyle* style = FindDigitStyle(*name);
+    const TDigitStyle* style = FindDigitStyle(AsciiLower(*name));
     if (!style)
         throw TCommandError("unknown digit style " + Quote(*name) + "; " + std::string(kToolName) + " make " +
                             std::string(kListFlag) + " lists them");
@@ -160,8 +162,10 @@ int RunMake(const TCommandLine& line, const TConsole& console)
     const std::string& kind = line.Positionals[0];
     if (kind != "days" && kind != "digits")
         throw TUsageError("make takes days, digits or " + std::string(kListFlag) + ", not " + Quote(kind));
+    const fs::path out = PathFromUtf8(line.Positionals[1]);
+    RequireOutNamedAs(kind == "days" ? TPatternFileKind::Days : TPatternFileKind::Digits, out);
     const std::string text = kind == "days" ? DayPatternFile(line) : DigitPatternFile(line);
-    WriteOutput(PathFromUtf8(line.Positionals[1]), text, console.Out);
+    WriteOutput(out, text, console.Out);
     return kExitSuccess;
 }
 

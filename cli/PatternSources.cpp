@@ -5,42 +5,77 @@
 #include "cli/StandardStreams.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
+#include "patterns/PatternFileKind.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kalivo::cli {
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kDayExtension = ".gdw";
-constexpr std::string_view kDigitExtension = ".gbd";
-
-[[nodiscard]] std::string FileText(const fs::path& path, TLinesNeeded needed)
+[[nodiscard]] std::string KindName(TPatternFileKind kind)
 {
-    std::optional<std::string> text = TryReadInputLeadingLines(path, needed);
-    if (!text)
-        throw IoError(UnableToOpenText(path));
-    return std::move(*text);
+    return std::string(PatternFileKindName(kind));
 }
 
-[[nodiscard]] bool HasExtension(const fs::path& path, std::string_view extension)
+[[noreturn]] void RefuseKind(const fs::path& path, std::optional<TPatternFileKind> found, TPatternFileKind wanted)
 {
-    return LowerExtension(path) == extension;
+    if (!found)
+        throw TCommandError(Quoted(path) + " is neither a " + KindName(TPatternFileKind::Days) + " nor a " +
+                            KindName(TPatternFileKind::Digits));
+    throw TCommandError(Quoted(path) + " is a " + KindName(*found) + ", not a " + KindName(wanted));
 }
 
-// Either kind; the readers of each refuse the other.
-[[nodiscard]] bool IsPatternFile(const fs::path& path)
+// The pattern file's text as far as either reader looks, once its content shows the kind wanted.
+[[nodiscard]] std::string PatternText(const fs::path& path, TPatternFileKind wanted)
 {
-    return HasExtension(path, kDayExtension) || HasExtension(path, kDigitExtension);
+    std::string text = ReadInputLines(path, kPatternFileLinesNeeded);
+    const std::optional<TPatternFileKind> kind = PatternFileKindOf(text);
+    if (kind != wanted)
+        RefuseKind(path, kind, wanted);
+    return text;
+}
+
+// A source's bytes, read once, and what they are as a pattern file (nullopt: a code file).
+struct TSource {
+    std::vector<std::uint8_t> Bytes;
+    std::optional<TPatternFileKind> Kind;
+
+    [[nodiscard]] std::string_view Text() const
+    {
+        return {reinterpret_cast<const char*>(Bytes.data()), Bytes.size()};
+    }
+};
+
+[[nodiscard]] TSource ReadSource(const fs::path& path)
+{
+    TSource source{ReadInputBytes(path), std::nullopt};
+    source.Kind = PatternFileKindOf(source.Text());
+    return source;
 }
 
 [[noreturn]] void ThrowMissing(const fs::path& path, std::string_view block, std::string_view marker)
 {
     throw TCommandError(Quoted(path) + " holds " + MissingBlockText(block, marker));
+}
+
+[[nodiscard]] DayPatterns DaysOf(const fs::path& path, const TWristappContents& contents)
+{
+    if (!contents.Days)
+        ThrowMissing(path, "day-of-week", kMarkerDays);
+    return *contents.Days;
+}
+
+[[nodiscard]] DigitPatterns DigitsOf(const fs::path& path, const TWristappContents& contents)
+{
+    if (!contents.Digits)
+        ThrowMissing(path, "big-digit", kMarkerDigits);
+    return *contents.Digits;
 }
 
 } // namespace
@@ -50,18 +85,23 @@ std::string MissingBlockText(std::string_view block, std::string_view marker)
     return "no complete " + std::string(block) + " block after \"" + std::string(marker) + "\"";
 }
 
+void RequireOutNamedAs(TPatternFileKind kind, const fs::path& out)
+{
+    const TPatternFileKind other = kind == TPatternFileKind::Days ? TPatternFileKind::Digits : TPatternFileKind::Days;
+    if (LowerExtension(out) == PatternFileExtension(other))
+        throw TCommandError(Quoted(out) + " is named as a " + KindName(other) + " (" +
+                            std::string(PatternFileExtension(other)) + ") but would be a " + KindName(kind) +
+                            ": name it " + std::string(PatternFileExtension(kind)));
+}
+
 DayPatterns ReadDayPatternFile(const fs::path& path)
 {
-    if (HasExtension(path, kDigitExtension))
-        throw TCommandError(Quoted(path) + " is a big-digit pattern file and holds no day patterns");
-    return ParseDowPatternFile(FileText(path, kDowLinesNeeded));
+    return ParseDowPatternFile(PatternText(path, TPatternFileKind::Days));
 }
 
 DigitPatterns ReadBigPatternFile(const fs::path& path)
 {
-    if (HasExtension(path, kDayExtension))
-        throw TCommandError(Quoted(path) + " is a day-of-week pattern file and holds no big digits");
-    return ParseBigPatternFile(FileText(path, kBigLinesNeeded));
+    return ParseBigPatternFile(PatternText(path, TPatternFileKind::Digits));
 }
 
 TWristappContents ReadCodeFile(const fs::path& path)
@@ -71,49 +111,52 @@ TWristappContents ReadCodeFile(const fs::path& path)
 
 DayPatterns DaysFromCodeFile(const fs::path& path)
 {
-    TWristappContents contents = ReadCodeFile(path);
-    if (!contents.Days)
-        ThrowMissing(path, "day-of-week", kMarkerDays);
-    return *contents.Days;
+    return DaysOf(path, ReadCodeFile(path));
 }
 
 DigitPatterns DigitsFromCodeFile(const fs::path& path)
 {
-    TWristappContents contents = ReadCodeFile(path);
-    if (!contents.Digits)
-        ThrowMissing(path, "big-digit", kMarkerDigits);
-    return *contents.Digits;
+    return DigitsOf(path, ReadCodeFile(path));
 }
 
 DayPatterns DaysFromSource(const fs::path& path)
 {
-    return IsPatternFile(path) ? ReadDayPatternFile(path) : DaysFromCodeFile(path);
+    const TSource source = ReadSource(path);
+    if (!source.Kind)
+        return DaysOf(path, ReadWristapp(source.Bytes));
+    if (*source.Kind != TPatternFileKind::Days)
+        RefuseKind(path, source.Kind, TPatternFileKind::Days);
+    return ParseDowPatternFile(source.Text());
 }
 
 DigitPatterns DigitsFromSource(const fs::path& path)
 {
-    return IsPatternFile(path) ? ReadBigPatternFile(path) : DigitsFromCodeFile(path);
+    const TSource source = ReadSource(path);
+    if (!source.Kind)
+        return DigitsOf(path, ReadWristapp(source.Bytes));
+    if (*source.Kind != TPatternFileKind::Digits)
+        RefuseKind(path, source.Kind, TPatternFileKind::Digits);
+    return ParseBigPatternFile(source.Text());
 }
 
 TSourcePatterns PatternsFromSource(const fs::path& path, bool days, bool digits)
 {
     TSourcePatterns patterns;
-    if (HasExtension(path, kDayExtension)) {
+    if (!days && !digits)
+        return patterns;
+    const TSource source = ReadSource(path);
+    if (source.Kind == TPatternFileKind::Days) {
         if (days)
-            patterns.Days = ReadDayPatternFile(path);
-    } else if (HasExtension(path, kDigitExtension)) {
+            patterns.Days = ParseDowPatternFile(source.Text());
+    } else if (source.Kind == TPatternFileKind::Digits) {
         if (digits)
-            patterns.Digits = ReadBigPatternFile(path);
-    } else if (days || digits) {
-        TWristappContents contents = ReadCodeFile(path);
-        if (days && !contents.Days)
-            ThrowMissing(path, "day-of-week", kMarkerDays);
-        if (digits && !contents.Digits)
-            ThrowMissing(path, "big-digit", kMarkerDigits);
+            patterns.Digits = ParseBigPatternFile(source.Text());
+    } else {
+        const TWristappContents contents = ReadWristapp(source.Bytes);
         if (days)
-            patterns.Days = std::move(contents.Days);
+            patterns.Days = DaysOf(path, contents);
         if (digits)
-            patterns.Digits = std::move(contents.Digits);
+            patterns.Digits = DigitsOf(path, contents);
     }
     return patterns;
 }

@@ -24,23 +24,30 @@ namespace {
 
 using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
 
-// --format names the encoding; without it, OUT's extension does. Standard output has none.
+// "png or bmp"
+[[nodiscard]] std::string FormatNames()
+{
+    std::string names;
+    for (std::size_t k = 0; k < kImageFormats.size(); ++k) {
+        if (k > 0)
+            names += k + 1 == kImageFormats.size() ? " or " : ", ";
+        names += kImageFormats[k].Name;
+    }
+    return names;
+}
+
+// --format names the encoding, in any case; without it, OUT's extension does. Standard output has none.
 [[nodiscard]] TEncoder ImageEncoder(const fs::path& out, const std::optional<std::string>& format)
 {
-    if (format) {
-        if (*format == "bmp")
-            return EncodeBmp;
-        if (*format == "png")
-            return EncodePng;
-        throw TUsageError("the option " + std::string(kFormatOption) + " takes png or bmp, not \"" + *format + "\"");
-    }
-    if (IsStandardStream(out))
-        throw TUsageError("a picture written to standard output needs " + std::string(kFormatOption) + " png or bmp");
+    const std::string name = format ? AsciiLower(*format) : std::string();
     const std::string extension = LowerExtension(out);
-    if (extension == ".bmp")
-        return EncodeBmp;
-    if (extension == ".png")
-        return EncodePng;
+    for (const TImageFormat& each : kImageFormats)
+        if (format ? name == each.Name : extension == each.Extension)
+            return each.Encode;
+    if (format)
+        throw TUsageError("the option " + std::string(kFormatOption) + " takes " + FormatNames() + ", not \"" + *format + "\"");
+    if (IsStandardStream(out))
+        throw TUsageError("a picture written to standard output needs " + std::string(kFormatOption) + " " + FormatNames());
     throw TUsageError("the picture " + Quoted(out) + " must end in .bmp or .png");
 }
 
@@ -64,7 +71,8 @@ using TEncoder = std::vector<std::uint8_t> (*)(const TPixels&);
 }
 
 // The arguments of "watch N [SOURCE] OUT", checked before anything is read. One argument before
-// OUT that names no watch but a file means that N was left out.
+// OUT that names no watch but a file means that N was left out; one that names neither is a
+// wrong N, whatever options follow.
 void RequireWatchArguments(const TCommandLine& line)
 {
     RequirePositionals(line, 3, 4, "N, SOURCE and OUT");
@@ -73,7 +81,8 @@ void RequireWatchArguments(const TCommandLine& line)
     const std::string& first = line.Positionals[1];
     std::error_code unknown;
     if (!NamesWatch(first) && std::filesystem::is_regular_file(PathFromUtf8(first), unknown))
-        throw TUsageError("missing N before \"" + first + "\": give a number from 1 to 10 or a watch's exact name");
+        throw TUsageError("missing N before \"" + first + "\": give " + WatchChoiceText());
+    (void)WatchArgument(first);
     if (!line.Value(kDaysOption) && !line.Value(kDigitsOption))
         throw TUsageError("missing SOURCE: give a code file, --days or --digits");
 }

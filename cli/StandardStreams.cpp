@@ -49,7 +49,7 @@ bool IsStandardStream(const fs::path& path)
 std::vector<std::uint8_t> ReadInputBytes(const fs::path& path, std::size_t limit)
 {
     if (!IsStandardStream(path))
-        return ReadFileBytes(path, limit);
+        return ReadInputFile(path, limit);
     std::vector<std::uint8_t> bytes;
     ReadStandardInput([&](std::string_view piece) {
         if (piece.size() > limit - bytes.size())
@@ -60,10 +60,10 @@ std::vector<std::uint8_t> ReadInputBytes(const fs::path& path, std::size_t limit
     return bytes;
 }
 
-std::optional<std::string> TryReadInputLeadingLines(const fs::path& path, TLinesNeeded needed)
+std::string ReadInputLines(const fs::path& path, TLinesNeeded needed)
 {
     if (!IsStandardStream(path))
-        return TryReadLeadingLines(path, needed);
+        return ReadInputLeadingLines(path, needed);
     TLeadingLines lines(needed);
     ReadStandardInput([&](std::string_view piece) { return lines.Add(piece); });
     return lines.Text();

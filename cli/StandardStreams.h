@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -18,14 +17,13 @@ namespace kalivo::cli {
 // written. Standard input is read whole at the edge, as a file is, and only once.
 [[nodiscard]] bool IsStandardStream(const std::filesystem::path& path);
 
-// ReadFileBytes, or all of standard input for "-", bounded alike. Throws IoError, or TUsageError
-// when standard input was read before.
+// ReadInputFile (a regular file, a pipe or a device), or all of standard input for "-", bounded
+// alike. Throws IoError, or TUsageError when standard input was read before.
 [[nodiscard]] std::vector<std::uint8_t> ReadInputBytes(const std::filesystem::path& path,
                                                        std::size_t limit = kCodeFileReadLimit);
 
-// TryReadLeadingLines, or the leading lines of standard input for "-".
-[[nodiscard]] std::optional<std::string> TryReadInputLeadingLines(const std::filesystem::path& path,
-                                                                  TLinesNeeded needed);
+// ReadInputLeadingLines, or the leading lines of standard input for "-"; throws as ReadInputBytes.
+[[nodiscard]] std::string ReadInputLines(const std::filesystem::path& path, TLinesNeeded needed);
 
 // ReplaceFile (which throws IoError), or the bytes written to out for "-", whose failure the tool
 // reports as it ends.

@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/Failures.h"
+#include "cli/FilledHelp.h"
 #include "cli/HelpTexts.h"
 #include "wristapp/Detection.h"
 
@@ -34,7 +35,7 @@ int RunCommand(const TCommand& command, const TCommandLine& line, const TConsole
 int RunRequest(const TToolRequest& request, const TConsole& console)
 {
     if (request.Help) {
-        console.Out << (request.Command ? request.Command->Help : help::kTool);
+        console.Out << FilledHelp(request.Command ? request.Command->Help : help::kTool);
         return kExitSuccess;
     }
     if (!request.Problem.empty()) {

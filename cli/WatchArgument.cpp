@@ -47,6 +47,11 @@ namespace {
 
 } // namespace
 
+std::string WatchChoiceText()
+{
+    return "a number from 1 to " + std::to_string(kWatchCount) + " or the start of a watch's name";
+}
+
 int WatchArgument(const std::string& argument)
 {
     if (const int number = WatchNumbered(argument))
@@ -55,8 +60,7 @@ int WatchArgument(const std::string& argument)
     if (named.size() == 1)
         return named.front();
     if (named.empty())
-        throw TUsageError("\"" + argument + "\" is no watch: give a number from 1 to " + std::to_string(kWatchCount) +
-                          " or the start of a watch's name");
+        throw TUsageError("\"" + argument + "\" is no watch: give " + WatchChoiceText());
     std::string candidates;
     for (const int watch : named)
         candidates += (candidates.empty() ? "" : ", ") + std::string(WatchNames[static_cast<std::size_t>(watch - 1)]);

@@ -10,6 +10,9 @@ namespace kalivo::cli {
 [[nodiscard]] int WatchArgument(const std::string& argument);
 
 // Whether WatchArgument takes the argument.
+// How a watch may be given, for messages: "a number from 1 to 10 or the start of a watch's name".
+[[nodiscard]] std::string WatchChoiceText();
+
 [[nodiscard]] bool NamesWatch(const std::string& argument);
 
 } // namespace kalivo::cli

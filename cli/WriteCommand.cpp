@@ -59,6 +59,27 @@ constexpr std::string_view kReadProblem = "Unable to open the wristapp or wrong 
     return PatchAfterReading(contents, PatchGiven(options), TBlocksPatched::All);
 }
 
+// Outside an APP folder nothing can be regenerated: said at once, in one line.
+void RequireTemplateFolder(const fs::path& appDir)
+{
+    std::error_code unknown;
+    if (!fs::is_directory(appDir / kTemplateFolder, unknown))
+        throw TCommandError(Quoted(appDir) + " is no APP folder: it holds no " + kTemplateFolder +
+                            " folder of templates; run write in the APP folder or name it with " +
+                            std::string(kAppDirOption));
+}
+
+// Why the wristapp read is not one to patch, in the tool's words.
+[[nodiscard]] std::string NotAcceptedText(const TDetectionResult& detection, const fs::path& wristapp, bool read)
+{
+    if (detection.Outcome != TDetectionOutcome::NotFound)
+        return detection.LogLine;
+    if (!read)
+        return "nothing was patched: there is no wristapp at " + Quoted(wristapp);
+    return "nothing was patched: " + Quoted(wristapp) + " is no wristapp, as it holds no version block after \"" +
+           std::string(kMarkerVersion) + "\"";
+}
+
 } // namespace
 
 int RunWrite(const TCommandLine& line, const TConsole& console)
@@ -72,22 +93,25 @@ int RunWrite(const TCommandLine& line, const TConsole& console)
     if (IsStandardStream(wristapp))
         throw TUsageError("the wristapp is patched in place, so it cannot be standard input (\"-\")");
     const TPatchOptions options = ReadPatchOptions(line);
+    RequireTemplateFolder(appDir);
+    RequireFileOrNothing(wristapp);
 
     // Everything is read before Write replaces the default wristapp with the regenerated file.
-    const std::vector<std::uint8_t> bytes = ReadWristappFile(wristapp).value_or(std::vector<std::uint8_t>());
+    const std::optional<std::vector<std::uint8_t>> read = ReadWristappFile(wristapp);
+    const std::vector<std::uint8_t> bytes = read.value_or(std::vector<std::uint8_t>());
     const TDetectionResult detection = DetectWristapp(bytes, PathText(wristapp));
     const bool found = detection.Outcome == TDetectionOutcome::Accepted;
     TWristappPatch patch;
     if (found)
         patch = PatchWithOptions(bytes, wristapp, options, console);
-    else
-        console.Problem(detection.LogLine);
 
     const LogSink log = [&console](const std::string& text) { console.Line(text); };
     switch (WriteWristapp(appDir, order, found ? std::optional(wristapp) : std::nullopt, patch, log)) {
     case TWriteOutcome::Stopped:
         throw TCommandError("the wristapp generation stopped; nothing was written");
     case TWriteOutcome::NotPatched:
+        // Said once Write has done its part, so that a Write that fails says only why.
+        console.Problem(NotAcceptedText(detection, wristapp, read.has_value()));
         return kExitNotPatched;
     case TWriteOutcome::WristappUnchanged:
         console.Problem("nothing was patched in " + Quoted(wristapp));

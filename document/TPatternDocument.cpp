@@ -30,7 +30,7 @@ const QString kDrawStep = QStringLiteral("Draw");
 TPatternDocument::TPatternDocument(const TPatternKind& kind, QObject* parent)
     : QObject(parent), kind_(kind),
       patterns_(static_cast<std::size_t>(kind.Count), kalivo::TLcdMatrix(kind.Columns, kind.Rows)),
-      clip_(kind.Columns, kind.Rows), kept_(patterns_)
+      clip_(kind.Columns, kind.Rows), kept_(patterns_), saved_(patterns_)
 {
 }
 
@@ -114,7 +114,8 @@ void TPatternDocument::ShowDrawing(const kalivo::TLcdMatrix& dots)
     if (beforeDrawing_.empty())
         beforeDrawing_ = patterns_;
     dots.CopyTo(patterns_[static_cast<std::size_t>(selected_)]);
-    emit DrawingChanged();
+    // Every view of the patterns follows the drawing as it happens, not only at its end.
+    emit PatternsChanged();
 }
 
 void TPatternDocument::EndDrawing(const QString& stepText)
@@ -147,7 +148,8 @@ void TPatternDocument::ReplaceAll(std::span<const kalivo::TLcdMatrix> patterns, 
     Replace(patterns, stepText, selected_);
 }
 
-void TPatternDocument::Replace(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText, int select)
+TPatternStep* TPatternDocument::Replace(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText,
+                                        int select)
 {
     // Each pattern keeps its size: what does not fit is dropped, what is missing is off; patterns
     // beyond the given ones stay. The step's redo shows them, so nothing else is left to do.
@@ -157,7 +159,7 @@ void TPatternDocument::Replace(std::span<const kalivo::TLcdMatrix> patterns, con
         after[i] = kalivo::TLcdMatrix(after[i].Columns(), after[i].Rows());
         patterns[i].CopyTo(after[i]);
     }
-    Record(stepText, select, patterns_, std::move(after));
+    return Record(stepText, select, patterns_, std::move(after));
 }
 
 void TPatternDocument::Load(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText)
@@ -171,23 +173,32 @@ void TPatternDocument::Read(std::span<const kalivo::TLcdMatrix> patterns, const 
 {
     // Reading saves nothing: patterns that had unsaved changes still have them, and patterns
     // that had none count as saved as they are read.
-    const bool saved = history_.isClean();
-    Replace(patterns, stepText, 0);
+    const bool saved = !Dirty();
+    TPatternStep* step = Replace(patterns, stepText, 0);
     if (saved)
         MarkSaved();
+    else if (step)
+        step->KeepUnsavedUntil(savedPoints_);
     kept_ = patterns_;
 }
 
 void TPatternDocument::MarkSaved()
 {
-    history_.setClean();
     kept_ = patterns_;
+    saved_ = kept_;
+    ++savedPoints_;
+}
+
+bool TPatternDocument::Dirty() const
+{
+    const auto* step = static_cast<const TPatternStep*>(history_.command(history_.index() - 1));
+    return (step && step->KeepsUnsaved(savedPoints_)) || patterns_ != saved_;
 }
 
 void TPatternDocument::ForgetHistory()
 {
     history_.clear();
-    kept_ = patterns_;
+    MarkSaved();
 }
 
 void TPatternDocument::Show(const std::vector<kalivo::TLcdMatrix>& patterns, int select)
@@ -198,13 +209,15 @@ void TPatternDocument::Show(const std::vector<kalivo::TLcdMatrix>& patterns, int
     emit PatternsChanged();
 }
 
-void TPatternDocument::Record(const QString& stepText, int select, std::vector<kalivo::TLcdMatrix> before,
-                              std::vector<kalivo::TLcdMatrix> after)
+TPatternStep* TPatternDocument::Record(const QString& stepText, int select, std::vector<kalivo::TLcdMatrix> before,
+                                       std::vector<kalivo::TLcdMatrix> after)
 {
     // A change that leaves every dot as it was is no step: nothing to undo, nothing unsaved.
     if (after == before) {
         Select(select);
-        return;
+        return nullptr;
     }
-    history_.push(new TPatternStep(*this, stepText, select, std::move(before), std::move(after)));
+    auto* step = new TPatternStep(*this, stepText, select, std::move(before), std::move(after));
+    history_.push(step);
+    return step;
 }

@@ -10,11 +10,13 @@
 #include "document/TPatternKind.h"
 #include "lcd/LcdMatrix.h"
 
+class TPatternStep;
+
 // The patterns of one kind as the window edits them, free of any widget: the patterns, the selected
-// one, the copied pattern, what Revert gives back and the undo history. Every change of the patterns
-// is one step of that history, and it alone says whether there are unsaved changes: none exactly
-// while the patterns are as last loaded or saved. Views draw what it holds and turn presses into
-// its commands.
+// one, the copied pattern, what Revert gives back, the saved point and the undo history. Every
+// change of the patterns is one step of that history. There are unsaved changes exactly while the
+// patterns differ from the saved point: the patterns last loaded or saved, or those the document
+// started with. Views draw what it holds and turn presses into its commands.
 class TPatternDocument : public QObject {
     Q_OBJECT
 public:
@@ -63,18 +65,17 @@ public:
     void Read(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText);
     // The patterns as they are now count as saved, and Revert goes back to them.
     void MarkSaved();
-    // Whether the patterns changed since they were last loaded or saved.
-    [[nodiscard]] bool Dirty() const { return !history_.isClean(); }
-    // Undo stops at the patterns as they are now, and Revert goes back to them.
+    // Whether the patterns differ from those last loaded or saved, however they came back; the
+    // patterns read from the wristapp over unsaved changes stay unsaved until they are saved.
+    [[nodiscard]] bool Dirty() const;
+    // Undo stops at the patterns as they are now; they count as saved, and Revert goes back to them.
     void ForgetHistory();
 
     [[nodiscard]] const QUndoStack& History() const { return history_; }
 
 signals:
-    // Any pattern may have changed: by an edit, a load, an undo or a redo.
+    // Any pattern may have changed: by an edit, a load, an undo, a redo or a drawing under way.
     void PatternsChanged();
-    // The selected pattern shows a drawing gesture under way, which is no step yet.
-    void DrawingChanged();
     // Another pattern is selected, or the same one again.
     void SelectionChanged();
 
@@ -86,10 +87,11 @@ private:
     void Transform(void (kalivo::TLcdMatrix::*transform)(), const QString& stepText);
     // Changes the selected pattern as one step.
     void ChangeSelected(const QString& stepText, const kalivo::TLcdMatrix& dots);
-    void Replace(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText, int select);
+    // Each returns the step pushed, or nullptr when no dot changed.
+    TPatternStep* Replace(std::span<const kalivo::TLcdMatrix> patterns, const QString& stepText, int select);
     // Pushes the step from before to after, or only selects when no dot changed.
-    void Record(const QString& stepText, int select, std::vector<kalivo::TLcdMatrix> before,
-                std::vector<kalivo::TLcdMatrix> after);
+    TPatternStep* Record(const QString& stepText, int select, std::vector<kalivo::TLcdMatrix> before,
+                         std::vector<kalivo::TLcdMatrix> after);
 
     const TPatternKind& kind_;
     std::vector<kalivo::TLcdMatrix> patterns_;
@@ -97,6 +99,9 @@ private:
     kalivo::TLcdMatrix clip_;
     // What Revert gives back.
     std::vector<kalivo::TLcdMatrix> kept_;
+    // The saved point: what Dirty compares with, and how many saved points there were before it.
+    std::vector<kalivo::TLcdMatrix> saved_;
+    int savedPoints_ = 0;
     // The patterns before the drawing gesture under way; empty while there is none.
     std::vector<kalivo::TLcdMatrix> beforeDrawing_;
     QUndoStack history_;

@@ -18,9 +18,15 @@ public:
     void undo() override;
     void redo() override;
 
+    // The patterns after this step count as unsaved until the next saved point (savedPoints: how
+    // many there were so far): a step that read the wristapp over unsaved changes saves none.
+    void KeepUnsavedUntil(int savedPoints) { unsavedUntil_ = savedPoints; }
+    [[nodiscard]] bool KeepsUnsaved(int savedPoints) const { return unsavedUntil_ == savedPoints; }
+
 private:
     TPatternDocument& document_;
     int select_;
     std::vector<kalivo::TLcdMatrix> before_;
     std::vector<kalivo::TLcdMatrix> after_;
+    int unsavedUntil_ = -1;
 };

@@ -47,7 +47,8 @@ TDayLabelDialog::TDayLabelDialog(QWidget* parent) : QDialog(parent)
         Language->addItem(QStringLiteral("%1 (%2)").arg(FromStd(language.Name), FromStd(language.Code)),
                           FromStd(language.Code));
     Font = new QComboBox(this);
-    Font->setAccessibleName(QStringLiteral("Font"));
+    // Apart from the installed font's family, which is its "Font".
+    Font->setAccessibleName(QStringLiteral("Font kind"));
     Font->addItems({QStringLiteral("Built-in, two letters"), QStringLiteral("Built-in, three letters"),
                     QStringLiteral("Installed font")});
     Font->setToolTip(QStringLiteral("Built-in fonts are drawn for the 5 dot rows: letters of 5 columns for labels of "
@@ -84,9 +85,10 @@ TDayLabelDialog::TDayLabelDialog(QWidget* parent) : QDialog(parent)
         connect(field, &QLineEdit::textChanged, this, [this] { Render(); });
     }
 
+    // Without a name of its own, assistive technology reads the message itself.
     ProblemText = new QLabel(this);
-    ProblemText->setAccessibleName(QStringLiteral("Problem"));
     ProblemText->setWordWrap(true);
+    ProblemText->hide();
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -174,7 +176,13 @@ void TDayLabelDialog::Render()
         Previews[d]->setPixmap(PreviewPixmap(patterns_.back()));
     }
     const QString problem = Problem();
+    const bool refused = !ProblemText->isHidden();
     ProblemText->setText(problem);
     ProblemText->setVisible(!problem.isEmpty());
+    // The room the refusal took goes with it.
+    if (refused && problem.isEmpty()) {
+        layout()->activate();
+        resize(width(), sizeHint().height());
+    }
     Buttons->button(QDialogButtonBox::Ok)->setEnabled(problem.isEmpty());
 }

@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -111,11 +112,17 @@ void TDrawingTools::AddReference(const TDrawingPlaces& places)
 
     referenceChoice_ = new QComboBox(places.Parent);
     referenceChoice_->setGeometry(places.Choice);
-    referenceChoice_->setFocusPolicy(Qt::NoFocus);
+    // Tab and its caption's key reach it; a click leaves the focus where it is, as with the choices above.
+    referenceChoice_->setFocusPolicy(Qt::TabFocus);
     referenceChoice_->setAccessibleName(QStringLiteral("Reference pattern"));
+    auto* caption = new QLabel(QStringLiteral("Re&ference:"), places.Parent);
+    caption->setGeometry(places.ChoiceLabel);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setBuddy(referenceChoice_);
     referenceChoice_->setToolTip(QStringLiteral("Which pattern the reference shows: the previous one, or one by name "
-                                                "(%1 shows it)")
-                                     .arg(KeyText(showReference_->shortcut())));
+                                                "(%1; %2 shows it)")
+                                     .arg(KeyText(QKeySequence::mnemonic(caption->text())),
+                                          KeyText(showReference_->shortcut())));
     referenceChoice_->addItem(QStringLiteral("Previous"));
     for (int i = 0; i < document_.Count(); ++i)
         referenceChoice_->addItem(document_.NameOf(i));

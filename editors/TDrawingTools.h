@@ -27,6 +27,7 @@ struct TDrawingPlaces {
     int ToolColumns = 1; // its choices a row
     QRect Reference;     // "Show reference"
     QRect Choice;        // which pattern the reference shows
+    QRect ChoiceLabel;   // its caption, to its left
     QRect Revert;
 };
 
@@ -43,6 +44,8 @@ public:
                   const TDrawingPlaces& places, bool digitKeys);
 
     [[nodiscard]] TTool Tool() const;
+    // Ends the gesture under way, if any, as one step.
+    void FinishGesture();
 
 private:
     void AddTools(const TDrawingPlaces& places);
@@ -52,8 +55,6 @@ private:
     void Press(Qt::MouseButton button, QPoint position);
     void Drag(QPoint position);
     void Release();
-    // Ends the gesture under way, if any, as one step.
-    void FinishGesture();
     // The cell under a picture position; outside the matrix none, or with clamp the nearest cell.
     [[nodiscard]] std::optional<kalivo::TCell> CellAt(QPoint position, bool clamp) const;
     void DrawTo(kalivo::TCell cell);

@@ -11,7 +11,6 @@ TEditingMatrix::TEditingMatrix(TPatternDocument& document, TPicture& picture, QL
     const TPatternKind& kind = document.Kind();
     lcd_.Setup(&picture, kind.EditCell.width(), kind.EditCell.height(), kind.Columns, kind.Rows);
     connect(&document, &TPatternDocument::PatternsChanged, this, &TEditingMatrix::Show);
-    connect(&document, &TPatternDocument::DrawingChanged, this, &TEditingMatrix::Show);
     connect(&document, &TPatternDocument::SelectionChanged, this, &TEditingMatrix::Show);
     connect(&picture, &TPicture::CursorKey, this, &TEditingMatrix::CursorKey);
     Show();

@@ -95,6 +95,8 @@ public:
     void OnWatchClick();
     // The pattern on the watch drawn anew, for a change outside the editor that it shows.
     void RedrawOnTheWatch();
+    // A drawing gesture still held becomes its step, as if the button were let go.
+    void FinishDrawing();
 
 private:
     [[nodiscard]] TGuard Guard() const { return {links_.Dialogs, links_.Window}; }

@@ -17,7 +17,6 @@ TPatternPictures::TPatternPictures(TPatternDocument& document, const std::vector
     for (std::size_t i = 0; i < lcds_.size(); ++i)
         lcds_[i].Setup(pictures[i], kind.SmallCell.width(), kind.SmallCell.height(), kind.Columns, kind.Rows);
     connect(&document, &TPatternDocument::PatternsChanged, this, &TPatternPictures::ShowPatterns);
-    connect(&document, &TPatternDocument::DrawingChanged, this, &TPatternPictures::ShowSelected);
     connect(&document, &TPatternDocument::SelectionChanged, this, &TPatternPictures::ShowSelection);
     ShowPatterns();
     ShowSelection();
@@ -33,12 +32,6 @@ void TPatternPictures::ShowPatterns()
 {
     for (std::size_t i = 0; i < lcds_.size(); ++i)
         lcds_[i].SetMatrix(document_.Pattern(static_cast<int>(i)));
-}
-
-void TPatternPictures::ShowSelected()
-{
-    const int selected = document_.Selected();
-    lcds_[static_cast<std::size_t>(selected)].SetMatrix(document_.Pattern(selected));
 }
 
 void TPatternPictures::ShowSelection()

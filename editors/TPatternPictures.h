@@ -25,7 +25,6 @@ public:
 
 private:
     void ShowPatterns();
-    void ShowSelected();
     void ShowSelection();
 
     TPatternDocument& document_;

@@ -1,6 +1,6 @@
-// The three-letter font: 3 x 5 letters drawn here dot by dot. A letter with an accent keeps a body
-// of 4 rows under a one-row accent, or over a one-row hook (cedilla, ogonek); U, whose arms would
-// run into its accent, keeps 3 rows below a blank one.
+// The three-letter font: 3 x 5 letters drawn here dot by dot. 3 columns leave no room for a mark
+// beside a letter, and a mark on the row next to a letter's body joins its strokes (Ö reads O,
+// Ř reads K), so a letter is drawn smaller, as a small letter is, where its mark would touch it.
 #include "fonts/PixelFont.h"
 
 namespace kalivo {
@@ -46,39 +46,42 @@ constexpr TLetterArt kLetters[] = {
     {U'8', {"###", "#.#", "###", "#.#", "###"}},
     {U'9', {"###", "#.#", "###", "..#", "##."}},
 
-    // Accents: acute and grave a dot right or left, circumflex, ring and dot above one dot in the
-    // middle, diaeresis, caron and breve the two outer dots, double acute the two right ones.
-    {U'\u00C1', {"..#", ".#.", "#.#", "###", "#.#"}}, // A acute
-    {U'\u00C0', {"#..", ".#.", "#.#", "###", "#.#"}}, // A grave
-    {U'\u00C4', {"#.#", ".#.", "#.#", "###", "#.#"}}, // A diaeresis
-    {U'\u00C5', {".#.", ".#.", "#.#", "###", "#.#"}}, // A ring
-    {U'\u0104', {".#.", "#.#", "###", "#.#", "..#"}}, // A ogonek
+    // A mark above stands in the top row, a blank row above a body of 3 rows: acute and grave a
+    // dot right or left, circumflex, ring and dot above one dot in the middle, diaeresis, caron
+    // and breve the two outer dots, double acute the two right ones. A cedilla or an ogonek hangs
+    // below a body of 4 rows, under a bar; A, whose legs it would lengthen, keeps 3 rows above
+    // a blank one.
+    {U'\u00C1', {"..#", "...", ".#.", "###", "#.#"}}, // A acute
+    {U'\u00C0', {"#..", "...", ".#.", "###", "#.#"}}, // A grave
+    {U'\u00C4', {"#.#", "...", ".#.", "###", "#.#"}}, // A diaeresis
+    {U'\u00C5', {".#.", "...", ".#.", "###", "#.#"}}, // A ring
+    {U'\u0104', {".#.", "###", "#.#", "...", "..#"}}, // A ogonek
     {U'\u00C6', {".##", "##.", "###", "##.", "###"}}, // AE
     {U'\u00C7', {".##", "#..", "#..", ".##", ".#."}}, // C cedilla
-    {U'\u010C', {"#.#", ".##", "#..", "#..", ".##"}}, // C caron
-    {U'\u00C9', {"..#", "###", "#..", "##.", "###"}}, // E acute
-    {U'\u00C8', {"#..", "###", "#..", "##.", "###"}}, // E grave
-    {U'\u00CA', {".#.", "###", "#..", "##.", "###"}}, // E circumflex
-    {U'\u011A', {"#.#", "###", "#..", "##.", "###"}}, // E caron
+    {U'\u010C', {"#.#", "...", ".##", "#..", ".##"}}, // C caron
+    {U'\u00C9', {"..#", "...", "###", "##.", "###"}}, // E acute
+    {U'\u00C8', {"#..", "...", "###", "##.", "###"}}, // E grave
+    {U'\u00CA', {".#.", "...", "###", "##.", "###"}}, // E circumflex
+    {U'\u011A', {"#.#", "...", "###", "##.", "###"}}, // E caron
     {U'\u0118', {"###", "#..", "##.", "###", "..#"}}, // E ogonek
-    {U'\u011E', {"#.#", ".##", "#..", "#.#", ".##"}}, // G breve
-    {U'\u00CD', {"..#", "###", ".#.", ".#.", "###"}}, // I acute
-    {U'\u0130', {".#.", "###", ".#.", ".#.", "###"}}, // I dot above
+    {U'\u011E', {"#.#", "...", ".##", "#.#", ".##"}}, // G breve
+    {U'\u00CD', {"..#", "...", "###", ".#.", "###"}}, // I acute
+    {U'\u0130', {".#.", "...", "###", ".#.", "###"}}, // I dot above
     {U'\u0141', {".#.", ".#.", ".##", "##.", ".##"}}, // L stroke
-    {U'\u0143', {"..#", "##.", "#.#", "#.#", "#.#"}}, // N acute
-    {U'\u00D3', {"..#", "###", "#.#", "#.#", "###"}}, // O acute
-    {U'\u00D6', {"#.#", "###", "#.#", "#.#", "###"}}, // O diaeresis
-    {U'\u0150', {".##", "###", "#.#", "#.#", "###"}}, // O double acute
+    {U'\u0143', {"..#", "...", "##.", "#.#", "#.#"}}, // N acute
+    {U'\u00D3', {"..#", "...", "###", "#.#", "###"}}, // O acute
+    {U'\u00D6', {"#.#", "...", "###", "#.#", "###"}}, // O diaeresis
+    {U'\u0150', {".##", "...", "###", "#.#", "###"}}, // O double acute
     {U'\u00D8', {"..#", "###", "#.#", "###", "#.."}}, // O stroke
-    {U'\u0158', {"#.#", "##.", "#.#", "##.", "#.#"}}, // R caron
-    {U'\u015A', {"..#", ".##", "#..", "..#", "##."}}, // S acute
+    {U'\u0158', {"#.#", "...", "#.#", "##.", "#.."}}, // R caron
+    {U'\u015A', {"..#", "...", ".##", ".#.", "##."}}, // S acute
     {U'\u015E', {".##", "#..", "..#", "##.", ".#."}}, // S cedilla
     {U'\u00DA', {"..#", "...", "#.#", "#.#", "###"}}, // U acute
     {U'\u00DC', {"#.#", "...", "#.#", "#.#", "###"}}, // U diaeresis
     {U'\u0170', {".##", "...", "#.#", "#.#", "###"}}, // U double acute
-    {U'\u0179', {"..#", "###", "..#", ".#.", "###"}}, // Z acute
-    {U'\u017B', {".#.", "###", "..#", ".#.", "###"}}, // Z dot above
-    {U'\u017D', {"#.#", "###", "..#", ".#.", "###"}}, // Z caron
+    {U'\u0179', {"..#", "...", "##.", ".#.", ".##"}}, // Z acute
+    {U'\u017B', {".#.", "...", "##.", ".#.", ".##"}}, // Z dot above
+    {U'\u017D', {"#.#", "...", "##.", ".#.", ".##"}}, // Z caron
 };
 
 } // namespace

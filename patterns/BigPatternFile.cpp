@@ -10,11 +10,10 @@ namespace kalivo {
 
 namespace {
 
-constexpr std::string_view kHeader = "GBD1";
 constexpr char kLit = '#';
 constexpr char kUnlit = '.';
 constexpr std::size_t kFileSize =
-    kHeader.size() + 2 + kDigitCount * (kDigitRows * (kDigitColumns + 2) + 2);
+    kBigHeader.size() + 2 + kDigitCount * (kDigitRows * (kDigitColumns + 2) + 2);
 
 } // namespace
 
@@ -22,7 +21,7 @@ std::string FormatBigPatternFile(const DigitPatterns& digits)
 {
     std::string out;
     out.reserve(kFileSize);
-    AppendPatternLine(out, kHeader);
+    AppendPatternLine(out, kBigHeader);
     for (const TLcdMatrix& digit : digits) {
         // A digit's rows and the empty line after it, appended at once.
         std::array<char, kDigitRows * (kDigitColumns + kPatternLineEnd.size()) + kPatternLineEnd.size()> lines{};

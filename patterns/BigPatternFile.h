@@ -8,6 +8,8 @@
 
 namespace kalivo {
 
+inline constexpr std::string_view kBigHeader = "GBD1";
+
 // The big-digit pattern file: "GBD1", then per digit 11 rows of "#"/"." and an empty line.
 [[nodiscard]] std::string FormatBigPatternFile(const DigitPatterns& digits);
 // Passes over the first line; "#" is lit and anything else unlit; missing lines are unlit.

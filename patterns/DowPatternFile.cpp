@@ -9,7 +9,6 @@ namespace kalivo {
 
 namespace {
 
-constexpr std::string_view kHeader = "GDW2";
 constexpr std::string_view kClosingLine = "000000";
 constexpr std::string_view kUpperHexDigits = "0123456789ABCDEF";
 constexpr std::size_t kFieldWidth = 2;
@@ -56,9 +55,9 @@ void AppendPatternLineOf(std::string& out, const TLcdMatrix& day)
 std::string FormatDowPatternFile(const DayPatterns& days)
 {
     std::string out;
-    out.reserve(kHeader.size() + days.size() * (kFieldWidth * kDayColumns + kPatternLineEnd.size()) + kClosingLine.size()
+    out.reserve(kDowHeader.size() + days.size() * (kFieldWidth * kDayColumns + kPatternLineEnd.size()) + kClosingLine.size()
                 + 2 * kPatternLineEnd.size());
-    AppendPatternLine(out, kHeader);
+    AppendPatternLine(out, kDowHeader);
     for (const TLcdMatrix& day : days)
         AppendPatternLineOf(out, day);
     AppendPatternLine(out, kClosingLine);
@@ -71,7 +70,7 @@ DayPatterns ParseDowPatternFile(std::string_view text)
     TTextLines lines(text);
     const std::string_view first = lines.Next();
     // Version 1 has no header: its first line is already Sunday's.
-    std::string_view line = first == kHeader ? lines.Next() : first;
+    std::string_view line = first == kDowHeader ? lines.Next() : first;
     for (std::size_t day = 0; day < days.size(); ++day) {
         if (day > 0)
             line = lines.Next();

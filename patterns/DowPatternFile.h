@@ -8,6 +8,8 @@
 
 namespace kalivo {
 
+inline constexpr std::string_view kDowHeader = "GDW2";
+
 // The day-of-week pattern file, version 2 as written: "GDW2", seven lines of 24 upper-case hex
 // digits (Sunday first), "000000", CR LF after every line.
 [[nodiscard]] std::string FormatDowPatternFile(const DayPatterns& days);

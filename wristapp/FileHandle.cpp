@@ -295,6 +295,12 @@ TFileHandle TFileHandle::Open(const std::filesystem::path& path, TAccess access)
     return TFileHandle(descriptor);
 }
 
+TFileHandle TFileHandle::OpenStream(const std::filesystem::path& path)
+{
+    // Windows opens every file so: a read of a pipe waits for its bytes.
+    return Open(path, TAccess::Read);
+}
+
 TFileHandle TFileHandle::CreateNew(const std::filesystem::path& path)
 {
     Ask(TFileCall::Create);
@@ -464,6 +470,18 @@ TFileHandle TFileHandle::Open(const std::filesystem::path& path, TAccess access)
     if (descriptor < 0)
         FailWithErrno(errno);
     return TFileHandle(descriptor);
+}
+
+TFileHandle TFileHandle::OpenStream(const std::filesystem::path& path)
+{
+    Ask(TFileCall::Open);
+    for (;;) {
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        if (descriptor >= 0)
+            return TFileHandle(descriptor);
+        if (errno != EINTR)
+            FailWithErrno(errno);
+    }
 }
 
 TFileHandle TFileHandle::CreateNew(const std::filesystem::path& path)

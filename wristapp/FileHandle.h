@@ -3,8 +3,8 @@
 // The system's file calls, for the file module only, with the POSIX and the Windows way of each
 // side by side. A read opens the file before anything else is asked of it, so what it is (a
 // regular file, and its size) is asked of the file opened, not of whatever the path names a moment
-// later. Nothing here opens anything in a way that can block (a pipe, a device). Every failure
-// throws TSystemError with the system's own words for it.
+// later. Nothing here but OpenStream opens anything in a way that can block (a pipe, a device).
+// Every failure throws TSystemError with the system's own words for it.
 
 #include "wristapp/FileIdentity.h"
 
@@ -71,6 +71,9 @@ public:
 
     // Opens an existing file without creating it.
     [[nodiscard]] static TFileHandle Open(const std::filesystem::path& path, TAccess access);
+    // Opens a pipe or a device for reading as a shell's reader does: a named pipe waits for its
+    // writer, and every read waits for the stream's next bytes.
+    [[nodiscard]] static TFileHandle OpenStream(const std::filesystem::path& path);
     // Creates a new file for writing that only this user may read; TErrorKind::Exists when the
     // name is taken, and a link at it is never followed.
     [[nodiscard]] static TFileHandle CreateNew(const std::filesystem::path& path);

@@ -14,7 +14,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Pattern files are read in pieces of this size, however long they are.
+// Pattern files and streams are read in pieces of this size, however long they are.
 constexpr std::size_t kReadPiece = 1 << 20;
 // As many links as the system itself follows before it calls them a loop.
 constexpr int kMaxLinks = 40;
@@ -117,13 +117,82 @@ struct TOpened {
     }
 }
 
+[[nodiscard]] bool IsStream(TFileKind kind)
+{
+    return kind == TFileKind::Pipe || kind == TFileKind::Device;
+}
+
+[[noreturn]] void FailLarger(const fs::path& path, std::size_t limit)
+{
+    throw IoError("Unable to read " + Quoted(path) + ": it is larger than " + std::to_string(limit) + " bytes");
+}
+
+// A regular file or a stream, opened for reading. Throws IoError naming the file and why not.
+[[nodiscard]] TOpened OpenInput(const fs::path& path)
+{
+    const auto readable = [](TFileKind kind) { return kind == TFileKind::Regular || IsStream(kind); };
+    try {
+        // Looked at first, so that only a stream is opened in a way that waits.
+        const TFileKind kind = FinalStatus(path).Kind;
+        if (!readable(kind))
+            Fail("Unable to open", path, NoFileReason(kind));
+        TFileHandle file =
+            IsStream(kind) ? TFileHandle::OpenStream(path) : TFileHandle::Open(path, TFileHandle::TAccess::Read);
+        const TFileStatus status = file.Status();
+        if (!readable(status.Kind))
+            Fail("Unable to open", path, NoFileReason(status.Kind));
+        return TOpened{std::move(file), status};
+    } catch (const TSystemError& error) {
+        Fail("Unable to open", path, error.what());
+    }
+}
+
+// All of a stream, whose size nobody knows before its end; one byte past the limit is enough to
+// refuse it.
+[[nodiscard]] Bytes ReadStream(const TFileHandle& stream, const fs::path& path, std::size_t limit)
+{
+    Bytes bytes;
+    try {
+        for (;;) {
+            const std::size_t had = bytes.size();
+            const std::size_t piece = std::min(kReadPiece, limit + 1 - had);
+            bytes.resize(had + piece);
+            const std::size_t read = stream.ReadUpTo(std::span(bytes).subspan(had));
+            bytes.resize(had + read);
+            if (bytes.size() > limit)
+                FailLarger(path, limit);
+            if (read < piece)
+                return bytes;
+        }
+    } catch (const TSystemError& error) {
+        Fail("Unable to read", path, error.what());
+    }
+}
+
+// The leading lines of an opened file or stream, read no further than they end.
+[[nodiscard]] std::string LeadingLinesOf(const TFileHandle& file, const fs::path& path, TLinesNeeded needed)
+{
+    TLeadingLines lines(needed);
+    Bytes piece(kReadPiece);
+    // A piece that is not full ends the file.
+    try {
+        for (bool more = true; more;) {
+            const std::size_t read = file.ReadUpTo(piece);
+            more = lines.Add(std::string_view(reinterpret_cast<const char*>(piece.data()), read)) && read == piece.size();
+        }
+    } catch (const TSystemError& error) {
+        Fail("Unable to read", path, error.what());
+    }
+    return lines.Text();
+}
+
 // The whole of an opened regular file; more than `limit` bytes is an error.
 [[nodiscard]] Bytes ReadOpened(const TOpened& opened, const fs::path& path, std::size_t limit,
                                TFileIdentity* identity)
 {
     const TFileStatus& status = opened.Status;
     if (status.Size > limit)
-        throw IoError("Unable to read " + Quoted(path) + ": it is larger than " + std::to_string(limit) + " bytes");
+        FailLarger(path, limit);
     try {
         Bytes bytes(static_cast<std::size_t>(status.Size));
         if (opened.File.ReadUpTo(bytes) != bytes.size())
@@ -285,18 +354,33 @@ std::optional<std::string> TryReadLeadingLines(const fs::path& path, TLinesNeede
     const std::optional<TOpened> opened = OpenRegularIfAble(path);
     if (!opened)
         return std::nullopt;
-    TLeadingLines lines(needed);
-    Bytes piece(kReadPiece);
-    // A piece that is not full ends the file.
+    return LeadingLinesOf(opened->File, path, needed);
+}
+
+std::vector<std::uint8_t> ReadInputFile(const fs::path& path, std::size_t limit)
+{
+    const TOpened opened = OpenInput(path);
+    if (opened.Status.Kind == TFileKind::Regular)
+        return ReadOpened(opened, path, limit, nullptr);
+    return ReadStream(opened.File, path, limit);
+}
+
+std::string ReadInputLeadingLines(const fs::path& path, TLinesNeeded needed)
+{
+    return LeadingLinesOf(OpenInput(path).File, path, needed);
+}
+
+void RequireFileOrNothing(const fs::path& path)
+{
     try {
-        for (bool more = true; more;) {
-            const std::size_t read = opened->File.ReadUpTo(piece);
-            more = lines.Add(std::string_view(reinterpret_cast<const char*>(piece.data()), read)) && read == piece.size();
-        }
+        const TFileKind kind = FinalStatus(path).Kind;
+        if (kind != TFileKind::Regular && kind != TFileKind::Missing)
+            Fail("Unable to open", path, NoFileReason(kind));
+        if (kind == TFileKind::Missing && LinkStatus(path).Kind == TFileKind::Link)
+            Fail("Unable to open", path, "it is a link to " + Quoted(LinkText(path)) + ", which does not exist");
     } catch (const TSystemError& error) {
-        Fail("Unable to read", path, error.what());
+        Fail("Unable to open", path, error.what());
     }
-    return lines.Text();
 }
 
 std::string UnableToOpenText(const fs::path& path)
@@ -331,7 +415,7 @@ TPendingFile::TPendingFile(fs::path target, std::span<const std::uint8_t> bytes,
                 continue;
             temporary_.clear();
             if (error.Kind == TErrorKind::Refused)
-                throw NoNewFileError(Text("Unable to create", target_, error.what()), final_);
+                throw NoNewFileError(Text("Unable to create", target_, error.what()), final_, error.what());
             Fail("Unable to create", target_, error.what());
         }
     }
@@ -468,7 +552,8 @@ bool ReplaceWristapp(const fs::path& path, std::span<const std::uint8_t> bytes, 
         return true;
     } catch (const NoNewFileError& error) {
         std::error_code ec;
-        log(kLogFolderClosedBefore + PathText(fs::absolute(error.File, ec).parent_path()) + kLogFolderClosedAfter);
+        log(kLogFolderClosedBefore + PathText(fs::absolute(error.File, ec).parent_path()) + kLogFolderClosedAfter +
+            ": " + error.Reason);
         return false;
     }
 }

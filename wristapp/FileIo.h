@@ -30,8 +30,12 @@ public:
 // system), so nothing was written.
 class NoNewFileError : public IoError {
 public:
-    NoNewFileError(const std::string& what, std::filesystem::path file) : IoError(what), File(std::move(file)) {}
+    NoNewFileError(const std::string& what, std::filesystem::path file, std::string reason)
+        : IoError(what), File(std::move(file)), Reason(std::move(reason))
+    {
+    }
     std::filesystem::path File; // the file to replace, a link followed
+    std::string Reason;         // the system's
 };
 
 // Receives one message-list line per call.
@@ -68,6 +72,19 @@ inline constexpr std::size_t kCodeFileReadLimit = 1 << 20;
 // nullopt when the file cannot be opened (missing, unreadable). Throws IoError when a read fails.
 [[nodiscard]] std::optional<std::string> TryReadLeadingLines(const std::filesystem::path& path,
                                                              TLinesNeeded needed);
+
+// The whole of a regular file or of a stream at the path (a pipe, a device, as a shell hands one
+// over: "<(...)", /dev/stdin), read once to its end; more than `limit` bytes is an error. Throws
+// IoError, with the system's reason, when it cannot be opened or read.
+[[nodiscard]] std::vector<std::uint8_t> ReadInputFile(const std::filesystem::path& path, std::size_t limit);
+
+// The leading lines of a regular file or of a stream, taken as TryReadLeadingLines takes them;
+// throws IoError, with the system's reason, when it cannot be opened or read.
+[[nodiscard]] std::string ReadInputLeadingLines(const std::filesystem::path& path, TLinesNeeded needed);
+
+// Throws IoError ("Unable to open") naming what is at the path unless it is a regular file or
+// nothing at all: a folder, a named pipe, a device, a socket, a link to nothing.
+void RequireFileOrNothing(const std::filesystem::path& path);
 
 // "Unable to open" the path, with the reason it cannot be read: what is, or is not, there.
 [[nodiscard]] std::string UnableToOpenText(const std::filesystem::path& path);
@@ -136,7 +153,8 @@ void CommitPair(TPendingFile& first, TPendingFile& second,
                                                                         TFileIdentity* identity = nullptr);
 
 // Replaces the wristapp (the file `readAs`, when given) with its patched bytes. False, with a "[!] "
-// line naming its folder and the file as it was, when the folder takes no new file beside it;
+// line naming its folder and the system's reason, the file as it was, when the folder takes no new
+// file beside it;
 // throws IoError for other failures.
 [[nodiscard]] bool ReplaceWristapp(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                                    const LogSink& log, std::optional<TFileIdentity> readAs = std::nullopt);

@@ -3,6 +3,7 @@
 #include "lcd/ByteOrder.h"
 #include "watches/WatchNames.h"
 #include "wristapp/CodeDatabase.h"
+#include "wristapp/CountText.h"
 
 #include <algorithm>
 #include <array>
@@ -124,13 +125,13 @@ struct TTemplateTable {
 [[nodiscard]] TTemplateTable ReadTemplateTable(ByteView code)
 {
     if (code.size() > kBufferSize)
-        return {{}, "The code template is " + std::to_string(code.size()) + " bytes, more than the " +
+        return {{}, "The code template is " + CountText(code.size(), "byte") + ", more than the " +
                         std::to_string(kBufferSize) + " bytes a code database can hold"};
     if (code.size() < kRecordTableOffset)
-        return {{}, "The code template is " + std::to_string(code.size()) + " bytes, too short for a database header"};
+        return {{}, "The code template is " + CountText(code.size(), "byte") + ", too short for a database header"};
     const std::uint16_t recordCount = ReadU16Le(code, kRecordCountOffset);
     if (recordCount != kTemplateRecordCount)
-        return {{}, "The code template holds " + std::to_string(recordCount) + " records instead of " +
+        return {{}, "The code template holds " + CountText(recordCount, "record") + " instead of " +
                         std::to_string(kTemplateRecordCount)};
     TRecordWalk walk = WalkRecordTable(code, kTemplateRecordCount);
     if (walk.Fault != TRecordFault::None)
@@ -285,7 +286,7 @@ TWriteResult Write(const TWriteInput& input)
     if (parameterTemplate.Bytes.size() < kParameterRecordSize) {
         result.Failure = "Unable to read the " + std::to_string(kParameterRecordSize) +
                          "-byte parameter record of \"" + parameterTemplate.Name + "\": the file has " +
-                         std::to_string(parameterTemplate.Bytes.size()) + " bytes";
+                         CountText(parameterTemplate.Bytes.size(), "byte");
         return result;
     }
     TParameterRecord parameters = ReadParameterRecord(parameterTemplate.Bytes);
@@ -295,7 +296,7 @@ TWriteResult Write(const TWriteInput& input)
         return result;
     }
     const ByteView code = input.CodeTemplate.Bytes;
-    log.push_back("[i] Code file readed. " + std::to_string(code.size()) + " bytes.");
+    log.push_back("[i] Code file readed. " + CountText(code.size(), "byte") + ".");
     const TTemplateTable templateTable = ReadTemplateTable(code);
     if (templateTable.Problem) {
         log.push_back("[!] " + *templateTable.Problem);
@@ -323,7 +324,7 @@ TWriteResult Write(const TWriteInput& input)
     result.Parameters = EncodeParameterRecord(parameters);
     result.Generated = true;
     result.WrittenLines = {"[i] Parameters file writed",
-                           "[i] Code file writed. " + std::to_string(result.Code.size()) + " bytes."};
+                           "[i] Code file writed. " + CountText(result.Code.size(), "byte") + "."};
     Patch(input, result);
     return result;
 }

@@ -4,6 +4,7 @@
 #include "document/TPatternDocument.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
+#include "patterns/PatternFileKind.h"
 #include "patterns/window/ShowDOW.h"
 #include "patterns/window/ShowDigit.h"
 #include "window/Controls.h"
@@ -52,14 +53,24 @@ bool SavePatternFile(TDialogs& dialogs, QWidget* window, const QString& path, co
     }
 }
 
-// As much of the file's text as the format needs, or nullopt after telling the user that it cannot
-// be opened.
+// As much of the file's text as either format needs, or nullopt after telling the user that it
+// cannot be opened or that its content is plainly of the other kind, which would wipe every
+// pattern. Any other content is read leniently.
 std::optional<std::string> LoadPatternFile(TDialogs& dialogs, QWidget* window, const QString& path,
-                                           kalivo::TLinesNeeded needed)
+                                           kalivo::TPatternFileKind kind)
 {
-    auto text = kalivo::TryReadLeadingLines(ToPath(path), needed);
-    if (!text)
+    auto text = kalivo::TryReadLeadingLines(ToPath(path), kalivo::kPatternFileLinesNeeded);
+    if (!text) {
         dialogs.ShowInformation(window, QStringLiteral("Unable to open ") + Quoted(path));
+        return std::nullopt;
+    }
+    const std::optional<kalivo::TPatternFileKind> found = kalivo::PatternFileKindOf(*text);
+    if (found && *found != kind) {
+        const auto name = [](kalivo::TPatternFileKind of) { return QString::fromLatin1(kalivo::PatternFileKindName(of)); };
+        dialogs.ShowInformation(window, Quoted(path) + QStringLiteral(" is a ") + name(*found) +
+                                            QStringLiteral(", not a ") + name(kind));
+        return std::nullopt;
+    }
     return text;
 }
 
@@ -117,7 +128,7 @@ void TPatternFiles::BtLoadPatternClick()
     TPatternFileLinks& l = links_;
     if (!ChooseFile(l.Dialogs, l.Window, l.OpenDialog, false, kDowKind, l.DowPatternFile))
         return;
-    if (const auto text = LoadPatternFile(l.Dialogs, l.Window, l.DowPatternFile, kalivo::kDowLinesNeeded))
+    if (const auto text = LoadPatternFile(l.Dialogs, l.Window, l.DowPatternFile, kalivo::TPatternFileKind::Days))
         l.DowDocument.Load(kalivo::ParseDowPatternFile(*text), QStringLiteral("Load patterns"));
 }
 
@@ -137,7 +148,7 @@ void TPatternFiles::BtLoadBigClick()
         return;
     // The label names the chosen file even when it cannot be opened.
     lbFile_->setText(QStringLiteral("File: ") + l.BigPatternFile);
-    if (const auto text = LoadPatternFile(l.Dialogs, l.Window, l.BigPatternFile, kalivo::kBigLinesNeeded))
+    if (const auto text = LoadPatternFile(l.Dialogs, l.Window, l.BigPatternFile, kalivo::TPatternFileKind::Digits))
         l.BigDocument.Load(kalivo::ParseBigPatternFile(*text), QStringLiteral("Load patterns"));
 }
 

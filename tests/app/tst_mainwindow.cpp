@@ -264,6 +264,10 @@ void TestMainWindow::enterInTheControlThatHasTheFocus_data()
     QTest::newRow("message list") << "Messages" << false;
     QTest::newRow("watch list") << "Watches" << true;
     QTest::newRow("location field") << "Wristapp location" << true;
+    // The previews' clock chooses with Enter.
+    QTest::newRow("preview day") << "Day" << false;
+    QTest::newRow("preview time") << "Time" << false;
+    QTest::newRow("preview clock") << "Now" << false;
 }
 
 void TestMainWindow::enterInTheControlThatHasTheFocus()

@@ -92,8 +92,8 @@ class TestWatchMoves : public QObject {
 private slots:
     void dragAndAltKeysMatchTheArrowButtons_data();
     void dragAndAltKeysMatchTheArrowButtons();
-    void dragBeyondTheListGoesToItsEnd_data();
-    void dragBeyondTheListGoesToItsEnd();
+    void dragOutsideEveryRowMovesNothingButBelowTheLast_data();
+    void dragOutsideEveryRowMovesNothingButBelowTheLast();
     void pressMovesOnlyWhatIsDragged_data();
     void pressMovesOnlyWhatIsDragged();
 };
@@ -148,31 +148,73 @@ void TestWatchMoves::dragAndAltKeysMatchTheArrowButtons()
     QVERIFY(StateOf(dragWindow) == expected);
 }
 
-void TestWatchMoves::dragBeyondTheListGoesToItsEnd_data()
+void TestWatchMoves::dragOutsideEveryRowMovesNothingButBelowTheLast_data()
 {
     QTest::addColumn<int>("from");
-    QTest::addColumn<bool>("below");
-    QTest::newRow("below the last item") << 2 << true;
-    QTest::newRow("above the first item") << 7 << false;
+    // Rows passed on the way, then where the pointer is let go: "below" the last item, inside the
+    // list or under it, "above" the list, beside it on the arrow buttons ("arrows", at the height
+    // of the row given) or on the previews ("previews").
+    QTest::addColumn<QList<int>>("passed");
+    QTest::addColumn<QString>("dropAt");
+    QTest::addColumn<int>("rowAt");
+    QTest::addColumn<int>("end");
+    QTest::newRow("below the last item") << 2 << QList<int>{} << "below" << 0 << 9;
+    QTest::newRow("under the list") << 4 << QList<int>{} << "under" << 0 << 9;
+    // Outside every row nothing moves.
+    QTest::newRow("above the first item") << 7 << QList<int>{} << "above" << 0 << 7;
+    QTest::newRow("onto the up arrow") << 7 << QList<int>{} << "arrows" << 4 << 7;
+    QTest::newRow("onto the down arrow") << 2 << QList<int>{} << "arrows" << 6 << 2;
+    QTest::newRow("onto the previews") << 3 << QList<int>{} << "previews" << 8 << 3;
+    QTest::newRow("over two rows, then out sideways") << 5 << QList<int>{4, 2} << "arrows" << 2 << 5;
+    QTest::newRow("out sideways and back in") << 5 << QList<int>{8} << "row" << 1 << 1;
 }
 
-void TestWatchMoves::dragBeyondTheListGoesToItsEnd()
+void TestWatchMoves::dragOutsideEveryRowMovesNothingButBelowTheLast()
 {
     QFETCH(int, from);
-    QFETCH(bool, below);
+    QFETCH(QList<int>, passed);
+    QFETCH(QString, dropAt);
+    QFETCH(int, rowAt);
+    QFETCH(int, end);
 
     TMainWindowFixture app;
     Prepare(app, from);
     TFrmMain& window = *app.Window;
-    const QString name = window.WatchList().CLBWatchType()->item(from)->text();
-    QWidget* viewport = window.WatchList().CLBWatchType()->viewport();
+    const TListState start = StateOf(window);
+    QListWidget* list = window.WatchList().CLBWatchType();
+    const QString name = list->item(from)->text();
+    QWidget* viewport = list->viewport();
+    // The middle of another control, at the height of the row given.
+    const auto beside = [&](const QWidget* other) {
+        const int x = viewport->mapFromGlobal(other->mapToGlobal(other->rect().center())).x();
+        return QPoint(x, RowPoint(window, rowAt).y());
+    };
     SendMouse(viewport, QEvent::MouseButtonPress, RowPoint(window, from), Qt::LeftButton);
-    const QPoint outside(RowPoint(window, 0).x(), below ? viewport->height() - 2 : -5);
-    SendMouse(viewport, QEvent::MouseMove, outside, Qt::LeftButton);
-    SendMouse(viewport, QEvent::MouseButtonRelease, outside, Qt::NoButton);
-    const int end = below ? window.WatchList().CLBWatchType()->count() - 1 : 0;
-    QCOMPARE(window.WatchList().CLBWatchType()->item(end)->text(), name);
-    QCOMPARE(window.WatchList().CLBWatchType()->currentRow(), end);
+    for (const int row : passed)
+        SendMouse(viewport, QEvent::MouseMove, RowPoint(window, row), Qt::LeftButton);
+    QPoint drop;
+    if (dropAt == u"below")
+        drop = {RowPoint(window, 0).x(), viewport->height() - 2};
+    else if (dropAt == u"under")
+        drop = {RowPoint(window, 0).x(), viewport->height() + 30};
+    else if (dropAt == u"above")
+        drop = {RowPoint(window, 0).x(), -5};
+    else if (dropAt == u"arrows")
+        drop = beside(window.WatchList().SBWristUp());
+    else if (dropAt == u"previews")
+        drop = beside(window.WatchList().ImWatch()[0]->parentWidget());
+    else
+        drop = RowPoint(window, rowAt);
+    if (dropAt == u"row")
+        SendMouse(viewport, QEvent::MouseMove, beside(window.WatchList().SBWristUp()), Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseMove, drop, Qt::LeftButton);
+    SendMouse(viewport, QEvent::MouseButtonRelease, drop, Qt::NoButton);
+    QCOMPARE(list->item(end)->text(), name);
+    QCOMPARE(list->currentRow(), end);
+    if (end == from) {
+        QCOMPARE(StateOf(window).Names, start.Names);
+        QCOMPARE(StateOf(window).Checks, start.Checks);
+    }
 }
 
 void TestWatchMoves::pressMovesOnlyWhatIsDragged_data()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeFileFixture.h"
+#include "Unwritable.h"
 #include "lcd/LcdMatrix.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
@@ -15,6 +16,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 // Runs the real kalivo-cli as a process, in folders that the tests fill themselves. The folders lie
@@ -90,6 +93,14 @@ inline void WriteFileBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         qFatal("cannot write the fixture %s", qPrintable(path));
+}
+
+// The line of a wristapp whose folder takes no new file, with the system's reason: the one the
+// folder's lock gives, or, where the tool under test sees no difference (wine), "no permission".
+[[nodiscard]] inline bool IsClosedFolderLine(const QString& line, const QString& folder, const TUnwritable& closed)
+{
+    const QString start = "[!] The wristapp is not patched: its folder " + folder + " allows no new file beside it: ";
+    return line == start + QString::fromStdString(closed.Reason()) || line == start + QString::fromLocal8Bit(std::strerror(EACCES));
 }
 
 // An app folder with the sample templates and the wristapp generated from them.

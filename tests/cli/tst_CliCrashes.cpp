@@ -106,6 +106,8 @@ class TestCliCrashes : public QObject {
 private slots:
     void everyFileStaysWhole_data();
     void everyFileStaysWhole();
+    void aPatternFileThatCannotBeReadSaysWhy_data();
+    void aPatternFileThatCannotBeReadSaysWhy();
 
 private:
     // Each file of `left` is its bytes of `before` or of `after`, and the parameter file is never
@@ -200,6 +202,45 @@ void TestCliCrashes::everyFileStaysWhole()
                  qPrintable(failedAt + QStringLiteral(": ") + run.Err));
     }
     QVERIFY(killed > 0);
+}
+
+// A pattern file is the only file preview watch reads here: its look (call 1), its opening (2),
+// the look at what was opened (3) and its first read (4).
+void TestCliCrashes::aPatternFileThatCannotBeReadSaysWhy_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("call");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("message");
+    const auto reason = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    QTest::newRow("days not to be looked at") << "--days" << "days.GDW" << 1 << EACCES
+                                              << "Unable to open \"days.GDW\": " + reason(EACCES);
+    QTest::newRow("days refused") << "--days" << "days.GDW" << 2 << EACCES
+                                  << "Unable to open \"days.GDW\": " + reason(EACCES);
+    QTest::newRow("days on a failing disk") << "--days" << "days.GDW" << 2 << EIO
+                                            << "Unable to open \"days.GDW\": " + reason(EIO);
+    QTest::newRow("days that cannot be looked at once open") << "--days" << "days.GDW" << 3 << EIO
+                                                             << "Unable to open \"days.GDW\": " + reason(EIO);
+    QTest::newRow("days failing as read") << "--days" << "days.GDW" << 4 << EIO
+                                          << "Unable to read \"days.GDW\": " + reason(EIO);
+    QTest::newRow("digits refused") << "--digits" << "digits.gbd" << 2 << EPERM
+                                    << "Unable to open \"digits.gbd\": " + reason(EPERM);
+}
+
+void TestCliCrashes::aPatternFileThatCannotBeReadSaysWhy()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, file);
+    QFETCH(int, call);
+    QFETCH(int, error);
+    QFETCH(QString, message);
+    const TSources sources;
+    const TFaultyRun run = RunWith({"preview", "watch", "3", option, file, "--format", "bmp", "-"}, sources.Dir.path(),
+                                   {{QStringLiteral("KALIVO_FAIL_AT_CALL"), call}, {QStringLiteral("KALIVO_FAIL_ERROR"), error}});
+    QCOMPARE(run.End, TEnd::Finished);
+    QCOMPARE(run.ExitCode, 2);
+    QCOMPARE(run.Err, "kalivo-cli preview: " + message + u'\n');
 }
 
 QTEST_GUILESS_MAIN(TestCliCrashes)

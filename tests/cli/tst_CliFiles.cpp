@@ -162,9 +162,9 @@ void TestCliFiles::failuresWriteNoFile_data()
     QTest::newRow("export into a missing folder") << QStringList{"export-days", "code.bin", "no/such/folder.gdw"}
                                                   << "kalivo-cli export-days: Unable to create \"no/such/folder.gdw\": No such file or directory";
     QTest::newRow("preview of days from digits") << QStringList{"preview", "days", "digits.gbd", "existing.out.bmp"}
-                                                 << "kalivo-cli preview: \"digits.gbd\" is a big-digit pattern file and holds no day patterns";
+                                                 << "kalivo-cli preview: \"digits.gbd\" is a big-digit pattern file, not a day-of-week pattern file";
     QTest::newRow("preview of digits from days") << QStringList{"preview", "digits", "days.GDW", "existing.out.bmp"}
-                                                 << "kalivo-cli preview: \"days.GDW\" is a day-of-week pattern file and holds no big digits";
+                                                 << "kalivo-cli preview: \"days.GDW\" is a day-of-week pattern file, not a big-digit pattern file";
     QTest::newRow("preview of a code file without digits") << QStringList{"preview", "digits", "bare.bin", "existing.out.bmp"}
                                                            << "kalivo-cli preview: \"bare.bin\" holds no complete big-digit block after \"KV10B\"";
     QTest::newRow("preview in another format") << QStringList{"preview", "days", "code.bin", "existing.out"}
@@ -184,17 +184,21 @@ void TestCliFiles::failuresWriteNoFile_data()
     QTest::newRow("preview of the big time watch from a code file without digits") << QStringList{"preview", "watch", "Big time watch", "days only.bin", "existing.out.bmp"}
                                                                                    << "kalivo-cli preview: \"days only.bin\" holds no complete big-digit block after \"KV10B\"";
     QTest::newRow("preview of a watch without N") << QStringList{"preview", "watch", "code.bin", "existing.out.bmp"}
-                                                  << "kalivo-cli preview: missing N before \"code.bin\": give a number from 1 to 10 or a watch's exact name; see kalivo-cli preview --help";
+                                                  << "kalivo-cli preview: missing N before \"code.bin\": give a number from 1 to 10 or the start of a watch's name; see kalivo-cli preview --help";
     QTest::newRow("preview of a watch without N, with an option") << QStringList{"preview", "watch", "code.bin", "--digits", "digits.gbd", "existing.out.bmp"}
-                                                                  << "kalivo-cli preview: missing N before \"code.bin\": give a number from 1 to 10 or a watch's exact name; see kalivo-cli preview --help";
+                                                                  << "kalivo-cli preview: missing N before \"code.bin\": give a number from 1 to 10 or the start of a watch's name; see kalivo-cli preview --help";
+    QTest::newRow("preview of no watch without SOURCE") << QStringList{"preview", "watch", "absent.bin", "existing.out.bmp"}
+                                                        << "kalivo-cli preview: \"absent.bin\" is no watch: give a number from 1 to 10 or the start of a watch's name; see kalivo-cli preview --help";
+    QTest::newRow("preview of several watches without SOURCE") << QStringList{"preview", "watch", "big", "existing.out.bmp"}
+                                                               << "kalivo-cli preview: \"big\" names more than one watch: Big time watch, Big binary watch, Big analog watch; see kalivo-cli preview --help";
     QTest::newRow("preview of a watch without N or SOURCE") << QStringList{"preview", "watch", "--days", "days.GDW", "existing.out.bmp"}
                                                             << "kalivo-cli preview: missing N, SOURCE and OUT; see kalivo-cli preview --help";
     QTest::newRow("preview of a watch from a missing file") << QStringList{"preview", "watch", "1", "--digits", "absent.gbd", "existing.out.bmp"}
                                                             << "kalivo-cli preview: Unable to open \"absent.gbd\": No such file or directory";
     QTest::newRow("preview of a watch with days from a big-digit file") << QStringList{"preview", "watch", "3", "code.bin", "existing.out.bmp", "--days", "digits.gbd"}
-                                                                        << "kalivo-cli preview: \"digits.gbd\" is a big-digit pattern file and holds no day patterns";
+                                                                        << "kalivo-cli preview: \"digits.gbd\" is a big-digit pattern file, not a day-of-week pattern file";
     QTest::newRow("preview of a watch with digits from a day file") << QStringList{"preview", "watch", "3", "--digits=days.GDW", "existing.out.bmp"}
-                                                                    << "kalivo-cli preview: \"days.GDW\" is a day-of-week pattern file and holds no big digits";
+                                                                    << "kalivo-cli preview: \"days.GDW\" is a day-of-week pattern file, not a big-digit pattern file";
     QTest::newRow("preview of days with an option") << QStringList{"preview", "days", "code.bin", "existing.out.bmp", "--days", "days.GDW"}
                                                      << "kalivo-cli preview: the options --days and --digits are for preview watch; see kalivo-cli preview --help";
     QTest::newRow("preview of digits at a time") << QStringList{"preview", "digits", "code.bin", "existing.out.bmp", "--time", "10:08"}

@@ -90,6 +90,8 @@ private slots:
     void jsonHoldsEveryBlock_data();
     void jsonHoldsEveryBlock();
     void jsonHoldsTheDatabase();
+    void jsonCharacterIsNullExactlyWhereNoneIsShown_data();
+    void jsonCharacterIsNullExactlyWhereNoneIsShown();
 };
 
 void TestCliInfo::namesEveryBlock_data()
@@ -244,12 +246,47 @@ void TestCliInfo::jsonHoldsTheDatabase()
     TSampleApp app;
     const QString path = app.File("Kalivo/" + kCodeName);
     const QJsonObject database = InfoJson(path).value("database").toObject();
-    const QJsonObject header{{"allocationSize", FileBytes(path).size()}, {"databaseSize", 1759}, {"headerSize", 2}};
+    const QJsonObject header{{"allocationSize", FileBytes(path).size()}, {"databaseSize", 1759}, {"headerSize", 2},
+                             {"recordCount", 18}};
     QCOMPARE(database.value("header").toObject(), header);
     const QJsonArray records = database.value("records").toArray();
     QCOMPARE(records.size(), 18);
     QCOMPARE(records.first().toObject(), (QJsonObject{{"address", 36}, {"size", 160}}));
     QCOMPARE(records.last().toObject(), (QJsonObject{{"address", 1586}, {"size", 166}}));
+}
+
+void TestCliInfo::jsonCharacterIsNullExactlyWhereNoneIsShown_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QJsonValue>("character");
+    QTest::newRow("first code") << 0 << QJsonValue("0");
+    QTest::newRow("blank") << 10 << QJsonValue(" ");
+    QTest::newRow("pound") << 71 << QJsonValue(QStringLiteral("£"));
+    QTest::newRow("first filler") << 72 << QJsonValue(QJsonValue::Null);
+    QTest::newRow("between fillers") << 73 << QJsonValue(QStringLiteral("Ä"));
+    QTest::newRow("filler 74") << 74 << QJsonValue(QJsonValue::Null);
+    QTest::newRow("filler 75") << 75 << QJsonValue(QJsonValue::Null);
+    QTest::newRow("after fillers") << 76 << QJsonValue(QStringLiteral("ç"));
+    QTest::newRow("before the last fillers") << 78 << QJsonValue(QStringLiteral("ö"));
+    QTest::newRow("filler 79") << 79 << QJsonValue(QJsonValue::Null);
+    QTest::newRow("filler 84") << 84 << QJsonValue(QJsonValue::Null);
+    QTest::newRow("last code") << 85 << QJsonValue(QStringLiteral("°"));
+    QTest::newRow("first past the table") << 86 << QJsonValue(QJsonValue::Null);
+    QTest::newRow("the filler byte as a code") << 0xB2 << QJsonValue(QJsonValue::Null);
+    QTest::newRow("last byte") << 255 << QJsonValue(QJsonValue::Null);
+}
+
+// What the help and README say: the filler codes and the codes past the table show no character.
+void TestCliInfo::jsonCharacterIsNullExactlyWhereNoneIsShown()
+{
+    QFETCH(int, code);
+    QFETCH(QJsonValue, character);
+    QTemporaryDir dir;
+    const QString path = QString::fromStdU16String(
+        WriteCodeFile(dir, Block("KV10S", Raw({code, 11}))).u16string());
+    const QJsonObject letters = InfoJson(path).value("letters").toObject();
+    QCOMPARE(letters.value("julianDate").toObject(), JsonLetter(character, code));
+    QCOMPARE(letters.value("weekNumber").toObject(), JsonLetter("A", 11));
 }
 
 QTEST_GUILESS_MAIN(TestCliInfo)

@@ -154,8 +154,8 @@ void TestCliMake::refusalsWriteNothing_data()
     const QString seeHelp = QStringLiteral("; see kalivo-cli make --help");
     QTest::newRow("unknown language") << QStringList{"days", "--lang", "xx"}
         << make + "unknown language \"xx\"; kalivo-cli make --list lists them";
-    QTest::newRow("language in capitals") << QStringList{"days", "--lang", "DE"}
-        << make + "unknown language \"DE\"; kalivo-cli make --list lists them";
+    QTest::newRow("unknown language in capitals") << QStringList{"days", "--lang", "XX"}
+        << make + "unknown language \"XX\"; kalivo-cli make --list lists them";
     QTest::newRow("unknown style") << QStringList{"digits", "--style", "italic"}
         << make + "unknown digit style \"italic\"; kalivo-cli make --list lists them";
     QTest::newRow("unknown letter") << QStringList{"days", "--labels", "SO,MO,DI,MI,DO,FR,SAß"}

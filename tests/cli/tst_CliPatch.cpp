@@ -211,8 +211,10 @@ void TestCliPatch::refusesAFolderThatTakesNoNewFile()
         QSKIP("this file system lets the test's user write into any folder");
     const TCliRun run = folder.Patch({"--count", "7"});
     QCOMPARE(run.ExitCode, 1);
-    QCOMPARE(run.Out, QStringList{QStringLiteral("[!] The wristapp is not patched: its folder %1 allows no new file "
-                                                 "beside it").arg(ToolAbsolutePath(QFileInfo(folder.Dir.path()).absoluteFilePath()))});
+    QCOMPARE(run.Out.size(), 1);
+    QVERIFY2(IsClosedFolderLine(run.Out.first(), ToolAbsolutePath(QFileInfo(folder.Dir.path()).absoluteFilePath()),
+                                unwritable),
+             qPrintable(run.Out.first()));
     QCOMPARE(FileBytes(folder.Code), before);
 }
 
@@ -264,9 +266,9 @@ void TestCliPatch::badValuesFail_data()
     QTest::newRow("letter outside the table") << QStringList{kCodeName, "--jd", "é"} << "the watch cannot show \"é\" given to --jd";
     QTest::newRow("pattern file missing") << QStringList{kCodeName, "--digits", "absent.gbd"} << "Unable to open \"absent.gbd\"";
     QTest::newRow("days from a big-digit file") << QStringList{kCodeName, "--count", "2", "--days", "digits.gbd"}
-                                                << "\"digits.gbd\" is a big-digit pattern file and holds no day patterns";
+                                                << "\"digits.gbd\" is a big-digit pattern file, not a day-of-week pattern file";
     QTest::newRow("digits from a day file") << QStringList{kCodeName, "--digits=days.gdw"}
-                                            << "\"days.gdw\" is a day-of-week pattern file and holds no big digits";
+                                            << "\"days.gdw\" is a day-of-week pattern file, not a big-digit pattern file";
     QTest::newRow("code file missing") << QStringList{"absent.bin", "--count", "2"} << "Unable to open \"absent.bin\"";
     QTest::newRow("two code files") << QStringList{kCodeName, "other.bin", "--count", "2"} << "unexpected argument \"other.bin\"";
 }

@@ -1,6 +1,8 @@
 // Help, and the command lines the tool refuses before touching any file.
 #include "CliFixture.h"
+#include "cli/CommandTable.h"
 
+#include <QSet>
 #include <QTest>
 
 class TestCliUsage : public QObject {
@@ -10,11 +12,15 @@ private slots:
     void helpGoesToStandardOutput();
     void helpCommandShowsTheCommandsHelp_data();
     void helpCommandShowsTheCommandsHelp();
+    void noHelpLineIsWiderThanEightyColumns_data();
+    void noHelpLineIsWiderThanEightyColumns();
     void versionNamesTheToolAndTheWristapp();
     void badCommandLinesFailWithOneLine_data();
     void badCommandLinesFailWithOneLine();
     void argumentsAfterTheEndOfOptionsAreFiles_data();
     void argumentsAfterTheEndOfOptionsAreFiles();
+    void choicesTakeAnyCase_data();
+    void choicesTakeAnyCase();
 };
 
 void TestCliUsage::helpGoesToStandardOutput_data()
@@ -24,16 +30,16 @@ void TestCliUsage::helpGoesToStandardOutput_data()
     QTest::newRow("tool") << QStringList{"--help"} << "Usage: kalivo-cli COMMAND [ARGUMENTS]";
     QTest::newRow("tool short") << QStringList{"-h"} << "Usage: kalivo-cli COMMAND [ARGUMENTS]";
     QTest::newRow("info") << QStringList{"info", "--help"} << "Usage: kalivo-cli info CODEFILE";
-    QTest::newRow("write") << QStringList{"write", "--help"} << "Usage: kalivo-cli write [--app-dir DIR] [--wristapp PATH] [--days FILE] [--digits FILE]";
-    QTest::newRow("patch") << QStringList{"patch", "-h"} << "Usage: kalivo-cli patch CODEFILE [--days FILE] [--digits FILE] [--jd C] [--wn C] [--count N]";
+    QTest::newRow("write") << QStringList{"write", "--help"} << "Usage: kalivo-cli write [--app-dir DIR] [--wristapp PATH] [--days FILE]";
+    QTest::newRow("patch") << QStringList{"patch", "-h"} << "Usage: kalivo-cli patch CODEFILE [--days FILE] [--digits FILE] [--jd C] [--wn C]";
     QTest::newRow("export-days") << QStringList{"export-days", "--help"} << "Usage: kalivo-cli export-days CODEFILE OUT";
     QTest::newRow("export-digits") << QStringList{"export-digits", "--help"} << "Usage: kalivo-cli export-digits CODEFILE OUT";
     QTest::newRow("preview") << QStringList{"preview", "--help"} << "Usage: kalivo-cli preview days|digits SOURCE OUT";
     QTest::newRow("make") << QStringList{"make", "--help"} << "Usage: kalivo-cli make days (--lang CODE | --labels LIST) [--font 2|3] OUT";
     // Help wins over everything else on the line, even arguments that would fail.
-    QTest::newRow("help among bad arguments") << QStringList{"write", "no-such-watch", "--help"} << "Usage: kalivo-cli write [--app-dir DIR] [--wristapp PATH] [--days FILE] [--digits FILE]";
-    QTest::newRow("help where a value belongs") << QStringList{"write", "1", "--jd", "--help"} << "Usage: kalivo-cli write [--app-dir DIR] [--wristapp PATH] [--days FILE] [--digits FILE]";
-    QTest::newRow("help among unknown options") << QStringList{"patch", "--bogus", "-h", "--count"} << "Usage: kalivo-cli patch CODEFILE [--days FILE] [--digits FILE] [--jd C] [--wn C] [--count N]";
+    QTest::newRow("help among bad arguments") << QStringList{"write", "no-such-watch", "--help"} << "Usage: kalivo-cli write [--app-dir DIR] [--wristapp PATH] [--days FILE]";
+    QTest::newRow("help where a value belongs") << QStringList{"write", "1", "--jd", "--help"} << "Usage: kalivo-cli write [--app-dir DIR] [--wristapp PATH] [--days FILE]";
+    QTest::newRow("help among unknown options") << QStringList{"patch", "--bogus", "-h", "--count"} << "Usage: kalivo-cli patch CODEFILE [--days FILE] [--digits FILE] [--jd C] [--wn C]";
     QTest::newRow("help after an unknown command") << QStringList{"burn", "--help"} << "Usage: kalivo-cli COMMAND [ARGUMENTS]";
     QTest::newRow("help command") << QStringList{"help"} << "Usage: kalivo-cli COMMAND [ARGUMENTS]";
     QTest::newRow("help command for a command") << QStringList{"help", "import"} << "Usage: kalivo-cli import days|digits PICTURE OUT";
@@ -56,6 +62,32 @@ void TestCliUsage::helpCommandShowsTheCommandsHelp()
     QVERIFY(help.Err.isEmpty());
     QVERIFY(help.Out.size() > 2);
     QCOMPARE(help.OutBytes, option.OutBytes);
+}
+
+void TestCliUsage::noHelpLineIsWiderThanEightyColumns_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("tool") << QStringList{"--help"};
+    for (const kalivo::cli::TCommand& command : kalivo::cli::Commands())
+        QTest::newRow(std::string(command.Name).c_str()) << QStringList{QString::fromUtf8(command.Name.data(), qsizetype(command.Name.size())), "--help"};
+    QTest::newRow("make's list") << QStringList{"make", "--list"};
+}
+
+// A terminal of 80 columns shows every line whole; the entries of a list still line up.
+void TestCliUsage::noHelpLineIsWiderThanEightyColumns()
+{
+    QFETCH(QStringList, arguments);
+    const TCliRun run = RunCli(arguments);
+    QCOMPARE(run.ExitCode, 0);
+    for (const QString& line : run.Out)
+        QVERIFY2(line.size() <= 80, qPrintable(QString::number(line.size()) + ": " + line));
+    // Every option whose description shares its line starts that description in one column.
+    const QRegularExpression entry(QStringLiteral("^  --[a-z-]+( [^ ]+)?  +(?=[^ ])"));
+    QSet<qsizetype> columns;
+    for (const QString& line : run.Out)
+        if (const QRegularExpressionMatch match = entry.match(line); match.hasMatch())
+            columns.insert(match.capturedLength());
+    QVERIFY2(columns.size() <= 1, qPrintable(run.Out.join(u'\n')));
 }
 
 void TestCliUsage::versionNamesTheToolAndTheWristapp()
@@ -137,6 +169,33 @@ void TestCliUsage::argumentsAfterTheEndOfOptionsAreFiles()
     QCOMPARE(run.ExitCode, 2);
     QVERIFY(run.Out.isEmpty());
     QCOMPARE(run.Err, message + u'\n');
+}
+
+void TestCliUsage::choicesTakeAnyCase_data()
+{
+    QTest::addColumn<QStringList>("capitals");
+    QTest::addColumn<QStringList>("small");
+    QTest::newRow("language") << QStringList{"make", "days", "--lang", "DE", "-"} << QStringList{"make", "days", "--lang", "de", "-"};
+    QTest::newRow("language, mixed") << QStringList{"make", "days", "--lang=Sv", "--font", "3", "-"} << QStringList{"make", "days", "--lang=sv", "--font", "3", "-"};
+    QTest::newRow("style") << QStringList{"make", "digits", "--style", "Seven-Segment", "-"} << QStringList{"make", "digits", "--style", "seven-segment", "-"};
+    QTest::newRow("style, all capitals") << QStringList{"make", "digits", "--style=BOLD", "-"} << QStringList{"make", "digits", "--style=bold", "-"};
+    QTest::newRow("format") << QStringList{"preview", "days", "code.bin", "--format", "PNG", "-"} << QStringList{"preview", "days", "code.bin", "--format", "png", "-"};
+    QTest::newRow("format, a watch and its day") << QStringList{"preview", "watch", "BIG TIME", "code.bin", "--day", "MONDAY", "--format=Bmp", "-"}
+                                                 << QStringList{"preview", "watch", "big time", "code.bin", "--day", "monday", "--format=bmp", "-"};
+}
+
+// A choice of the tool's tables is found in any case, as watch and day names are.
+void TestCliUsage::choicesTakeAnyCase()
+{
+    QFETCH(QStringList, capitals);
+    QFETCH(QStringList, small);
+    const TSources sources;
+    const TCliRun expected = sources.Run(small);
+    QCOMPARE(expected.ExitCode, 0);
+    const TCliRun run = sources.Run(capitals);
+    QCOMPARE(run.Err, QString());
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.OutBytes, expected.OutBytes);
 }
 
 QTEST_GUILESS_MAIN(TestCliUsage)

@@ -13,6 +13,16 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 
 const QStringList kAllWatches = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
@@ -31,6 +41,33 @@ std::uint8_t Code(char letter)
 
 // How a failure case spoils the app folder before the run.
 enum class TBreak { Nothing, NoParameterTemplate, TemplateRecordCount };
+
+// A socket bound at folder/name for as long as it lives.
+class TSocketFile {
+public:
+    TSocketFile(const QString& folder, const QString& name)
+    {
+        // Bound by a name relative to its folder, as a socket's path must be short.
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(folder);
+        descriptor_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(name);
+        std::copy(native.begin(), native.end(), address.sun_path);
+        const bool bound =
+            descriptor_ >= 0 && ::bind(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        QDir::setCurrent(before);
+        if (!bound)
+            qFatal("cannot bind a socket in %s", qPrintable(folder));
+    }
+    TSocketFile(const TSocketFile&) = delete;
+    TSocketFile& operator=(const TSocketFile&) = delete;
+    ~TSocketFile() { ::close(descriptor_); }
+
+private:
+    int descriptor_ = -1;
+};
 
 } // namespace
 
@@ -51,8 +88,14 @@ private slots:
     void aWristappThatTakesNothingIsNotPatched_data();
     void aWristappThatTakesNothingIsNotPatched();
     void anUnreadableBlockIsReportedAndPatchedBlank();
+    void countsOfOneAreSingular_data();
+    void countsOfOneAreSingular();
     void failuresLeaveTheAppFolderAsItWas_data();
     void failuresLeaveTheAppFolderAsItWas();
+    void aWristappThatIsNoFileChangesNothing_data();
+    void aWristappThatIsNoFileChangesNothing();
+    void outsideAnAppFolderOneLineSaysSo_data();
+    void outsideAnAppFolderOneLineSaysSo();
 };
 
 void TestCliWrite::printsTheMessageLinesOfWrite_data()
@@ -151,11 +194,11 @@ void TestCliWrite::lettersGivenTakeTheTableCode()
 void TestCliWrite::aWristappNotAcceptedIsNotPatched_data()
 {
     QTest::addColumn<QByteArray>("wristapp"); // empty: no file at all
-    QTest::addColumn<QString>("problem");
-    QTest::newRow("missing") << QByteArray()
-                             << "[!] Wristapp not found press [Set Wristapp location] to select the wrisatpp";
-    QTest::newRow("no version block") << Filler(200)
-                                      << "[!] Wristapp not found press [Set Wristapp location] to select the wrisatpp";
+    QTest::addColumn<QString>("problem");     // PATH stands for the wristapp's path
+    // In the tool's words, not the window's, which name a button.
+    QTest::newRow("missing") << QByteArray() << "nothing was patched: there is no wristapp at \"PATH\"";
+    QTest::newRow("no version block")
+        << Filler(200) << "nothing was patched: \"PATH\" is no wristapp, as it holds no version block after \"KV10D\"";
     QTest::newRow("wrong version") << Filler(20) + VersionBlock(2, 3, 5)
                                    << "[!] Wristapp found but it's not the correct version. The wristapp version found is 2.3";
 }
@@ -173,7 +216,7 @@ void TestCliWrite::aWristappNotAcceptedIsNotPatched()
 
     const TCliRun run = RunCli({"write", "--app-dir", app.Dir.path(), "--wristapp", path, "4"});
     QCOMPARE(run.ExitCode, 1);
-    QCOMPARE(run.Err, "kalivo-cli write: " + problem + u'\n');
+    QCOMPARE(run.Err, "kalivo-cli write: " + QString(problem).replace(QStringLiteral("PATH"), path) + u'\n');
     QCOMPARE(run.Out.last(), "[i] Code file writed. 576 bytes.");
     QCOMPARE(FileBytes(app.Code()).size(), 576);
     QCOMPARE(FileBytes(path), wristapp);
@@ -206,9 +249,10 @@ void TestCliWrite::aWristappThatTakesNothingIsNotPatched()
     const TCliRun run = RunCli({"write", "--app-dir", app.Dir.path(), "--wristapp", path, "4"});
     QCOMPARE(run.ExitCode, 1);
     const QString folder = ToolAbsolutePath(QFileInfo(elsewhere.path()).absoluteFilePath());
-    QCOMPARE(run.Out.last(), closedFolder ? "[!] The wristapp is not patched: its folder " + folder +
-                                                " allows no new file beside it"
-                                          : QStringLiteral("[i] Code file writed. 576 bytes."));
+    if (closedFolder)
+        QVERIFY2(IsClosedFolderLine(run.Out.last(), folder, *closed), qPrintable(run.Out.last()));
+    else
+        QCOMPARE(run.Out.last(), QStringLiteral("[i] Code file writed. 576 bytes."));
     QVERIFY2(run.Err.endsWith("kalivo-cli write: nothing was patched in \"" + path + "\"\n"), qPrintable(run.Err));
     QCOMPARE(FileBytes(app.Code()).size(), 576);
     QCOMPARE(FileBytes(path), wristapp);
@@ -260,9 +304,9 @@ void TestCliWrite::failuresLeaveTheAppFolderAsItWas_data()
     QTest::newRow("pattern file missing") << QStringList{"--days", "absent.gdw", "1"} << TBreak::Nothing
                                           << "Unable to open \"absent.gdw\"";
     QTest::newRow("days from a big-digit file") << QStringList{"--days", "patterns/digits.gbd", "1"} << TBreak::Nothing
-                                                << "\"patterns/digits.gbd\" is a big-digit pattern file and holds no day patterns";
+                                                << "\"patterns/digits.gbd\" is a big-digit pattern file, not a day-of-week pattern file";
     QTest::newRow("digits from a day file") << QStringList{"--digits", "patterns/days.GDW", "3"} << TBreak::Nothing
-                                            << "\"patterns/days.GDW\" is a day-of-week pattern file and holds no big digits";
+                                            << "\"patterns/days.GDW\" is a day-of-week pattern file, not a big-digit pattern file";
     QTest::newRow("no parameter template") << QStringList{"1"} << TBreak::NoParameterTemplate
                                            << "Unable to open \"" + ToolPath("./Kalivo/" + kParameterName) + "\"";
     QTest::newRow("template of 17 records") << QStringList{"1"} << TBreak::TemplateRecordCount
@@ -299,6 +343,110 @@ void TestCliWrite::failuresLeaveTheAppFolderAsItWas()
     QCOMPARE(FileBytes(app.Code()), code);
     QCOMPARE(FileBytes(app.File(kParameterName)), parameters);
     QCOMPARE(QDir(app.Dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+void TestCliWrite::countsOfOneAreSingular_data()
+{
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("code template of one byte") << kCodeName << 1
+        << QStringList{"[i] Code file readed. 1 byte.", "[!] The code template is 1 byte, too short for a database header"};
+    QTest::newRow("code template of one record") << kCodeName << 0 << QStringList{"[!] The code template holds 1 record instead of 18"};
+    QTest::newRow("parameter template of one byte") << kParameterName << 1
+        << QStringList{"kalivo-cli write: Unable to read the 28-byte parameter record of \"" + ToolPath("./Kalivo/" + kParameterName) + "\": the file has 1 byte"};
+}
+
+// A size of 0 keeps the template whole but gives it a count of one record.
+void TestCliWrite::countsOfOneAreSingular()
+{
+    QFETCH(QString, templateName);
+    QFETCH(int, size);
+    QFETCH(QStringList, lines);
+    TSampleApp app;
+    QByteArray bytes = FileBytes(app.File("Kalivo/" + templateName));
+    if (size > 0)
+        bytes.truncate(size);
+    else
+        bytes[5] = 1;
+    WriteFileBytes(app.File("Kalivo/" + templateName), bytes);
+    const TCliRun run = RunCli({"write", "1"}, app.Dir.path());
+    QCOMPARE(run.ExitCode, 2);
+    const QStringList shown = run.Out + run.Err.split(u'\n');
+    for (const QString& line : lines)
+        QVERIFY2(shown.contains(line), qPrintable(shown.join(u'\n')));
+}
+
+void TestCliWrite::aWristappThatIsNoFileChangesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << "pipe" << "it is a named pipe, not a regular file";
+    QTest::newRow("folder") << "folder" << QString::fromLocal8Bit(std::strerror(EISDIR));
+    QTest::newRow("dangling link") << "link" << "it is a link to \"nowhere\", which does not exist";
+    QTest::newRow("device") << "device" << "it is a device, not a regular file";
+    QTest::newRow("socket") << "socket" << "it is a socket, not a regular file";
+}
+
+void TestCliWrite::aWristappThatIsNoFileChangesNothing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    if (kind != "folder" && CliCommand().constLast().endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+        QSKIP("pipes, devices, sockets and links are the Linux system's");
+    TSampleApp app;
+    QVERIFY(QDir(app.Dir.path()).mkdir("elsewhere"));
+    QString path = "elsewhere/" + kCodeName;
+    const QByteArray native = QFile::encodeName(app.File(path));
+    if (kind == "pipe")
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    if (kind == "folder")
+        QVERIFY(QDir(app.Dir.path()).mkdir(path));
+    if (kind == "link")
+        QCOMPARE(::symlink("nowhere", native.constData()), 0);
+    if (kind == "device")
+        path = QStringLiteral("/dev/null");
+    std::optional<TSocketFile> socket;
+    if (kind == "socket")
+        socket.emplace(app.File("elsewhere"), kCodeName);
+    const QByteArray code = FileBytes(app.Code());
+    const QByteArray parameters = FileBytes(app.File(kParameterName));
+
+    const TCliRun run = RunCli({"write", "--wristapp", path, "1"}, app.Dir.path());
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY(run.Out.isEmpty());
+    QCOMPARE(run.Err, "kalivo-cli write: Unable to open \"" + path + "\": " + reason + u'\n');
+    QCOMPARE(FileBytes(app.Code()), code);
+    QCOMPARE(FileBytes(app.File(kParameterName)), parameters);
+}
+
+void TestCliWrite::outsideAnAppFolderOneLineSaysSo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString noAppFolder = "kalivo-cli write: \"%1\" is no APP folder: it holds no Kalivo folder of templates; "
+                                "run write in the APP folder or name it with --app-dir";
+    QTest::newRow("in an empty folder") << QStringList{"write", "1"} << noAppFolder.arg(".");
+    QTest::newRow("an APP folder that is not there") << QStringList{"write", "--app-dir", "nowhere", "1"}
+                                                     << noAppFolder.arg("nowhere");
+    QTest::newRow("with a wristapp elsewhere") << QStringList{"write", "--wristapp", "watch.bin", "3"}
+                                               << noAppFolder.arg(".");
+}
+
+void TestCliWrite::outsideAnAppFolderOneLineSaysSo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const QTemporaryDir folder;
+    const TSampleApp app;
+    WriteFileBytes(folder.filePath("watch.bin"), FileBytes(app.Code()));
+    const TCliRun run = RunCli(arguments, folder.path());
+    QCOMPARE(run.ExitCode, 2);
+    QVERIFY(run.Out.isEmpty());
+    QCOMPARE(run.Err, message + u'\n');
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"watch.bin"});
+    QCOMPARE(FileBytes(folder.filePath("watch.bin")), FileBytes(app.Code()));
 }
 
 QTEST_GUILESS_MAIN(TestCliWrite)

@@ -4,7 +4,9 @@
 #include "EditorView.h"
 #include "LcdPixels.h"
 #include "MainWindowFixture.h"
+#include "WatchDots.h"
 #include "document/TPatternDocument.h"
+#include "editors/TOnTheWatchWindow.h"
 #include "lcd/LcdDrawing.h"
 #include "lcd/window/LcdPainter.h"
 #include "lcd/window/TLetterFields.h"
@@ -16,11 +18,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -77,6 +81,8 @@ TPatterns FillPatterns(TEditorView& editor, int selected)
         SetPattern(editor, i, dots);
     }
     QTest::mouseClick(editor.Labels[static_cast<std::size_t>(selected)], Qt::LeftButton);
+    // As reading would: nothing unsaved.
+    editor.Model.MarkSaved();
     return PatternsOf(editor);
 }
 
@@ -94,6 +100,21 @@ void Undo(QWidget* focus)
     QTest::keySequence(focus, QKeySequence(Qt::CTRL | Qt::Key_Z));
 }
 
+// Whether the editor's view of the watch shows these dots as the selected pattern: the day's on
+// its day-and-date line, the digit's at two places at least of the big time shown.
+bool OnTheWatchShows(const TFrmMain& window, bool digits, const kalivo::TLcdMatrix& dots)
+{
+    if (!digits)
+        return window.DowArea().ImOnWatch()->Image()
+               == ToQImage(kalivo::PaintDisplayDots(kalivo::DayAndDateDots(dots)));
+    const kalivo::TLcdMatrix shown = ShownWatchDots(window.BigArea().FrmOnWatch()->Picture->Image());
+    int places = 0;
+    for (const kalivo::TDisplayDot at : kalivo::kBigTimeDigitDots)
+        if (DotsAt(shown, at, kalivo::kDigitColumns, kalivo::kDigitRows) == dots)
+            ++places;
+    return places >= 2;
+}
+
 } // namespace
 
 class TestDrawingTools : public QObject {
@@ -101,6 +122,10 @@ class TestDrawingTools : public QObject {
 private slots:
     void gesturesDrawAndUndoAsOneStep_data();
     void gesturesDrawAndUndoAsOneStep();
+    void theWatchFollowsAGestureWhileTheButtonIsHeld_data();
+    void theWatchFollowsAGestureWhileTheButtonIsHeld();
+    void closingEndsAGestureStillHeld_data();
+    void closingEndsAGestureStillHeld();
     void anEditingKeyInTheMiddleOfAGestureEndsIt_data();
     void anEditingKeyInTheMiddleOfAGestureEndsIt();
     void toggleIsChosenAtStartAndDrawsNothingWhileMoving_data();
@@ -115,6 +140,8 @@ private slots:
     void referenceIsDrawnButNeverStored();
     void revertGivesBackThePatternAsLastKept_data();
     void revertGivesBackThePatternAsLastKept();
+    void referencePatternTakesTheFocusByTabAndItsKey_data();
+    void referencePatternTakesTheFocusByTabAndItsKey();
     void newControlsNameThemselvesAndTheirKeys_data();
     void newControlsNameThemselvesAndTheirKeys();
 };
@@ -199,6 +226,108 @@ void TestDrawingTools::gesturesDrawAndUndoAsOneStep()
     Undo(editor.EditPicture);
     QCOMPARE(ShownPatterns(editor), before);
     QCOMPARE(ShownDots(editor.Edit), start);
+}
+
+void TestDrawingTools::theWatchFollowsAGestureWhileTheButtonIsHeld_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<QString>("tool");
+    for (bool digits : {false, true})
+        for (const char* tool : {"Brush", "Line", "Rectangle"})
+            QTest::addRow("%s: %s", digits ? "digits" : "days", tool) << digits << QString::fromLatin1(tool);
+}
+
+// "On the watch" shows what is drawn at every move of the pointer, as the small pictures do.
+void TestDrawingTools::theWatchFollowsAGestureWhileTheButtonIsHeld()
+{
+    QFETCH(bool, digits);
+    QFETCH(QString, tool);
+
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    TEditorView editor = Editor(window, digits);
+    FillPatterns(editor, 2);
+    ActivateOn(window, editor.Tab, editor.EditPicture);
+    if (digits)
+        QTest::mouseClick(window.BigArea().BtOnWatch(), Qt::LeftButton);
+    Control<QRadioButton>(window, editor, tool)->click();
+    const kalivo::TLcdMatrix before = ShownDots(editor.Edit);
+    QVERIFY(OnTheWatchShows(window, digits, before));
+
+    QTest::mousePress(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(0, 1));
+    for (const QPoint cell : {QPoint(2, 1), QPoint(4, 3)}) {
+        QTest::mouseMove(editor.EditPicture, editor.CellPoint(cell.x(), cell.y()));
+        const kalivo::TLcdMatrix drawn = ShownDots(editor.Edit);
+        QVERIFY(drawn != before);
+        QCOMPARE(ShownDots(*editor.Patterns[2]), drawn);
+        QVERIFY2(OnTheWatchShows(window, digits, drawn),
+                 qPrintable(QStringLiteral("at %1, %2").arg(cell.x()).arg(cell.y())));
+    }
+    QTest::mouseRelease(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(4, 3));
+    QVERIFY(OnTheWatchShows(window, digits, ShownDots(editor.Edit)));
+    Undo(editor.EditPicture);
+    QVERIFY(OnTheWatchShows(window, digits, before));
+}
+
+void TestDrawingTools::closingEndsAGestureStillHeld_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("closeBy");
+    for (bool digits : {false, true})
+        for (const char* tool : {"Brush", "Line", "Rectangle"})
+            for (const char* closeBy : {"close button", "Escape", "Enter on Quit"})
+                QTest::addRow("%s: %s, %s", digits ? "digits" : "days", tool, closeBy)
+                    << digits << QString::fromLatin1(tool) << QString::fromLatin1(closeBy);
+}
+
+// The window closed while the button is still held (the Main tab reached by Ctrl+Tab meanwhile)
+// keeps what was drawn as a step of its own, and asks first.
+void TestDrawingTools::closingEndsAGestureStillHeld()
+{
+    QFETCH(bool, digits);
+    QFETCH(QString, tool);
+    QFETCH(QString, closeBy);
+
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    TEditorView editor = Editor(window, digits);
+    const TPatterns before = FillPatterns(editor, 2);
+    ActivateOn(window, editor.Tab, editor.EditPicture);
+    Control<QRadioButton>(window, editor, tool)->click();
+    QTest::mousePress(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(0, 1));
+    QTest::mouseMove(editor.EditPicture, editor.CellPoint(3, 2));
+    const TPatterns drawn = ShownPatterns(editor);
+    QVERIFY(drawn != before);
+
+    app.Dialogs->ConfirmAnswers = {false};
+    if (closeBy == u"close button") {
+        QVERIFY(!window.close());
+    } else {
+        window.PageControl()->setCurrentIndex(0);
+        if (closeBy == u"Escape") {
+            QTest::keyClick(&window, Qt::Key_Escape);
+        } else {
+            window.BtQuit()->setFocus();
+            QTest::keyClick(window.BtQuit(), Qt::Key_Return);
+        }
+    }
+    QCOMPARE(app.Dialogs->Questions, QStringList{QStringLiteral("Patterns not saved !\r\nContinue ?")});
+    QVERIFY(window.isVisible());
+    QCOMPARE(ShownPatterns(editor), drawn);
+    const QToolButton* undo = digits ? window.BigArea().Editing().Undo : window.DowArea().Editing().Undo;
+    const QString stepText = tool == u"Brush" ? QStringLiteral("Brush stroke") : tool;
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo %1 (Ctrl+Z)").arg(stepText));
+
+    // The button let go afterwards draws nothing more.
+    window.PageControl()->setCurrentIndex(editor.Tab);
+    QTest::mouseMove(editor.EditPicture, editor.CellPoint(5, 4));
+    QTest::mouseRelease(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(5, 4));
+    QCOMPARE(ShownPatterns(editor), drawn);
+    Undo(editor.EditPicture);
+    QCOMPARE(ShownPatterns(editor), before);
 }
 
 void TestDrawingTools::anEditingKeyInTheMiddleOfAGestureEndsIt_data()
@@ -520,6 +649,55 @@ void TestDrawingTools::revertGivesBackThePatternAsLastKept()
     QCOMPARE(ShownDots(editor.Edit), keptPatterns[2]);
     Undo(editor.EditPicture);
     QCOMPARE(ShownPatterns(editor), edited);
+}
+
+void TestDrawingTools::referencePatternTakesTheFocusByTabAndItsKey_data()
+{
+    BothEditors();
+}
+
+// The choice of the reference has a caption tied to it whose key, named in its tooltip, gives it
+// the focus, as Tab does; with the focus the arrow keys choose.
+void TestDrawingTools::referencePatternTakesTheFocusByTabAndItsKey()
+{
+    QFETCH(bool, digits);
+    TMainWindowFixture app;
+    app.Start();
+    TFrmMain& window = *app.Window;
+    const TEditorView editor = Editor(window, digits);
+    auto* choice = Control<QComboBox>(window, editor, QStringLiteral("Reference pattern"));
+    QLabel* caption = nullptr;
+    for (QLabel* label : window.PageControl()->widget(editor.Tab)->findChildren<QLabel*>())
+        if (label->buddy() == choice)
+            caption = label;
+    QVERIFY(caption);
+    const QKeySequence key = QKeySequence::mnemonic(caption->text());
+    QVERIFY(!key.isEmpty());
+    QVERIFY2(choice->toolTip().contains(u'(' + key.toString(QKeySequence::NativeText) + u';'),
+             qPrintable(choice->toolTip()));
+    // Its caption stands beside it, in free space.
+    ActivateOn(window, editor.Tab, editor.EditPicture);
+    QCOMPARE(caption->geometry().right() < choice->geometry().left(), true);
+    QCOMPARE(caption->geometry().top(), choice->geometry().top());
+    for (const QWidget* other : caption->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != caption && other->isVisible())
+            QVERIFY2(!caption->geometry().intersects(other->geometry()), qPrintable(other->accessibleName()));
+    QVERIFY(caption->contentsRect().width() >= caption->fontMetrics().horizontalAdvance(QStringLiteral("Reference:")));
+
+    QTest::keySequence(&window, key);
+    QVERIFY(choice->hasFocus());
+    QTest::keyClick(choice, Qt::Key_Down);
+    QCOMPARE(choice->currentIndex(), 1);
+
+    editor.EditPicture->setFocus();
+    for (int presses = 0; presses < 60 && !choice->hasFocus(); ++presses)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(choice->hasFocus());
+    // A click leaves the keyboard where it was, as the other drawing choices do.
+    editor.EditPicture->setFocus();
+    QTest::mouseClick(choice, Qt::LeftButton);
+    QTest::keyClick(choice, Qt::Key_Escape);
+    QVERIFY(!choice->hasFocus());
 }
 
 void TestDrawingTools::newControlsNameThemselvesAndTheirKeys_data()

@@ -63,6 +63,8 @@ TPatterns FillPatterns(TEditorView& editor, int selected)
         SetPattern(editor, i, dots);
     }
     QTest::mouseClick(editor.Labels[static_cast<std::size_t>(selected)], Qt::LeftButton);
+    // As reading would: nothing unsaved.
+    editor.Model.MarkSaved();
     return PatternsOf(editor);
 }
 
@@ -154,6 +156,8 @@ private slots:
     void editsThatChangeNoDotAreNoStep();
     void readingTheWristappSavesNothing_data();
     void readingTheWristappSavesNothing();
+    void unsavedMeansDifferentFromTheSavedPoint_data();
+    void unsavedMeansDifferentFromTheSavedPoint();
     void startUpHasNothingToUndo();
     void keyboardDrawingStopsAtTheEdges_data();
     void keyboardDrawingStopsAtTheEdges();
@@ -247,6 +251,7 @@ void TestEditingTools::operationsGiveTheirDots()
     QTest::mouseClick(editor.Labels[2], Qt::LeftButton);
     SetPattern(editor, 2, dots);
     QTest::mouseClick(editor.Labels[2], Qt::LeftButton);
+    editor.Model.MarkSaved();
     const TPatterns others = PatternsOf(editor);
 
     kalivo::TLcdMatrix expected(columns, rows);
@@ -419,6 +424,7 @@ void TestEditingTools::editsThatChangeNoDotAreNoStep()
         dots = Asymmetric(columns, rows);
     }
     SetPattern(editor, 2, dots);
+    editor.Model.MarkSaved();
     if (unsaved) {
         QTest::mouseClick(editor.Labels[5], Qt::LeftButton);
         QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(1, 1));
@@ -507,6 +513,78 @@ void TestEditingTools::readingTheWristappSavesNothing()
     }
     QCOMPARE(app.Dialogs->Errors, QStringList());
     QCOMPARE(window.PatternsDirty(), asks);
+    QCOMPARE(window.close(), !asks);
+    QCOMPARE(app.Dialogs->Questions,
+             asks ? QStringList{QStringLiteral("Patterns not saved !\r\nContinue ?")} : QStringList{});
+}
+
+void TestEditingTools::unsavedMeansDifferentFromTheSavedPoint_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("asks");
+    for (bool digits : {false, true}) {
+        const auto row = [digits](const char* name, const QStringList& steps, bool asks) {
+            QTest::addRow("%s: %s", digits ? "digits" : "days", name) << digits << steps << asks;
+        };
+        row("a dot drawn and drawn again", {"press", "press"}, false);
+        row("Revert of the one pattern changed", {"press", "revert"}, false);
+        row("Revert of one of two patterns changed", {"press", "select", "press", "revert"}, true);
+        row("Revert after a save", {"press", "save", "other press", "revert"}, false);
+        row("back to the save by an edit", {"press", "save", "other press", "other press"}, false);
+        row("back to the start past a save", {"press", "save", "press"}, true);
+        row("Revert to the patterns loaded", {"press", "save", "other press", "load", "press", "revert"}, false);
+        row("a read over a change, undone and redone", {"press", "read", "undo", "redo"}, true);
+        row("a read over a change, then drawn back to it", {"press", "read", "press", "press"}, false);
+        row("a read over a change, then saved and undone", {"press", "read", "save", "undo"}, true);
+    }
+}
+
+// Whatever way the patterns come back to those last loaded or saved, or read at start, nothing
+// is unsaved: Quit asks nothing.
+void TestEditingTools::unsavedMeansDifferentFromTheSavedPoint()
+{
+    QFETCH(bool, digits);
+    QFETCH(QStringList, steps);
+    QFETCH(bool, asks);
+
+    TMainWindowFixture app;
+    kalivo::InstallSampleSet(ToPath(app.AppDir.path()));
+    app.Start();
+    TFrmMain& window = *app.Window;
+    TEditorView editor = Editor(window, digits);
+    QPushButton* revert = nullptr;
+    for (QPushButton* button : window.PageControl()->widget(editor.Tab)->findChildren<QPushButton*>())
+        if (button->accessibleName() == u"Revert")
+            revert = button;
+    QVERIFY(revert);
+    const QString file = app.File(digits ? QStringLiteral("saved.gbd") : QStringLiteral("saved.gdw"));
+    for (const QString& step : steps) {
+        if (step == u"press") {
+            QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(1, 1));
+        } else if (step == u"other press") {
+            QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(3, 2));
+        } else if (step == u"select") {
+            QTest::mouseClick(editor.Labels[3], Qt::LeftButton);
+        } else if (step == u"revert") {
+            QTest::mouseClick(revert, Qt::LeftButton);
+        } else if (step == u"save" || step == u"load") {
+            app.Dialogs->FileAnswers = {file};
+            QPushButton* button = step == u"save"
+                                      ? (digits ? window.PatternFiles().BtSaveBig() : window.PatternFiles().BtSave())
+                                      : (digits ? window.PatternFiles().BtLoadBig() : window.PatternFiles().BtLoad());
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (step == u"undo" || step == u"redo") {
+            QTest::mouseClick(step == u"undo" ? Buttons(window, digits).Undo : Buttons(window, digits).Redo,
+                              Qt::LeftButton);
+        } else {
+            app.Dialogs->FileAnswers = {window.State().WristappPath};
+            QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
+        }
+    }
+    QCOMPARE(app.Dialogs->Errors, QStringList());
+    QCOMPARE(editor.Dirty(), asks);
+    QVERIFY(!Editor(window, !digits).Dirty());
     QCOMPARE(window.close(), !asks);
     QCOMPARE(app.Dialogs->Questions,
              asks ? QStringList{QStringLiteral("Patterns not saved !\r\nContinue ?")} : QStringList{});

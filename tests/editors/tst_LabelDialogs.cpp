@@ -12,6 +12,7 @@
 #include "fonts/DayLanguages.h"
 #include "fonts/DigitStyles.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -86,6 +87,10 @@ private slots:
     void previewsShowThePatterns();
     void letterTheFontLacksIsNamedAndRefused_data();
     void letterTheFontLacksIsNamedAndRefused();
+    void refusalIsReadAsItsMessageAndLeavesNoRoom_data();
+    void refusalIsReadAsItsMessageAndLeavesNoRoom();
+    void controlsOfTheDayLabelsHaveNamesOfTheirOwn_data();
+    void controlsOfTheDayLabelsHaveNamesOfTheirOwn();
     void installedFontDrawsAsFromFontDid();
     void acceptedLabelsAreOneStep_data();
     void acceptedLabelsAreOneStep();
@@ -220,6 +225,76 @@ void TestLabelDialogs::letterTheFontLacksIsNamedAndRefused()
     QVERIFY(dialog.Buttons->button(QDialogButtonBox::Ok)->isEnabled());
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestLabelDialogs::refusalIsReadAsItsMessageAndLeavesNoRoom_data()
+{
+    QTest::addColumn<int>("font");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("too wide") << int(TDayLabelDialog::TwoLetters) << "SAT";
+    QTest::newRow("two missing letters") << int(TDayLabelDialog::ThreeLetters) << "Ñ-";
+    QTest::newRow("too wide and missing") << int(TDayLabelDialog::ThreeLetters) << "SAMß";
+}
+
+// Assistive technology reads the refusal as its message, and once it goes the dialog is as
+// small as before it came.
+void TestLabelDialogs::refusalIsReadAsItsMessageAndLeavesNoRoom()
+{
+    QFETCH(int, font);
+    QFETCH(QString, label);
+    TDayLabelDialog dialog(nullptr);
+    dialog.Font->setCurrentIndex(font);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QSize before = dialog.size();
+
+    dialog.Labels[6]->selectAll();
+    QTest::keyClicks(dialog.Labels[6], label);
+    QVERIFY(!dialog.ProblemText->isHidden());
+    QAccessibleInterface* refusal = QAccessible::queryAccessibleInterface(dialog.ProblemText);
+    QVERIFY(refusal);
+    const QString read = refusal->text(QAccessible::Name) + u'\n' + refusal->text(QAccessible::Description);
+    QVERIFY2(read.contains(dialog.Problem()), qPrintable(read));
+    QCoreApplication::processEvents();
+    QVERIFY(dialog.height() > before.height());
+
+    dialog.Labels[6]->setText(QStringLiteral("SA"));
+    QVERIFY(dialog.ProblemText->isHidden());
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.size(), before);
+}
+
+void TestLabelDialogs::controlsOfTheDayLabelsHaveNamesOfTheirOwn_data()
+{
+    QTest::addColumn<int>("font");
+    QTest::newRow("built-in font") << int(TDayLabelDialog::TwoLetters);
+    QTest::newRow("installed font") << int(TDayLabelDialog::InstalledFont);
+}
+
+// Every control that takes the focus has a name, and no two share one.
+void TestLabelDialogs::controlsOfTheDayLabelsHaveNamesOfTheirOwn()
+{
+    QFETCH(int, font);
+    TDayLabelDialog dialog(nullptr);
+    dialog.Font->setCurrentIndex(font);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStringList names;
+    for (QWidget* control : dialog.findChildren<QWidget*>()) {
+        // The editors inside a combo or spin box are part of it.
+        if (control->focusPolicy() == Qt::NoFocus || !control->isVisibleTo(&dialog)
+            || qobject_cast<QComboBox*>(control->parentWidget())
+            || qobject_cast<QAbstractSpinBox*>(control->parentWidget()))
+            continue;
+        // A button without a name of its own is read by its caption.
+        const QString name = control->accessibleName().isEmpty()
+                                 ? QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name)
+                                 : control->accessibleName();
+        QVERIFY2(!name.isEmpty(), control->metaObject()->className());
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names << name;
+    }
+    QVERIFY(names.contains(dialog.Font->accessibleName()));
 }
 
 void TestLabelDialogs::installedFontDrawsAsFromFontDid()

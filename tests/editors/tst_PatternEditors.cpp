@@ -49,6 +49,8 @@ std::vector<kalivo::TLcdMatrix> FillPatterns(TEditorView& editor, int selected)
         patterns.push_back(dots);
     }
     QTest::mouseClick(editor.Labels[static_cast<std::size_t>(selected)], Qt::LeftButton);
+    // As if read: nothing unsaved.
+    editor.Model.MarkSaved();
     return patterns;
 }
 
@@ -182,7 +184,8 @@ void TestPatternEditors::pressTogglesAndSecondPressRestores()
     QCOMPARE(editor.Patterns[2]->Matrix(), blank);
     QCOMPARE(ShownDots(editor.Edit), blank);
     QCOMPARE(ShownDots(*editor.Patterns[2]), blank);
-    QVERIFY(editor.Dirty());
+    // Back to the patterns it started with: nothing unsaved.
+    QVERIFY(!editor.Dirty());
 }
 
 void TestPatternEditors::pressOnTheLastGridLine_data()

@@ -178,7 +178,8 @@ void TestWindowFaults::patchMeetsAClosedFolder()
 
     QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(Lines(window).last(),
-             QStringLiteral("[!] The wristapp is not patched: its folder %1 allows no new file beside it").arg(folder));
+             QStringLiteral("[!] The wristapp is not patched: its folder %1 allows no new file beside it: %2")
+                 .arg(folder, QString::fromStdString(unwritable.Reason())));
     QVERIFY(Lines(window).filter(QStringLiteral("patched :-)")).isEmpty());
     QCOMPARE(setup.App.Dialogs->Errors.size(), errors);
     QVERIFY(SnapshotOf(folder) == before);

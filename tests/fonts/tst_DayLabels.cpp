@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -101,6 +102,86 @@ struct TLanguageCase {
                              std::string(language.Code), font});
     return cases;
 }
+
+// Where a letter's mark sits, and the letter it marks.
+enum class TMark { Above, Below, Across };
+
+struct TMarkedLetter {
+    char32_t Letter;
+    char32_t Base;
+    TMark Mark;
+};
+
+// Every letter beyond A to Z that a language's three-letter labels use; a label that gives up a
+// mark spells its letter without it and needs no row here.
+constexpr TMarkedLetter kMarkedLetters[] = {
+    {U'Á', U'A', TMark::Above}, {U'Å', U'A', TMark::Above}, {U'Ą', U'A', TMark::Below},
+    {U'Ç', U'C', TMark::Below}, {U'Č', U'C', TMark::Above}, {U'É', U'E', TMark::Above},
+    {U'Ö', U'O', TMark::Above}, {U'Ø', U'O', TMark::Across}, {U'Ř', U'R', TMark::Above},
+    {U'Ś', U'S', TMark::Above}, {U'Ú', U'U', TMark::Above}, {U'Ü', U'U', TMark::Above},
+};
+
+[[nodiscard]] bool RowIsBlank(const TLcdMatrix& letter, int row)
+{
+    for (int c = 0; c < letter.Columns(); ++c)
+        if (letter.GetDot(c, row))
+            return false;
+    return true;
+}
+
+struct TLabelCase {
+    std::string Name;
+    std::u32string Label;
+};
+
+[[nodiscard]] std::vector<TLabelCase> ThreeLetterLabelCases()
+{
+    static constexpr const char* kDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    std::vector<TLabelCase> cases;
+    for (const kalivo::TDayLanguage& language : kalivo::DayLanguages())
+        for (std::size_t d = 0; d < language.ThreeLetters.size(); ++d)
+            cases.push_back({std::string(language.Code) + "_" + kDays[d], std::u32string(language.ThreeLetters[d])});
+    return cases;
+}
+
+class ThreeLetterLabel : public testing::TestWithParam<TLabelCase> {};
+
+// A mark drawn on the row beside its letter joins the letter's strokes and the label reads as
+// another word (MÅN as MAN, STŘ as STK, PIĄ as PIA): a mark above stands a blank row apart from
+// its letter, and a mark below never continues one of its strokes.
+TEST_P(ThreeLetterLabel, ShowsEveryMark)
+{
+    const TLetterFont& font = kalivo::ThreeLetterFont();
+    for (const char32_t letter : GetParam().Label) {
+        if ((letter >= U'A' && letter <= U'Z') || (letter >= U'0' && letter <= U'9'))
+            continue;
+        const std::string name = kalivo::ToUtf8(std::u32string(1, letter));
+        const auto* marked = std::find_if(std::begin(kMarkedLetters), std::end(kMarkedLetters),
+                                          [letter](const TMarkedLetter& m) { return m.Letter == letter; });
+        ASSERT_NE(marked, std::end(kMarkedLetters)) << name << " is not described here";
+        ASSERT_TRUE(font.Find(letter)) << name;
+        const TLcdMatrix dots = kalivo::ArtDots(font.Find(letter)->Rows);
+        EXPECT_NE(dots, kalivo::ArtDots(font.Find(marked->Base)->Rows)) << name << " looks like its base";
+        const int last = kalivo::kDayRows - 1;
+        switch (marked->Mark) {
+        case TMark::Above:
+            EXPECT_FALSE(RowIsBlank(dots, 0)) << name << ": no mark";
+            EXPECT_TRUE(RowIsBlank(dots, 1)) << name << ": the mark touches the letter";
+            break;
+        case TMark::Below:
+            // A hook may hang from a bar, but under an upright stroke it only lengthens it.
+            EXPECT_FALSE(RowIsBlank(dots, last)) << name << ": no mark";
+            for (int c = 0; c < dots.Columns(); ++c)
+                EXPECT_FALSE(dots.GetDot(c, last) && dots.GetDot(c, last - 1) && dots.GetDot(c, last - 2))
+                    << name << ": the mark lengthens a stroke";
+            break;
+        case TMark::Across:
+            break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DayLabels, ThreeLetterLabel, testing::ValuesIn(ThreeLetterLabelCases()), NameOf<TLabelCase>);
 
 class EveryLanguage : public testing::TestWithParam<TLanguageCase> {};
 

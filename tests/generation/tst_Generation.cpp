@@ -424,10 +424,14 @@ struct TBadTemplateCase {
                      "The code template is 32769 bytes, more than the 32768 bytes a code database can hold"});
     cases.push_back({"Empty", TBytes(), "The code template is 0 bytes, too short for a database header"});
     cases.push_back({"HeaderCut", Slice(valid, 0, 6), "The code template is 6 bytes, too short for a database header"});
+    cases.push_back({"OneByte", Slice(valid, 0, 1), "The code template is 1 byte, too short for a database header"});
 
     TBytes seventeen = valid;
     PutU16(seventeen, 5, 17);
     cases.push_back({"Of17Records", seventeen, "The code template holds 17 records instead of 18"});
+    TBytes one = valid;
+    PutU16(one, 5, 1);
+    cases.push_back({"Of1Record", one, "The code template holds 1 record instead of 18"});
 
     cases.push_back({"RecordTableCut", Slice(valid, 0, 42), "The record table of the code template runs past its end"});
 
@@ -482,7 +486,8 @@ TEST_P(BadCodeTemplate, StopsWithOneProblemAndNothingWritten)
     ASSERT_FALSE(lines_.empty());
     EXPECT_EQ(lines_.back(), "[!] " + c.Problem);
     EXPECT_EQ(CountPrefixed(lines_, "[!] "), 1);
-    EXPECT_TRUE(Contains(lines_, "[i] Code file readed. " + std::to_string(c.Code.size()) + " bytes."));
+    const std::string unit = c.Code.size() == 1 ? " byte." : " bytes.";
+    EXPECT_TRUE(Contains(lines_, "[i] Code file readed. " + std::to_string(c.Code.size()) + unit));
     EXPECT_TRUE(OldFilesUntouched());
     EXPECT_EQ(AppDirEntries(), (Lines{kCodeName, kParameterName}));
 }

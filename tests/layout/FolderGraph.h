@@ -50,7 +50,9 @@ struct TFolderGraph {
     TFolderGraph graph;
     for (auto entry = std::filesystem::recursive_directory_iterator(root); entry != decltype(entry)(); ++entry) {
         const std::filesystem::path relative = entry->path().lexically_relative(root);
-        if (IsOutsideProduct(relative)) {
+        // A build folder, whatever its name or place, holds generated sources that are no layer.
+        const bool buildFolder = entry->is_directory() && std::filesystem::exists(entry->path() / "CMakeCache.txt");
+        if (IsOutsideProduct(relative) || buildFolder) {
             if (entry->is_directory())
                 entry.disable_recursion_pending();
             continue;

@@ -96,7 +96,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {"document/D.h", "#include <QUndoStack>\n"},
                    {"fonts/F.cpp", "#include <queue>\n"}},
                   "",
-                  "lcd/A.cpp, wristapp/B.h"}),
+                  "lcd/A.cpp, wristapp/B.h"},
+        TTreeCase{"BuildFoldersOfAnyName",
+                  {{"lcd/A.cpp", "#include \"release-x/Generated.h\"\n"},
+                   {"out/CMakeCache.txt", ""},
+                   {"out/gui_autogen/moc.cpp", "#include <QObject>\n#include \"lcd/A.h\"\n"},
+                   {"lcd/cmake-build-debug/CMakeCache.txt", ""},
+                   {"lcd/cmake-build-debug/patterns/B.cpp", "#include \"lcd/A.h\"\n#include <QImage>\n"},
+                   {"release-x/CMakeCache.txt", ""},
+                   {"release-x/Generated.cpp", "#include \"lcd/A.h\"\n"}},
+                  "",
+                  ""}),
     [](const testing::TestParamInfo<TTreeCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -102,6 +102,8 @@ private slots:
     void showsTheDayAndTimeChosen();
     void takesOnlyTimesOfTheDay_data();
     void takesOnlyTimesOfTheDay();
+    void enterChoosesAndNeverQuits_data();
+    void enterChoosesAndNeverQuits();
     void nowFollowsTheClock();
     void nowIsReadJustAfterEveryWholeSecond();
     void dayOnTheWatchFollowsTheDayEditor();
@@ -204,6 +206,66 @@ void TestPreviewClock::takesOnlyTimesOfTheDay()
     // Leaving the field shows the time the previews show.
     clock.CbDay->setFocus();
     QCOMPARE(field->text(), shown);
+}
+
+void TestPreviewClock::enterChoosesAndNeverQuits_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed"); // digits for the time, "down" for the next day
+    QTest::addColumn<QString>("shown"); // the time field after Enter
+    QTest::addColumn<kalivo::TWatchMoment>("moment");
+    QTest::addColumn<bool>("now");
+    const kalivo::TWatchMoment unchanged{};
+    QTest::newRow("Time, a whole time") << "Time" << "1130" << "11:30" << kalivo::TWatchMoment{.Hour = 11, .Minute = 30}
+                                        << false;
+    // Enter gives up a time half typed, as leaving the field does.
+    QTest::newRow("Time, half typed") << "Time" << "1" << "10:08" << unchanged << false;
+    QTest::newRow("Day, the next one") << "Day" << "down" << "10:08" << kalivo::TWatchMoment{.Day = 3} << false;
+    QTest::newRow("Day, unchanged") << "Day" << "" << "10:08" << unchanged << false;
+    QTest::newRow("Now") << "Now" << "" << "10:08" << unchanged << true;
+}
+
+// Enter in the clock's controls chooses what they show; the window stays, with nothing unsaved too.
+void TestPreviewClock::enterChoosesAndNeverQuits()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(kalivo::TWatchMoment, moment);
+    QFETCH(bool, now);
+    const TMarkedWindow app;
+    TFrmMain& window = *app.Window;
+    TPreviewClock& clock = app.Clock();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget* focused = control == u"Time" ? static_cast<QWidget*>(clock.EdTime)
+                       : control == u"Day" ? static_cast<QWidget*>(clock.CbDay)
+                                           : static_cast<QWidget*>(clock.CkNow);
+    focused->setFocus(Qt::TabFocusReason);
+    QVERIFY(focused->hasFocus());
+    if (control == u"Time") {
+        clock.EdTime->selectAll();
+        QTest::keyClick(clock.EdTime, Qt::Key_Delete);
+        clock.EdTime->home(false);
+        QTest::keyClicks(clock.EdTime, typed);
+    } else if (typed == u"down") {
+        QTest::keyClick(clock.CbDay, Qt::Key_Down);
+    }
+    QVERIFY(!window.PatternsDirty());
+    for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(focused, enter);
+        QVERIFY(window.isVisible());
+        QCOMPARE(clock.CkNow->isChecked(), now);
+        if (!now) {
+            QCOMPARE(clock.EdTime->text(), shown);
+            QCOMPARE(clock.Moment(), moment);
+            VerifyPreviewsShow(window, moment);
+        }
+        if (control == u"Now")
+            QTest::keyClick(focused, Qt::Key_Space); // back to the moment chosen for the second key
+        now = control == u"Now";
+    }
+    QCOMPARE(app.Dialogs->Questions, QStringList());
 }
 
 void TestPreviewClock::nowFollowsTheClock()

@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <string_view>
 
@@ -65,13 +64,4 @@ inline std::filesystem::path WriteCodeFile(const QTemporaryDir& dir, const QByte
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read back %s", qPrintable(file.fileName()));
     return file.readAll();
-}
-
-// Takes the write permission away; false when the file can still be opened for writing, as it
-// can for root, so the caller skips its case.
-[[nodiscard]] inline bool MakeReadOnly(const std::filesystem::path& path)
-{
-    QFile::setPermissions(QString::fromStdU16String(path.u16string()), QFileDevice::ReadOwner);
-    const std::fstream probe(path, std::ios::in | std::ios::out | std::ios::binary);
-    return !probe.is_open();
 }

@@ -120,6 +120,8 @@ private slots:
     void fileLabelNamesTheFileChosenForLoading();
     void eachKindClearsOnlyItsOwnFlag_data();
     void eachKindClearsOnlyItsOwnFlag();
+    void loadRefusesOnlyAFileOfTheOtherKind_data();
+    void loadRefusesOnlyAFileOfTheOtherKind();
 };
 
 void TestPatternFiles::saveDialogIsPrepared()
@@ -203,8 +205,8 @@ void TestPatternFiles::saveThenLoadReproducesEveryDot()
     QVERIFY(!view.Editor.Dirty());
 
     // Spoil every pattern and leave another one selected.
-    for (TLcd* lcd : view.Editor.Patterns)
-        lcd->SetMatrix(Asymmetric(view.Editor.Columns(), view.Editor.Rows()));
+    SetPatterns(view.Editor, std::vector(view.Editor.Patterns.size(),
+                                         Asymmetric(view.Editor.Columns(), view.Editor.Rows())));
     QTest::mouseClick(view.Editor.Labels[4], Qt::LeftButton);
     Touch(view.Editor);
     QTest::mouseClick(view.Load, Qt::LeftButton);
@@ -406,6 +408,70 @@ void TestPatternFiles::eachKindClearsOnlyItsOwnFlag()
     QTest::mouseClick(window.BtQuit(), Qt::LeftButton);
     QCOMPARE(app.Dialogs->Questions.size(), 1);
     QVERIFY(!window.isVisible());
+}
+
+void TestPatternFiles::loadRefusesOnlyAFileOfTheOtherKind_data()
+{
+    AddKindColumn();
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("refusal"); // empty: loaded leniently; PATH stands for the file
+    kalivo::DayPatterns days = kalivo::BlankDays();
+    days[1].SetDot(3, 2, true);
+    kalivo::DigitPatterns digits = kalivo::BlankDigits();
+    digits[0].SetDot(5, 7, true);
+    const QByteArray dayFile = QByteArray::fromStdString(kalivo::FormatDowPatternFile(days));
+    const QByteArray digitFile = QByteArray::fromStdString(kalivo::FormatBigPatternFile(digits));
+    const QByteArray daysOfVersion1 = dayFile.mid(dayFile.indexOf('\n') + 1);
+    const QByteArray dotArt = digitFile.mid(digitFile.indexOf('\n') + 1);
+    const QString digitsNotDays = QStringLiteral("\"PATH\" is a big-digit pattern file, not a day-of-week pattern file");
+    const QString daysNotDigits = QStringLiteral("\"PATH\" is a day-of-week pattern file, not a big-digit pattern file");
+    QTest::newRow("digits as days, under the days' name") << false << "d.gdw" << digitFile << digitsNotDays;
+    QTest::newRow("dot art as days") << false << "art.txt" << dotArt << digitsNotDays;
+    QTest::newRow("days as digits, under the digits' name") << true << "d.gbd" << dayFile << daysNotDigits;
+    QTest::newRow("days of version 1 as digits") << true << "d.gbd" << daysOfVersion1 << daysNotDigits;
+    QTest::newRow("days of version 1") << false << "d.gdw" << daysOfVersion1 << QString();
+    QTest::newRow("days under the digits' name") << false << "d.gbd" << dayFile << QString();
+    QTest::newRow("days of neither kind") << false << "notes.txt" << QByteArray("Monday\r\n") << QString();
+    QTest::newRow("digits under any first line") << true << "d.gbd" << "GDW3\r\n" + dotArt << QString();
+    QTest::newRow("digits of neither kind") << true << "empty.gbd" << QByteArray() << QString();
+}
+
+void TestPatternFiles::loadRefusesOnlyAFileOfTheOtherKind()
+{
+    QFETCH(bool, digits);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, refusal);
+
+    TMainWindowFixture app;
+    app.Start();
+    TPatternFileView view = FileView(*app.Window, digits);
+    DrawDistinctPatterns(view.Editor);
+    const auto before = PatternsOf(view.Editor);
+    const QString path = app.File(name);
+    WriteAll(path, content);
+    app.Dialogs->FileAnswers = {path};
+    QTest::mouseClick(view.Load, Qt::LeftButton);
+
+    if (!refusal.isEmpty()) {
+        QCOMPARE(app.Dialogs->Informations, QStringList{QString(refusal).replace(QStringLiteral("PATH"), path)});
+        QCOMPARE(PatternsOf(view.Editor), before);
+        QVERIFY(view.Editor.Dirty());
+        return;
+    }
+    QVERIFY(app.Dialogs->Informations.isEmpty());
+    const std::string text = content.toStdString();
+    std::vector<kalivo::TLcdMatrix> read;
+    if (digits) {
+        const kalivo::DigitPatterns loaded = kalivo::ParseBigPatternFile(text);
+        read.assign(loaded.begin(), loaded.end());
+    } else {
+        const kalivo::DayPatterns loaded = kalivo::ParseDowPatternFile(text);
+        read.assign(loaded.begin(), loaded.end());
+    }
+    QCOMPARE(PatternsOf(view.Editor), read);
+    QVERIFY(!view.Editor.Dirty());
 }
 
 QTEST_MAIN(TestPatternFiles)

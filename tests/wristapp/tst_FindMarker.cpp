@@ -1,5 +1,6 @@
 #include "core/CodeBytes.h"
 #include "core/TempFolder.h"
+#include "core/Unwritable.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
 
@@ -90,8 +91,9 @@ TEST(FindMarker, ReadOnlyFileThrows)
 {
     const TTempFolder dir;
     const auto path = WriteBytes(dir.File("code.bin"), Text(kMarkerVersion) + Raw({2, 2}));
-    if (!MakeReadOnly(path))
-        GTEST_SKIP() << "a read-only file is still writable for this user";
+    const TUnwritable unwritable(path);
+    if (!unwritable.Holds())
+        GTEST_SKIP() << "neither permissions nor the immutable flag make a file read-only here";
     try {
         (void)FindInFile(path, kMarkerVersion);
         FAIL() << "no IoError";

@@ -426,7 +426,8 @@ TEST(Replacement, ClosedFolderOfALinkedWristapp)
     patch.Count = 5;
     PatchInPlace(link, patch, [&](const std::string& line) { lines.push_back(line); });
     EXPECT_EQ(lines, std::vector<std::string>{"[!] The wristapp is not patched: its folder " +
-                                              kalivo::PathText(dir.File("closed")) + " allows no new file beside it"});
+                                              kalivo::PathText(dir.File("closed")) + " allows no new file beside it: " +
+                                              unwritable.Reason()});
     EXPECT_EQ(ReadAll(real), code);
 }
 

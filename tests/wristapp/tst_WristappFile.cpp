@@ -2,6 +2,7 @@
 #include "core/PatchInPlace.h"
 #include "core/PatchLines.h"
 #include "core/TempFolder.h"
+#include "core/Unwritable.h"
 #include "lcd/LcdMatrix.h"
 #include "lcd/Utils.h"
 #include "wristapp/CodeBlocks.h"
@@ -303,8 +304,9 @@ TEST(WristappFile, PatchOfReadOnlyFileThrows)
 {
     const TTempFolder dir;
     const auto path = WriteBytes(dir.File("code.bin"), CodeFile(AllBlocks()));
-    if (!MakeReadOnly(path))
-        GTEST_SKIP() << "a read-only file is still writable for this user";
+    const TUnwritable unwritable(path);
+    if (!unwritable.Holds())
+        GTEST_SKIP() << "neither permissions nor the immutable flag make a file read-only here";
     TLines lines;
     EXPECT_THROW(PatchInPlace(path, FullPatch(2), [&](const std::string& line) { lines.push_back(line); }),
                  kalivo::IoError);

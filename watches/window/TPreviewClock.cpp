@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -66,6 +67,7 @@ TPreviewClock::TPreviewClock(TGroupFrame* previews, QPoint at) : QObject(preview
     for (const std::string_view name : kalivo::kDayNames)
         CbDay->addItem(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     CbDay->setCurrentIndex(kalivo::kPreviewDay);
+    CbDay->installEventFilter(this);
     CbDay->setAccessibleName(QStringLiteral("Day"));
     CbDay->setToolTip(QStringLiteral("The day whose label every preview shows (Alt+D)"));
     Caption(row, QStringLiteral("&Day"), {0, 0, 25, kHeight}, CbDay);
@@ -134,6 +136,17 @@ bool TPreviewClock::eventFilter(QObject* watched, QEvent* event)
     // Left half typed, the field shows again the time the previews show.
     if (watched == EdTime && event->type() == QEvent::FocusOut && !EdTime->hasAcceptableInput())
         EdTime->setText(TimeText(moment_.Hour, moment_.Minute));
+    // Enter here chooses what the field shows, as leaving it does; it never reaches the window's
+    // default button.
+    if ((watched == EdTime || watched == CbDay) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (!EdTime->hasAcceptableInput())
+                EdTime->setText(TimeText(moment_.Hour, moment_.Minute));
+            Chosen();
+            return true;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 

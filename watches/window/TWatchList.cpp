@@ -65,6 +65,7 @@ protected:
             const QPoint at = drag->position().toPoint();
             if (!dragging_ && (at - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
                 dragging_ = true;
+                origin_ = list_->row(pressed_);
                 // What moves is the pressed item, which a press on its check box leaves unselected.
                 list_->setCurrentItem(pressed_);
             }
@@ -84,9 +85,15 @@ private:
     {
         const int count = list_->count();
         const QListWidgetItem* under = list_->itemAt(at);
-        // Above the first item or below the last the item goes to that end.
+        // Below the last item the item goes to the end; anywhere else outside the rows, beside
+        // or above the list, it goes back where the drag found it, so that a drop there moves nothing.
+        const bool besideList = at.x() < 0 || at.x() >= list_->viewport()->width();
         const int lastBottom = list_->visualItemRect(list_->item(count - 1)).bottom();
-        const int target = under ? list_->row(under) : (at.y() > lastBottom ? count - 1 : 0);
+        int target = origin_;
+        if (!besideList && under)
+            target = list_->row(under);
+        else if (!besideList && at.y() > lastBottom)
+            target = count - 1;
         for (int row = selectedRow_(); row >= 0 && row != target; row = selectedRow_()) {
             move_(target < row ? -1 : +1);
             if (selectedRow_() == row)
@@ -99,6 +106,8 @@ private:
     std::function<void(int)> move_;
     QListWidgetItem* pressed_ = nullptr;
     QPoint pressedAt_;
+    // The pressed item's row when the drag started.
+    int origin_ = -1;
     bool dragging_ = false;
 };
 

@@ -55,12 +55,3 @@ inline std::filesystem::path WriteBytes(const std::filesystem::path& path, const
         throw std::runtime_error("cannot read back " + path.string());
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
-
-// Takes the write permission away; false when the file can still be opened for writing, as it
-// can for root, so the caller skips its case.
-[[nodiscard]] inline bool MakeReadOnly(const std::filesystem::path& path)
-{
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read, std::filesystem::perm_options::replace);
-    const std::fstream probe(path, std::ios::in | std::ios::out | std::ios::binary);
-    return !probe.is_open();
-}

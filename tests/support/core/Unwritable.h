@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -43,6 +46,8 @@ public:
     }
 
     [[nodiscard]] bool Holds() const { return !CanWrite(); }
+    // The system's reason for refusing a write into it.
+    [[nodiscard]] std::string Reason() const { return std::strerror(immutable_ ? EPERM : EACCES); }
 
 private:
     [[nodiscard]] bool CanWrite() const
