@@ -67,7 +67,7 @@ int FitPixelSize(const TGlyphRasteriser& font, const TFontTarget& target)
         return *exact;
     // No size lights the rows exactly: the tallest that fits, looked for downwards from above the start.
     for (int size = std::min(kLargestPixelSize, start + kSizesAroundTheStart); size > kSmallestPixelSize; --size)
-        if (LitHeight(font, characters, size) <= target.Rows)
+        if (const int height = LitHeight(font, characters, size); height > 0 && height <= target.Rows)
             return size;
     return kSmallestPixelSize;
 }
