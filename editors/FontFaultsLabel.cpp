@@ -14,16 +14,32 @@ QLabel* FaultsLabel(QWidget* parent)
 void ShowFaults(QLabel& label, const QString& fontProblem, const QStringList& texts,
                 const std::vector<kalivo::TFontPattern>& patterns)
 {
-    QStringList lines;
+    // The texts with the same faults share one entry, so that ten digits touching an edge take one
+    // line rather than ten.
+    QStringList faults;
+    std::vector<QStringList> havers;
     for (std::size_t i = 0; i < patterns.size(); ++i) {
-        const std::string line = kalivo::FaultsLine(texts[static_cast<qsizetype>(i)].toStdU32String(), patterns[i].Faults);
-        if (!line.empty())
-            lines << QString::fromStdString(line);
+        if (patterns[i].Faults.empty())
+            continue;
+        QStringList named;
+        for (const kalivo::TFontFault& fault : patterns[i].Faults)
+            named << QString::fromStdString(kalivo::FaultText(fault));
+        const QString text = named.join(QStringLiteral(", "));
+        qsizetype at = faults.indexOf(text);
+        if (at < 0) {
+            at = faults.size();
+            faults << text;
+            havers.emplace_back();
+        }
+        havers[static_cast<std::size_t>(at)] << u'"' + texts[static_cast<qsizetype>(i)] + u'"';
     }
+    QStringList entries;
+    for (qsizetype f = 0; f < faults.size(); ++f)
+        entries << havers[static_cast<std::size_t>(f)].join(QStringLiteral(", ")) + QStringLiteral(": ") + faults[f];
     if (!fontProblem.isEmpty())
         label.setText(QStringLiteral("The font cannot be drawn: ") + fontProblem + u'.');
-    else if (lines.isEmpty())
+    else if (entries.isEmpty())
         label.setText(QStringLiteral("No faults."));
     else
-        label.setText(QStringLiteral("Faults: ") + lines.join(QStringLiteral("; ")) + u'.');
+        label.setText(QStringLiteral("Faults: ") + entries.join(QStringLiteral("; ")) + u'.');
 }

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QRawFont>
@@ -188,8 +189,11 @@ void TFontControls::OpenFont()
 {
 #ifdef KALIVO_INSTALLED_FONTS
     try {
-        font_ = kalivo::TInstalledFont::Open(Family->currentFont().family().toStdString(),
-                                             Style->currentText().toStdString());
+        // The family and style of the font the toolkit resolves the choice to: the combo box starts
+        // with the system font, whose family is an alias ("Sans Serif"), and styles such as
+        // "Normal" are the toolkit's own names.
+        const QFontInfo resolved(ChosenFont());
+        font_ = kalivo::TInstalledFont::Open(resolved.family().toStdString(), resolved.styleName().toStdString());
         fontProblem_.clear();
     } catch (const kalivo::TFontNotFound& error) {
         font_.reset();

@@ -35,6 +35,7 @@ class TestFontDialogs : public QObject {
 private slots:
     void fitToRowsIsTheFirstChoice_data();
     void fitToRowsIsTheFirstChoice();
+    void systemFontAtStartIsDrawn();
     void ownSizeEndsTheFit();
     void faultsNamedUnderThePreviews_data();
     void faultsNamedUnderThePreviews();
@@ -82,6 +83,16 @@ void TestFontDialogs::fitToRowsIsTheFirstChoice()
     QCOMPARE(labels.Installed->PixelSize->value(), labelSize);
 }
 
+void TestFontDialogs::systemFontAtStartIsDrawn()
+{
+    // The combo box starts with the system font, whose family is an alias such as "Sans Serif".
+    TFontPatternDialog dialog(nullptr, {kDigitTexts, kalivo::kDigitTarget});
+    QCOMPARE(dialog.Controls->FontProblem(), QString());
+    QVERIFY2(!dialog.Faults->text().startsWith(QStringLiteral("The font cannot")), qPrintable(dialog.Faults->text()));
+    for (const kalivo::TLcdMatrix& pattern : dialog.Patterns())
+        QVERIFY(pattern.RowBits(kalivo::kDigitRows - 1, 0, kalivo::kDigitColumns) != 0);
+}
+
 void TestFontDialogs::ownSizeEndsTheFit()
 {
     if (!Installed(QStringLiteral("DejaVu Sans")) || !Installed(QStringLiteral("Liberation Mono")))
@@ -115,14 +126,15 @@ void TestFontDialogs::faultsNamedUnderThePreviews_data()
     QTest::addColumn<QString>("faults");
     QTest::newRow("Liberation Sans, fitted") << "Liberation Sans" << 0 << int(kalivo::TAlignment::Centred)
         << "Faults: \"4\": touches the left edge, touches the right edge.";
+    QTest::newRow("DejaVu Sans, fitted") << "DejaVu Sans" << 0 << int(kalivo::TAlignment::Centred)
+        << "Faults: \"0\", \"4\", \"6\", \"8\", \"9\": touches the left edge, touches the right edge; "
+           "\"2\", \"3\", \"7\": touches the left edge; \"5\": touches the right edge.";
     QTest::newRow("Liberation Sans, smaller") << "Liberation Sans" << 12 << int(kalivo::TAlignment::Centred)
-        << "Faults: \"0\": touches the left edge; \"4\": touches the left edge.";
+        << "Faults: \"0\", \"4\": touches the left edge.";
     // Its digits' advance is one column wider than the grid: centred they lose the left column's
     // gap, left aligned they keep it.
     QTest::newRow("Terminus, centred") << "Terminus (TTF)" << 0 << int(kalivo::TAlignment::Centred)
-        << "Faults: \"0\": touches the left edge; \"2\": touches the left edge; \"3\": touches the left edge; "
-           "\"4\": touches the left edge; \"5\": touches the left edge; \"6\": touches the left edge; "
-           "\"7\": touches the left edge; \"8\": touches the left edge; \"9\": touches the left edge.";
+        << "Faults: \"0\", \"2\", \"3\", \"4\", \"5\", \"6\", \"7\", \"8\", \"9\": touches the left edge.";
     QTest::newRow("Terminus, left") << "Terminus (TTF)" << 0 << int(kalivo::TAlignment::Left) << "No faults.";
 }
 
