@@ -91,9 +91,12 @@ template <typename TEntries, typename TName>
         return ChoiceOf(Words(DigitStyles(), [](const TDigitStyle& style) { return style.Name; }));
     if (option == kFontOption)
         return ChoiceOf("2 3");
+    if (option == kAlignOption)
+        return ChoiceOf("centre left right");
     if (option == kDayOption)
         return ChoiceOf(Words(kDayNames, [](std::string_view name) { return name; }) + " 0 1 2 3 4 5 6");
-    if (option == kLetterJDOption || option == kLetterWNOption || option == kLabelsOption || option == kTimeOption)
+    if (option == kLetterJDOption || option == kLetterWNOption || option == kLabelsOption || option == kTimeOption
+        || option == kFontFamilyOption || option == kFontStyleOption || option == kSizeOption)
         return "COMPREPLY=()";
     return "mapfile -t COMPREPLY < <(compgen -f -- \"$cur\"); compopt -o filenames 2>/dev/null";
 }
