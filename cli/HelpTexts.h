@@ -219,8 +219,9 @@ is written to standard output.
                   first, or ending at the last
   --list          print the languages with their labels in both fonts, and the digit styles
 
-Small letters are drawn as their capitals. An unknown language or style, a letter the font
-lacks, or a label with more letters than the font takes writes nothing: exit status 2.
+Small letters are drawn as their capitals in a built-in font. An unknown language or style, a
+letter the font lacks, a label with more letters than the font takes, or a font family or style
+not installed writes nothing: exit status 2. The Windows build draws no installed font.
 )";
 
 } // namespace kalivo::cli::help
