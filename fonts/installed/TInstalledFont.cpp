@@ -36,6 +36,17 @@ constexpr int kFullCoverage = 255;
     return false;
 }
 
+// Fontconfig's configuration, loaded at the first font asked for and given back at exit: the one
+// it would keep for itself stays allocated to the end, which leak checkers report.
+[[nodiscard]] FcConfig* Configuration()
+{
+    static const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> configuration(FcInitLoadConfigAndFonts(),
+                                                                                      &FcConfigDestroy);
+    if (!configuration)
+        throw TFontNotFound("unable to load the configuration of fontconfig");
+    return configuration.get();
+}
+
 struct TFontFile {
     std::string Path;
     int Index;
@@ -43,6 +54,7 @@ struct TFontFile {
 
 [[nodiscard]] TFontFile FindFile(const std::string& family, const std::string& style)
 {
+    FcConfig* configuration = Configuration();
     FcPattern* wanted = FcPatternCreate();
     FcPatternAddString(wanted, FC_FAMILY, FcText(family));
     if (!style.empty()) {
@@ -52,10 +64,10 @@ struct TFontFile {
         FcPatternAddInteger(wanted, FC_SLANT, FC_SLANT_ROMAN);
         FcPatternAddInteger(wanted, FC_WIDTH, FC_WIDTH_NORMAL);
     }
-    FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+    FcConfigSubstitute(configuration, wanted, FcMatchPattern);
     FcDefaultSubstitute(wanted);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, wanted, &result);
+    FcPattern* match = FcFontMatch(configuration, wanted, &result);
     FcPatternDestroy(wanted);
     // Fontconfig always offers some font; only the family asked for will do.
     std::string error;
