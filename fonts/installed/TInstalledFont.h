@@ -18,9 +18,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// An installed font found by fontconfig and drawn by FreeType: glyphs hinted by the font's own
-// instructions (or FreeType's autohinter where it has none) and rendered in two levels, so that
-// every pixel is a dot.
+// An installed font found by fontconfig and drawn by FreeType: glyphs hinted fully by the font's own
+// instructions and rendered in two levels, so that every pixel is a dot. A font without
+// instructions is drawn as its outlines lie: such fonts are mostly drawn on the pixels already
+// (Terminus), which an autohinter only bends.
 class TInstalledFont : public TGlyphRasteriser {
 public:
     // The installed font of the family (any case) and style; an empty style takes the family's
