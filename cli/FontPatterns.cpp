@@ -68,8 +68,8 @@ std::vector<TLcdMatrix> InstalledFontPatterns(const TCommandLine& line,
                                               [[maybe_unused]] const TConsole& console)
 {
     const std::string family = line.Value(kFontFamilyOption).value_or("");
-    const std::optional<int> size = SizeOption(line);
-    const TAlignment alignment = AlignOption(line);
+    [[maybe_unused]] const std::optional<int> size = SizeOption(line);
+    [[maybe_unused]] const TAlignment alignment = AlignOption(line);
 #ifndef KALIVO_INSTALLED_FONTS
     throw TUsageError(std::string(kFontFamilyOption) + " needs FreeType and fontconfig, which this build of " +
                       std::string(kToolName) + " lacks, so " + Quote(family) + " cannot be drawn");

@@ -11,9 +11,13 @@ QLabel* FaultsLabel(QWidget* parent)
     return label;
 }
 
-void ShowFaults(QLabel& label, const QString& fontProblem, const QStringList& texts,
-                const std::vector<kalivo::TFontPattern>& patterns)
+void ShowFaults(QLabel& label, [[maybe_unused]] const QString& fontProblem, [[maybe_unused]] const QStringList& texts,
+                [[maybe_unused]] const std::vector<kalivo::TFontPattern>& patterns)
 {
+#ifndef KALIVO_INSTALLED_FONTS
+    // Drawn through the toolkit, the patterns come without their faults: the line says nothing.
+    label.clear();
+#else
     // The texts with the same faults share one entry, so that ten digits touching an edge take one
     // line rather than ten.
     QStringList faults;
@@ -42,4 +46,5 @@ void ShowFaults(QLabel& label, const QString& fontProblem, const QStringList& te
         label.setText(QStringLiteral("No faults."));
     else
         label.setText(QStringLiteral("Faults: ") + entries.join(QStringLiteral("; ")) + u'.');
+#endif
 }

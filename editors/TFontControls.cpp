@@ -27,6 +27,10 @@ namespace {
 // Low enough that the thin antialiased strokes of small sizes still come out, in a font that
 // renders grey anyway.
 constexpr int kDefaultThreshold = 64;
+// The sizes to start from where no fit is made: those at which DejaVu Sans, a usual default, fills
+// the rows with digits or with capitals.
+constexpr int kDigitPixelSize = 15;
+constexpr int kCapitalPixelSize = 7;
 
 QSpinBox* SpinBox(QWidget* parent, int minimum, int maximum, int value, const QString& name, const QString& tip)
 {
@@ -95,7 +99,8 @@ TFontControls::TFontControls(QWidget* parent, const kalivo::TFontTarget& target)
                               .arg(target.Capitals ? QStringLiteral("capitals") : QStringLiteral("digits"))
                               .arg(rows)
                               .arg(QKeySequence(Qt::ALT | Qt::Key_W).toString(QKeySequence::NativeText)));
-    PixelSize = SpinBox(this, kalivo::kSmallestPixelSize, kalivo::kLargestPixelSize, rows, QStringLiteral("Size in pixels"),
+    PixelSize = SpinBox(this, kalivo::kSmallestPixelSize, kalivo::kLargestPixelSize,
+                        target.Capitals ? kCapitalPixelSize : kDigitPixelSize, QStringLiteral("Size in pixels"),
                         QStringLiteral("The font's size in pixels; one pixel becomes one dot"));
     Threshold = SpinBox(this, 1, 255, kDefaultThreshold, QStringLiteral("Threshold"),
                         QStringLiteral("A pixel the text covers at least this much (1 to 255) becomes a lit dot; "
