@@ -112,9 +112,9 @@ TFontControls::TFontControls(QWidget* parent, const kalivo::TFontTarget& target)
                                          "it at the last (%1)")
                               .arg(QKeySequence(Qt::ALT | Qt::Key_A).toString(QKeySequence::NativeText)));
     OffsetRight = SpinBox(this, -columns, columns, 0, QStringLiteral("Offset right"),
-                          QStringLiteral("Dots to move the centred text right; negative moves it left"));
+                          QStringLiteral("Dots to move the placed text right; negative moves it left"));
     OffsetDown = SpinBox(this, -rows, rows, 0, QStringLiteral("Offset down"),
-                         QStringLiteral("Dots to move the centred text down; negative moves it up"));
+                         QStringLiteral("Dots to move the placed text down; negative moves it up"));
 
     auto* form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
