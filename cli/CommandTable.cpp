@@ -19,7 +19,9 @@ constexpr std::array<std::string_view, 5> kPatchOptions{kDaysOption, kDigitsOpti
                                                          kLetterWNOption, kCountOption};
 constexpr std::array<std::string_view, 5> kPreviewOptions{kDaysOption, kDigitsOption, kDayOption, kTimeOption,
                                                            kFormatOption};
-constexpr std::array<std::string_view, 4> kMakeOptions{kLanguageOption, kLabelsOption, kFontOption, kStyleOption};
+constexpr std::array<std::string_view, 8> kMakeOptions{kLanguageOption,   kLabelsOption,    kFontOption,
+                                                       kStyleOption,      kFontFamilyOption, kFontStyleOption,
+                                                       kSizeOption,       kAlignOption};
 constexpr std::array<std::string_view, 1> kMakeFlags{kListFlag};
 
 constexpr std::array<TCommand, 9> kCommands{{

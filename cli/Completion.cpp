@@ -1,6 +1,7 @@
 #include "cli/Completion.h"
 
 #include "cli/CommandTable.h"
+#include "cli/FontPatterns.h"
 #include "cli/OptionNames.h"
 #include "fonts/DayLanguages.h"
 #include "fonts/DigitStyles.h"
@@ -83,7 +84,10 @@ private:
                          .Add(std::to_string(ThreeLetterFont().MaxLetters())));
     if (option == kDayOption)
         return Offer(TWords().AddEach(kDayNames, [](std::string_view name) { return name; }).AddNumbers(0, kDayCount - 1));
-    if (option == kLetterJDOption || option == kLetterWNOption || option == kLabelsOption || option == kTimeOption)
+    if (option == kAlignOption)
+        return Offer(TWords().AddEach(kAlignments, [](const TAlignmentName& alignment) { return alignment.Name; }));
+    if (option == kLetterJDOption || option == kLetterWNOption || option == kLabelsOption || option == kTimeOption
+        || option == kFontFamilyOption || option == kFontStyleOption || option == kSizeOption)
         return "COMPREPLY=()";
     return "_kalivo_cli_files \"$cur\" -f";
 }

@@ -31,6 +31,8 @@ Commands:
                               save day labels drawn in a built-in pixel font as a .gdw file
   make digits --style NAME OUT
                               save the big digits of a built-in style as a .gbd file
+  make days|digits --font-family NAME [OPTIONS] OUT
+                              the same drawn in an installed font
   make --list                 list the languages and the digit styles
   help [COMMAND]              show this help, or the help of COMMAND
 
@@ -196,6 +198,8 @@ Either file may be "-": PICTURE read from standard input, OUT written to standar
 inline constexpr std::string_view kMake =
     R"(Usage: kalivo-cli make days (--lang CODE | --labels LIST) [--font 2|3] OUT
        kalivo-cli make digits --style NAME OUT
+       kalivo-cli make days|digits --font-family NAME [--font-style STYLE] [--size PIXELS]
+                       [--align centre|left|right] [--lang CODE | --labels LIST] OUT
        kalivo-cli make --list
 
 "make days" draws the seven day labels in one of the built-in pixel fonts, each label centred
@@ -212,10 +216,24 @@ is written to standard output.
                   (3 columns a letter); with --lang the default is 2, with --labels the smallest
                   font that takes every label
   --style NAME    the digit style: plain, bold or seven-segment, in any case
+  --font-family NAME
+                  draw in this installed font instead, as "From font..." and "Day labels..."
+                  do: one pixel a dot, hinted, not antialiased, the glyphs on the baseline under
+                  the bottom row (descenders of day labels cut); with --lang, the labels of two
+                  letters. Each pattern's faults (a stroke that vanished, an edge touched or
+                  cut) are named on standard error, and OUT is written all the same
+  --font-style STYLE
+                  the family's style (Bold, Italic ...); by default its regular one
+  --size PIXELS   the font's size, 4 to 64 pixels; by default the size at which its digits
+                  are 11 rows tall, or its capitals 5
+  --align centre|left|right
+                  in any case: each text's advance centred in the columns (the default), or
+                  starting at the first, or ending at the last
   --list          print the languages with their labels in both fonts, and the digit styles
 
-Small letters are drawn as their capitals. An unknown language or style, a letter the font
-lacks, or a label with more letters than the font takes writes nothing: exit status 2.
+Small letters are drawn as their capitals in a built-in font. An unknown language or style, a
+letter the font lacks, a label with more letters than the font takes, or a font family or style
+not installed writes nothing: exit status 2. The Windows build draws no installed font.
 )";
 
 } // namespace kalivo::cli::help

@@ -3,6 +3,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Failures.h"
+#include "cli/FontPatterns.h"
 #include "cli/OptionNames.h"
 #include "cli/PatternSources.h"
 #include "cli/StandardStreams.h"
@@ -85,7 +86,26 @@ void RefuseOptions(const TCommandLine& line, std::initializer_list<std::string_v
     return *language;
 }
 
-[[nodiscard]] std::string DayPatternFile(const TCommandLine& line)
+template <typename TPatterns>
+[[nodiscard]] TPatterns Fixed(const std::vector<TLcdMatrix>& patterns)
+{
+    TPatterns fixed;
+    std::copy(patterns.begin(), patterns.end(), fixed.begin());
+    return fixed;
+}
+
+// An installed font takes the labels as given, or the language's of two letters, as "Day labels..." does.
+[[nodiscard]] std::string InstalledFontDays(const TCommandLine& line, const std::optional<std::string>& code,
+                                            const std::optional<std::string>& list, const TConsole& console)
+{
+    if (line.Value(kFontOption))
+        throw TUsageError("give " + std::string(kFontOption) + " or " + std::string(kFontFamilyOption) + ", not both");
+    const TDayLabels labels = code ? LabelsFor(LanguageOption(*code), TwoLetterFont()) : LabelsOption(*list);
+    const std::vector<std::u32string> texts(labels.begin(), labels.end());
+    return FormatDowPatternFile(Fixed<DayPatterns>(InstalledFontPatterns(line, texts, kDayLabelTarget, console)));
+}
+
+[[nodiscard]] std::string DayPatternFile(const TCommandLine& line, const TConsole& console)
 {
     RefuseOptions(line, {kStyleOption}, "days");
     const std::optional<std::string> code = line.Value(kLanguageOption);
@@ -94,6 +114,8 @@ void RefuseOptions(const TCommandLine& line, std::initializer_list<std::string_v
         throw TUsageError("give " + std::string(kLanguageOption) + " or " + std::string(kLabelsOption) + ", not both");
     if (!code && !list)
         throw TUsageError("missing " + std::string(kLanguageOption) + " or " + std::string(kLabelsOption));
+    if (WantsInstalledFont(line))
+        return InstalledFontDays(line, code, list, console);
     const TLetterFont* font = FontOption(line);
     try {
         if (code) {
@@ -108,10 +130,16 @@ void RefuseOptions(const TCommandLine& line, std::initializer_list<std::string_v
     }
 }
 
-[[nodiscard]] std::string DigitPatternFile(const TCommandLine& line)
+[[nodiscard]] std::string DigitPatternFile(const TCommandLine& line, const TConsole& console)
 {
     RefuseOptions(line, {kLanguageOption, kLabelsOption, kFontOption}, "digits");
     const std::optional<std::string> name = line.Value(kStyleOption);
+    if (WantsInstalledFont(line)) {
+        if (name)
+            throw TUsageError("give " + std::string(kStyleOption) + " or " + std::string(kFontFamilyOption) + ", not both");
+        const std::vector<std::u32string> texts{U"0", U"1", U"2", U"3", U"4", U"5", U"6", U"7", U"8", U"9"};
+        return FormatBigPatternFile(Fixed<DigitPatterns>(InstalledFontPatterns(line, texts, kDigitTarget, console)));
+    }
     if (!name)
         throw TUsageError("missing " + std::string(kStyleOption));
     const TDigitStyle* style = FindDigitStyle(AsciiLower(*name));
@@ -164,7 +192,7 @@ int RunMake(const TCommandLine& line, const TConsole& console)
         throw TUsageError("make takes days, digits or " + std::string(kListFlag) + ", not " + Quote(kind));
     const fs::path out = PathFromUtf8(line.Positionals[1]);
     RequireOutNamedAs(kind == "days" ? TPatternFileKind::Days : TPatternFileKind::Digits, out);
-    const std::string text = kind == "days" ? DayPatternFile(line) : DigitPatternFile(line);
+    const std::string text = kind == "days" ? DayPatternFile(line, console) : DigitPatternFile(line, console);
     WriteOutput(out, text, console.Out);
     return kExitSuccess;
 }

@@ -1,5 +1,6 @@
 #include "editors/TDayLabelDialog.h"
 
+#include "editors/FontFaultsLabel.h"
 #include "editors/PreviewPixmap.h"
 #include "editors/TFontControls.h"
 #include "fonts/DayLanguages.h"
@@ -19,8 +20,6 @@ namespace {
 const std::array<QString, kalivo::kDayCount> kDayNames{
     QStringLiteral("Sunday"),   QStringLiteral("Monday"), QStringLiteral("Tuesday"), QStringLiteral("Wednesday"),
     QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday")};
-// The size at which DejaVu Sans, a usual default, fills the 5 rows with capitals.
-constexpr int kInstalledPixelSize = 7;
 // Room for a label too wide, so that it can be seen and named.
 constexpr int kLabelMaxLength = 8;
 
@@ -54,7 +53,7 @@ TDayLabelDialog::TDayLabelDialog(QWidget* parent) : QDialog(parent)
     Font->setToolTip(QStringLiteral("Built-in fonts are drawn for the 5 dot rows: letters of 5 columns for labels of "
                                     "two letters, of 3 columns for labels of three"));
     InstalledGroup = new QGroupBox(QStringLiteral("Installed font"), this);
-    Installed = new TFontControls(InstalledGroup, kalivo::kDayColumns, kalivo::kDayRows, kInstalledPixelSize);
+    Installed = new TFontControls(InstalledGroup, kalivo::kDayLabelTarget);
     (new QVBoxLayout(InstalledGroup))->addWidget(Installed);
     InstalledGroup->hide();
 
@@ -85,6 +84,8 @@ TDayLabelDialog::TDayLabelDialog(QWidget* parent) : QDialog(parent)
         connect(field, &QLineEdit::textChanged, this, [this] { Render(); });
     }
 
+    InstalledFaults = FaultsLabel(this);
+    InstalledFaults->hide();
     // Without a name of its own, assistive technology reads the message itself.
     ProblemText = new QLabel(this);
     ProblemText->setWordWrap(true);
@@ -97,12 +98,14 @@ TDayLabelDialog::TDayLabelDialog(QWidget* parent) : QDialog(parent)
     layout->addLayout(choices);
     layout->addWidget(InstalledGroup);
     layout->addLayout(days);
+    layout->addWidget(InstalledFaults);
     layout->addWidget(ProblemText);
     layout->addWidget(Buttons);
 
     connect(Language, &QComboBox::currentIndexChanged, this, [this] { FillFromLanguage(); });
     connect(Font, &QComboBox::currentIndexChanged, this, [this] {
         InstalledGroup->setVisible(Font->currentIndex() == InstalledFont);
+        InstalledFaults->setVisible(Font->currentIndex() == InstalledFont);
         FillFromLanguage();
         Render();
     });
@@ -170,11 +173,21 @@ void TDayLabelDialog::Render()
 {
     const kalivo::TLetterFont* font = BuiltInFont();
     patterns_.clear();
+    QStringList texts;
+    std::vector<kalivo::TFontPattern> drawn;
     for (std::size_t d = 0; d < Labels.size(); ++d) {
         const QString text = Labels[d]->text();
-        patterns_.push_back(font ? kalivo::DayLabelPattern(*font, text.toStdU32String()) : Installed->Pattern(text));
-        Previews[d]->setPixmap(PreviewPixmap(patterns_.back()));
+        if (font) {
+            patterns_.push_back(kalivo::DayLabelPattern(*font, text.toStdU32String()));
+            Previews[d]->setPixmap(PreviewPixmap(patterns_.back()));
+            continue;
+        }
+        texts << text;
+        drawn.push_back(Installed->Pattern(text));
+        patterns_.push_back(drawn.back().Dots);
+        Previews[d]->setPixmap(PreviewPixmap(drawn.back()));
     }
+    ShowFaults(*InstalledFaults, Installed->FontProblem(), texts, drawn);
     const QString problem = Problem();
     const bool refused = !ProblemText->isHidden();
     ProblemText->setText(problem);

@@ -39,6 +39,7 @@ public:
     QGroupBox* InstalledGroup = nullptr; // shown for the installed font only
     TFontControls* Installed = nullptr;
     std::array<QLabel*, kalivo::kDayCount> Previews{};
+    QLabel* InstalledFaults = nullptr; // under the previews, for the installed font only
     QLabel* ProblemText = nullptr;
     QDialogButtonBox* Buttons = nullptr;
 

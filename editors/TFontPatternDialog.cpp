@@ -1,7 +1,8 @@
 #include "editors/TFontPatternDialog.h"
 
-#include "editors/TFontControls.h"
+#include "editors/FontFaultsLabel.h"
 #include "editors/PreviewPixmap.h"
+#include "editors/TFontControls.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -17,7 +18,7 @@ constexpr int kPreviewsPerLine = 5;
 TFontPatternDialog::TFontPatternDialog(QWidget* parent, const TGrid& grid) : QDialog(parent), grid_(grid)
 {
     setWindowTitle(QStringLiteral("Patterns from a font"));
-    Controls = new TFontControls(this, grid.Columns, grid.Rows, grid.PixelSize);
+    Controls = new TFontControls(this, grid.Target);
 
     auto* previews = new QGridLayout;
     const int perLine = grid.Texts.size() > kPreviewsPerLine + 2 ? kPreviewsPerLine : static_cast<int>(grid.Texts.size());
@@ -29,6 +30,8 @@ TFontPatternDialog::TFontPatternDialog(QWidget* parent, const TGrid& grid) : QDi
         Previews.push_back(preview);
     }
 
+    Faults = FaultsLabel(this);
+
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -36,6 +39,7 @@ TFontPatternDialog::TFontPatternDialog(QWidget* parent, const TGrid& grid) : QDi
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Controls);
     layout->addLayout(previews);
+    layout->addWidget(Faults);
     layout->addWidget(Buttons);
 
     connect(Controls, &TFontControls::Changed, this, [this] { Render(); });
@@ -50,8 +54,11 @@ QFont TFontPatternDialog::ChosenFont() const
 void TFontPatternDialog::Render()
 {
     patterns_.clear();
+    std::vector<kalivo::TFontPattern> drawn;
     for (int i = 0; i < grid_.Texts.size(); ++i) {
-        patterns_.push_back(Controls->Pattern(grid_.Texts[i]));
-        Previews[static_cast<std::size_t>(i)]->setPixmap(PreviewPixmap(patterns_.back()));
+        drawn.push_back(Controls->Pattern(grid_.Texts[i]));
+        patterns_.push_back(drawn.back().Dots);
+        Previews[static_cast<std::size_t>(i)]->setPixmap(PreviewPixmap(drawn.back()));
     }
+    ShowFaults(*Faults, Controls->FontProblem(), grid_.Texts, drawn);
 }

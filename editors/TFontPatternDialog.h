@@ -6,23 +6,22 @@
 #include <QFont>
 #include <QStringList>
 
+#include "fonts/FontTarget.h"
 #include "lcd/LcdMatrix.h"
 
 class QDialogButtonBox;
 class QLabel;
 class TFontControls;
 
-// Chooses an installed font, style, pixel size, threshold and offset, and shows live the patterns
-// that the texts of one editor come out as on their grids.
+// Chooses an installed font, style, pixel size, threshold, alignment and offset, and shows live the
+// patterns that the texts of one editor come out as on their grids, their faults marked and named.
 class TFontPatternDialog : public QDialog {
     Q_OBJECT
 public:
-    // What one editor draws: a text for each pattern, the grid, and the pixel size to start from.
+    // What one editor draws: a text for each pattern, and the grid.
     struct TGrid {
         QStringList Texts;
-        int Columns;
-        int Rows;
-        int PixelSize;
+        kalivo::TFontTarget Target;
     };
 
     TFontPatternDialog(QWidget* parent, const TGrid& grid);
@@ -33,6 +32,7 @@ public:
 
     TFontControls* Controls = nullptr;
     std::vector<QLabel*> Previews;
+    QLabel* Faults = nullptr; // what went wrong in the previews, hidden when nothing did
     QDialogButtonBox* Buttons = nullptr;
 
 private:

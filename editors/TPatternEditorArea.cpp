@@ -31,11 +31,10 @@ namespace {
 
 using kalivo::TPictureKind;
 
-// The size at which DejaVu Sans, a usual default, fills the grid's height with digits.
 const TFontPatternDialog::TGrid kDigitGrid{
     {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
      QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")},
-    kalivo::kDigitColumns, kalivo::kDigitRows, 15};
+    kalivo::kDigitTarget};
 
 QPlainTextEdit* HelpText(QWidget* parent, const QString& firstLine, QRect place)
 {

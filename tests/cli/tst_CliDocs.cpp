@@ -176,11 +176,16 @@ void TestCliDocs::completionOffersWhatTheToolTakes_data()
     QTest::newRow("no file for a time") << QStringList{"kalivo-cli", "preview", "watch", "5", "--time", ""} << QStringList{};
     QTest::newRow("formats") << QStringList{"kalivo-cli", "preview", "days", "code.bin", "--format", ""} << QStringList{"bmp", "png"};
     QTest::newRow("options of make") << QStringList{"kalivo-cli", "make", "days", "--"}
-                                     << QStringList{"--font", "--help", "--labels", "--lang", "--list", "--style"};
+                                     << QStringList{"--align", "--font", "--font-family", "--font-style", "--help",
+                                                    "--labels", "--lang", "--list", "--size", "--style"};
     QTest::newRow("kinds of make") << QStringList{"kalivo-cli", "make", ""} << QStringList{"days", "digits"};
     QTest::newRow("languages") << QStringList{"kalivo-cli", "make", "days", "--lang", "d"} << QStringList{"da", "de"};
     QTest::newRow("fonts") << QStringList{"kalivo-cli", "make", "days", "--lang", "de", "--font", ""} << QStringList{"2", "3"};
     QTest::newRow("styles") << QStringList{"kalivo-cli", "make", "digits", "--style", ""} << QStringList{"bold", "plain", "seven-segment"};
+    QTest::newRow("alignments") << QStringList{"kalivo-cli", "make", "digits", "--align", ""}
+                                << QStringList{"centre", "left", "right"};
+    QTest::newRow("no file for a font family") << QStringList{"kalivo-cli", "make", "digits", "--font-family", ""}
+                                               << QStringList{};
     QTest::newRow("no file for labels") << QStringList{"kalivo-cli", "make", "days", "--labels", ""} << QStringList{};
     QTest::newRow("counts") << QStringList{"kalivo-cli", "patch", "code.bin", "--count", "1"} << QStringList{"1", "10"};
     QTest::newRow("no file for a letter") << QStringList{"kalivo-cli", "write", "--jd", ""} << QStringList{};

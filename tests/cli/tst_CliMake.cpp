@@ -49,6 +49,8 @@ private slots:
     void listNamesEveryLanguageAndStyle();
     void refusalsWriteNothing_data();
     void refusalsWriteNothing();
+    void installedFontNamesItsFaults_data();
+    void installedFontNamesItsFaults();
 };
 
 void TestCliMake::everyLanguageInEitherFont_data()
@@ -180,6 +182,20 @@ void TestCliMake::refusalsWriteNothing_data()
         << make + "make days takes no --style" + seeHelp;
     QTest::newRow("font for digits") << QStringList{"digits", "--style", "bold", "--font", "2"}
         << make + "make digits takes no --font" + seeHelp;
+    QTest::newRow("size without a family") << QStringList{"digits", "--size", "12"}
+        << make + "--size needs --font-family" + seeHelp;
+    QTest::newRow("style of a font without a family") << QStringList{"days", "--lang", "de", "--font-style", "Bold"}
+        << make + "--font-style needs --font-family" + seeHelp;
+    QTest::newRow("size too small") << QStringList{"digits", "--font-family", "DejaVu Sans", "--size", "3"}
+        << make + "--size takes a size in pixels from 4 to 64, not \"3\"" + seeHelp;
+    QTest::newRow("size not a number") << QStringList{"digits", "--font-family", "DejaVu Sans", "--size", "11px"}
+        << make + "--size takes a size in pixels from 4 to 64, not \"11px\"" + seeHelp;
+    QTest::newRow("unknown alignment") << QStringList{"digits", "--font-family", "DejaVu Sans", "--align", "middle"}
+        << make + "--align takes centre, left or right, not \"middle\"" + seeHelp;
+    QTest::newRow("pixel font and installed font") << QStringList{"days", "--lang", "de", "--font", "2", "--font-family", "DejaVu Sans"}
+        << make + "give --font or --font-family, not both" + seeHelp;
+    QTest::newRow("digit style and installed font") << QStringList{"digits", "--style", "bold", "--font-family", "DejaVu Sans"}
+        << make + "give --style or --font-family, not both" + seeHelp;
     QTest::newRow("list twice") << QStringList{"--list", "--list"}
         << make + "the option --list is given twice" + seeHelp;
     QTest::newRow("list and a kind") << QStringList{"--list", "days"} << make + "unexpected argument \"days\"" + seeHelp;
@@ -202,6 +218,52 @@ void TestCliMake::refusalsWriteNothing()
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"existing.out"});
         QCOMPARE(FileBytes(dir.filePath("existing.out")), kOldContent);
     }
+}
+
+void TestCliMake::installedFontNamesItsFaults_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err"); // on Linux
+    const QString make = QStringLiteral("kalivo-cli make: ");
+    QTest::newRow("fitted, no fault") << QStringList{"digits", "--font-family", "Liberation Sans"} << 0
+        << make + "\"4\": touches the left edge, touches the right edge\n";
+    // One pixel too large: every label cut at the top, and still written.
+    QTest::newRow("too large") << QStringList{"days", "--lang", "en", "--font-family", "Liberation Sans", "--size", "8"}
+        << 0
+        << make + "\"SU\": touches the left edge, is cut at the top\n" + make +
+               "\"MO\": touches the left edge, touches the right edge, is cut at the top\n" + make +
+               "\"TU\": is cut at the top\n" + make +
+               "\"WE\": touches the left edge, touches the right edge, is cut at the top\n" + make +
+               "\"TH\": is cut at the top\n" + make + "\"FR\": is cut at the top\n" + make +
+               "\"SA\": is cut at the top\n";
+    QTest::newRow("unknown family") << QStringList{"days", "--lang", "en", "--font-family", "No Such Family"} << 2
+        << make + "no installed font family \"No Such Family\"\n";
+    QTest::newRow("unknown style") << QStringList{"days", "--lang", "en", "--font-family", "DejaVu Sans", "--font-style", "Wobbly"}
+        << 2 << make + "the font family \"DejaVu Sans\" has no style \"Wobbly\"\n";
+}
+
+void TestCliMake::installedFontNamesItsFaults()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    const bool windows = ToolPath(QStringLiteral("a/b")) != QStringLiteral("a/b");
+    QTemporaryDir dir;
+    const TCliRun run = RunCli(QStringList{"make"} + arguments + QStringList{"out"}, dir.path());
+    if (windows) {
+        // Built without FreeType, the tool says so and writes nothing.
+        QCOMPARE(run.ExitCode, 2);
+        QVERIFY2(run.Err.contains(QStringLiteral("--font-family needs FreeType and fontconfig")), qPrintable(run.Err));
+        QVERIFY(!QFile::exists(dir.filePath("out")));
+        return;
+    }
+    const QString family = arguments[arguments.indexOf("--font-family") + 1];
+    if (exitCode == 0 && run.Err.contains(QStringLiteral("no installed font family")))
+        QSKIP(qPrintable(family + QStringLiteral(" is not installed")));
+    QCOMPARE(run.Err, err);
+    QCOMPARE(run.ExitCode, exitCode);
+    QCOMPARE(QFile::exists(dir.filePath("out")), exitCode == 0);
 }
 
 QTEST_GUILESS_MAIN(TestCliMake)

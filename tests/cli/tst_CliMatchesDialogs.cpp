@@ -2,14 +2,21 @@
 #include "CliFixture.h"
 #include "editors/TDayLabelDialog.h"
 #include "editors/TDigitStyleDialog.h"
+#include "editors/TFontControls.h"
+#include "editors/TFontPatternDialog.h"
 #include "fonts/DayLanguages.h"
 #include "fonts/DigitStyles.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <algorithm>
@@ -50,6 +57,8 @@ private slots:
     void ownLabelsMatch();
     void digitStylesMatch_data();
     void digitStylesMatch();
+    void installedFontsMatch_data();
+    void installedFontsMatch();
 };
 
 void TestCliMatchesDialogs::languagesMatch_data()
@@ -109,6 +118,61 @@ void TestCliMatchesDialogs::digitStylesMatch()
     const std::string_view name = kalivo::DigitStyles()[static_cast<std::size_t>(style)].Name;
     QCOMPARE(Made({"digits", "--style", QString::fromLatin1(name.data(), qsizetype(name.size()))}, "digits.gbd"),
              DigitFile(dialog.Patterns()));
+}
+
+void TestCliMatchesDialogs::installedFontsMatch_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<int>("size"); // 0: fitted to the rows
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QString>("align");
+    for (const char* family : {"DejaVu Sans", "Liberation Sans", "Terminus (TTF)"})
+        for (const bool digits : {true, false}) {
+            const char* kind = digits ? "digits" : "days";
+            QTest::addRow("%s, %s, fitted", family, kind) << family << digits << 0 << int(kalivo::TAlignment::Centred) << "";
+            QTest::addRow("%s, %s, larger, right", family, kind)
+                << family << digits << (digits ? 18 : 9) << int(kalivo::TAlignment::Right) << "right";
+            QTest::addRow("%s, %s, smaller, left", family, kind)
+                << family << digits << (digits ? 12 : 6) << int(kalivo::TAlignment::Left) << "left";
+        }
+}
+
+void TestCliMatchesDialogs::installedFontsMatch()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, digits);
+    QFETCH(int, size);
+    QFETCH(int, alignment);
+    QFETCH(QString, align);
+    if (ToolPath(QStringLiteral("a/b")) != QStringLiteral("a/b"))
+        QSKIP("The tool built for Windows draws no installed font");
+    if (!QFontDatabase::families().contains(family))
+        QSKIP(qPrintable(family + QStringLiteral(" is not installed")));
+    QStringList arguments{digits ? "digits" : "days", "--font-family", family};
+    if (!digits)
+        arguments << "--lang" << "en";
+    if (size)
+        arguments << "--size" << QString::number(size);
+    if (!align.isEmpty())
+        arguments << "--align" << align;
+    const auto choose = [&](TFontControls& controls) {
+        controls.Family->setCurrentFont(QFont(family));
+        QVERIFY(controls.FitToRows->isChecked());
+        if (size)
+            controls.PixelSize->setValue(size);
+        controls.Alignment->setCurrentIndex(alignment);
+    };
+    if (digits) {
+        TFontPatternDialog dialog(nullptr, {{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, kalivo::kDigitTarget});
+        choose(*dialog.Controls);
+        QCOMPARE(Made(arguments, "digits.gbd"), DigitFile(dialog.Patterns()));
+    } else {
+        TDayLabelDialog dialog(nullptr);
+        dialog.Font->setCurrentIndex(TDayLabelDialog::InstalledFont);
+        choose(*dialog.Installed);
+        QCOMPARE(Made(arguments, "days.gdw"), DayFile(dialog.Patterns()));
+    }
 }
 
 QTEST_MAIN(TestCliMatchesDialogs)

@@ -307,7 +307,7 @@ void TestLabelDialogs::installedFontDrawsAsFromFontDid()
     dialog.Installed->Family->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
     dialog.Installed->OffsetRight->setValue(1);
     const QStringList texts = Texts(dialog);
-    TFontPatternDialog fromFont(nullptr, {texts, kalivo::kDayColumns, kalivo::kDayRows, 7});
+    TFontPatternDialog fromFont(nullptr, {texts, kalivo::kDayLabelTarget});
     fromFont.Controls->Family->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
     fromFont.Controls->OffsetRight->setValue(1);
     QCOMPARE(dialog.Patterns(), fromFont.Patterns());

@@ -433,7 +433,7 @@ void TestPatternStarts::fontDialogPreviewFollowsItsControls()
     if (!haveDejaVu_)
         QSKIP("DejaVu Sans (fonts-dejavu-core) is not installed");
 
-    TFontPatternDialog dialog(nullptr, {{QStringLiteral("1"), QStringLiteral("8")}, 8, 11, 15});
+    TFontPatternDialog dialog(nullptr, {{QStringLiteral("1"), QStringLiteral("8")}, kalivo::kDigitTarget});
     dialog.Controls->Family->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
     QVERIFY(dialog.Controls->Style->count() > 0);
     const TPatternList centred = dialog.Patterns();
@@ -511,7 +511,7 @@ void TestPatternStarts::newFamilyTakesItsRegularStyle()
         if (!QFontDatabase::families().contains(family))
             QSKIP(qPrintable(family + QStringLiteral(" is not installed")));
 
-    TFontPatternDialog dialog(nullptr, {{QStringLiteral("1"), QStringLiteral("8")}, 8, 11, 15});
+    TFontPatternDialog dialog(nullptr, {{QStringLiteral("1"), QStringLiteral("8")}, kalivo::kDigitTarget});
     dialog.Controls->Family->setCurrentFont(QFont(fromFamily));
     dialog.Controls->Style->setCurrentText(fromStyle);
     QCOMPARE(dialog.Controls->Style->currentText(), fromStyle);
