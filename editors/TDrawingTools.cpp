@@ -1,6 +1,7 @@
 #include "editors/TDrawingTools.h"
 
 #include "document/TPatternDocument.h"
+#include "editors/DrawingToolRows.h"
 #include "editors/TEditingMatrix.h"
 #include "editors/TEditorKeys.h"
 #include "lcd/window/TLcd.h"
@@ -16,41 +17,13 @@
 #include <QShortcut>
 #include <QUndoStack>
 
-#include <array>
+#include <span>
 
 namespace {
-
-struct TToolChoice {
-    TDrawingTools::TTool Tool;
-    const char* Name;
-    Qt::Key Key;
-    const char* Tip;
-};
-
-constexpr std::array<TToolChoice, 4> kToolChoices{{
-    {TDrawingTools::TTool::Toggle, "Toggle", Qt::Key_T, "Each click toggles one dot"},
-    {TDrawingTools::TTool::Brush, "Brush", Qt::Key_B,
-     "A click toggles one dot; dragging gives every cell the pointer enters the same value"},
-    {TDrawingTools::TTool::Line, "Line", Qt::Key_L,
-     "Drag a straight line of lit dots; with the right button, of unlit dots"},
-    {TDrawingTools::TTool::Rectangle, "Rectangle", Qt::Key_R,
-     "Drag the outline of a rectangle of lit dots; with the right button, of unlit dots"},
-}};
 
 QString KeyText(const QKeySequence& key)
 {
     return key.toString(QKeySequence::NativeText);
-}
-
-QString StepText(TDrawingTools::TTool tool)
-{
-    switch (tool) {
-    case TDrawingTools::TTool::Brush: return QStringLiteral("Brush stroke");
-    case TDrawingTools::TTool::Line: return QStringLiteral("Line");
-    case TDrawingTools::TTool::Rectangle: return QStringLiteral("Rectangle");
-    case TDrawingTools::TTool::Toggle: break;
-    }
-    return QStringLiteral("Draw");
 }
 
 } // namespace
@@ -72,9 +45,9 @@ TDrawingTools::TDrawingTools(TPatternDocument& document, TEditingMatrix& matrix,
     connect(&document_.History(), &QUndoStack::indexChanged, this, [this] { gesture_.reset(); });
 }
 
-TDrawingTools::TTool TDrawingTools::Tool() const
+const TDrawingTool& TDrawingTools::Tool() const
 {
-    return static_cast<TTool>(tools_->checkedId());
+    return DrawingToolRows()[static_cast<std::size_t>(tools_->checkedId())].Tool;
 }
 
 void TDrawingTools::AddTools(const TDrawingPlaces& places)
@@ -84,8 +57,9 @@ void TDrawingTools::AddTools(const TDrawingPlaces& places)
     group->setAccessibleName(QStringLiteral("Tool"));
     tools_ = new QButtonGroup(group);
     const int width = (places.Tool.width() - 8) / places.ToolColumns;
-    for (std::size_t i = 0; i < kToolChoices.size(); ++i) {
-        const TToolChoice& choice = kToolChoices[i];
+    const std::span<const TDrawingToolRow> rows = DrawingToolRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TDrawingToolRow& choice = rows[i];
         const QString name = QString::fromLatin1(choice.Name);
         auto* button = new QRadioButton(name, group);
         const int column = static_cast<int>(i) % places.ToolColumns;
@@ -95,10 +69,10 @@ void TDrawingTools::AddTools(const TDrawingPlaces& places)
         button->setFocusPolicy(Qt::NoFocus);
         button->setAccessibleName(name);
         button->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(choice.Tip), KeyText(choice.Key)));
-        tools_->addButton(button, static_cast<int>(choice.Tool));
+        tools_->addButton(button, static_cast<int>(i));
         keys_.Add(choice.Key, [button] { button->setChecked(true); });
     }
-    tools_->button(static_cast<int>(TTool::Toggle))->setChecked(true);
+    tools_->button(0)->setChecked(true);
 }
 
 void TDrawingTools::AddReference(const TDrawingPlaces& places)
@@ -162,31 +136,24 @@ void TDrawingTools::Press(Qt::MouseButton button, QPoint position)
 {
     // A release that never came, or a second button, ends the gesture before; none is left open.
     FinishGesture();
-    const TTool tool = Tool();
-    if (tool == TTool::Toggle) {
-        matrix_.Press(position);
+    const TDrawingTool& tool = Tool();
+    std::optional<TStroke> stroke = tool.Begin(matrix_, position, button);
+    if (!stroke)
         return;
-    }
-    const std::optional<kalivo::TCell> cell = CellAt(position, false);
-    if (!cell)
-        return;
-    const kalivo::TLcdMatrix& dots = matrix_.Lcd().Matrix();
-    const bool lit = tool == TTool::Brush ? !dots.GetDot(cell->Column, cell->Row) : button != Qt::RightButton;
-    gesture_ = TGesture{tool, dots, dots, *cell, std::nullopt, lit};
-    DrawTo(*cell);
+    const kalivo::TCell anchor = stroke->Anchor;
+    gesture_ = TGesture{&tool, std::move(*stroke)};
+    DrawTo(anchor);
     // The keyboard goes on from the pressed cell, as after a toggle.
-    matrix_.Lcd().SetCursor(cell->Column, cell->Row);
+    matrix_.Lcd().SetCursor(anchor.Column, anchor.Row);
 }
 
 void TDrawingTools::Drag(QPoint position)
 {
     if (!gesture_)
         return;
-    // A line or rectangle follows the pointer outside to the nearest cell; a brush paints only
-    // the cells it enters, and starts afresh where it comes back in.
-    const std::optional<kalivo::TCell> cell = CellAt(position, gesture_->Tool != TTool::Brush);
+    const std::optional<kalivo::TCell> cell = matrix_.CellAt(position, gesture_->Tool->FollowsOutside());
     if (!cell) {
-        gesture_->Last.reset();
+        gesture_->Stroke.Last.reset();
         return;
     }
     DrawTo(*cell);
@@ -201,45 +168,17 @@ void TDrawingTools::FinishGesture()
 {
     if (!gesture_)
         return;
-    const TTool tool = gesture_->Tool;
+    const TDrawingTool& tool = *gesture_->Tool;
     gesture_.reset();
-    document_.EndDrawing(StepText(tool));
-}
-
-std::optional<kalivo::TCell> TDrawingTools::CellAt(QPoint position, bool clamp) const
-{
-    const bool inside = position.x() >= 0 && position.y() >= 0 && position.x() < picture_.width()
-                        && position.y() < picture_.height();
-    if (!inside && !clamp)
-        return std::nullopt;
-    const TLcd& lcd = matrix_.Lcd();
-    // ColumnAt and RowAt cap at the last cell; positions left of or above the picture are capped here.
-    return kalivo::TCell{position.x() < 0 ? 0 : lcd.ColumnAt(position.x()) - 1,
-                         position.y() < 0 ? 0 : lcd.RowAt(position.y()) - 1};
+    document_.EndDrawing(tool.StepText());
 }
 
 void TDrawingTools::DrawTo(kalivo::TCell cell)
 {
     TGesture& gesture = *gesture_;
-    switch (gesture.Tool) {
-    case TTool::Brush:
-        // Through every cell between the last one and this, however fast the pointer moved.
-        kalivo::SetCells(gesture.Dots, gesture.Last ? kalivo::LineCells(*gesture.Last, cell) : std::vector{cell},
-                         gesture.Lit);
-        gesture.Last = cell;
-        break;
-    case TTool::Line:
-        gesture.Dots = gesture.Start;
-        kalivo::SetCells(gesture.Dots, kalivo::LineCells(gesture.Anchor, cell), gesture.Lit);
-        break;
-    case TTool::Rectangle:
-        gesture.Dots = gesture.Start;
-        kalivo::SetCells(gesture.Dots, kalivo::RectangleCells(gesture.Anchor, cell), gesture.Lit);
-        break;
-    case TTool::Toggle: return;
-    }
-    if (gesture.Dots != matrix_.Lcd().Matrix())
-        document_.ShowDrawing(gesture.Dots);
+    gesture.Tool->DrawTo(gesture.Stroke, cell);
+    if (gesture.Stroke.Dots != matrix_.Lcd().Matrix())
+        document_.ShowDrawing(gesture.Stroke.Dots);
 }
 
 void TDrawingTools::DrawingCursorKey(Qt::Key key)

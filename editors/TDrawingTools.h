@@ -1,7 +1,6 @@
 #pragma once
 
-#include "lcd/LcdMatrix.h"
-#include "lcd/StrokeCells.h"
+#include "editors/TDrawingTool.h"
 
 #include <QObject>
 #include <QRect>
@@ -37,13 +36,12 @@ struct TDrawingPlaces {
 class TDrawingTools : public QObject {
     Q_OBJECT
 public:
-    enum class TTool { Toggle, Brush, Line, Rectangle };
-
     // digitKeys: the keys 0 to 9 select that pattern.
     TDrawingTools(TPatternDocument& document, TEditingMatrix& matrix, TPicture& picture, TEditorKeys& keys,
                   const TDrawingPlaces& places, bool digitKeys);
 
-    [[nodiscard]] TTool Tool() const;
+    // The tool chosen in the group.
+    [[nodiscard]] const TDrawingTool& Tool() const;
     // Ends the gesture under way, if any, as one step.
     void FinishGesture();
 
@@ -55,8 +53,6 @@ private:
     void Press(Qt::MouseButton button, QPoint position);
     void Drag(QPoint position);
     void Release();
-    // The cell under a picture position; outside the matrix none, or with clamp the nearest cell.
-    [[nodiscard]] std::optional<kalivo::TCell> CellAt(QPoint position, bool clamp) const;
     void DrawTo(kalivo::TCell cell);
     void DrawingCursorKey(Qt::Key key);
     void SelectStep(int step);
@@ -71,15 +67,10 @@ private:
     QComboBox* referenceChoice_ = nullptr;
     QPushButton* revert_ = nullptr;
 
-    // The gesture under way: its tool, the dots before it, where it started and last was, and
-    // the value it gives.
+    // The gesture under way: its tool and its stroke.
     struct TGesture {
-        TTool Tool;
-        kalivo::TLcdMatrix Start;
-        kalivo::TLcdMatrix Dots;
-        kalivo::TCell Anchor;
-        std::optional<kalivo::TCell> Last;
-        bool Lit;
+        const TDrawingTool* Tool;
+        TStroke Stroke;
     };
     std::optional<TGesture> gesture_;
 };

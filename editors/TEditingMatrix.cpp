@@ -6,7 +6,7 @@
 #include <QLabel>
 
 TEditingMatrix::TEditingMatrix(TPatternDocument& document, TPicture& picture, QLabel& position, QObject* parent)
-    : QObject(parent), document_(document), position_(position)
+    : QObject(parent), document_(document), picture_(picture), position_(position)
 {
     const TPatternKind& kind = document.Kind();
     lcd_.Setup(&picture, kind.EditCell.width(), kind.EditCell.height(), kind.Columns, kind.Rows);
@@ -52,4 +52,15 @@ void TEditingMatrix::CursorKey(Qt::Key key)
     default: return;
     }
     Move({lcd_.CellX(lcd_.CursorColumn()), lcd_.CellY(lcd_.CursorRow())});
+}
+
+std::optional<kalivo::TCell> TEditingMatrix::CellAt(QPoint position, bool clamp) const
+{
+    const bool inside = position.x() >= 0 && position.y() >= 0 && position.x() < picture_.width()
+                        && position.y() < picture_.height();
+    if (!inside && !clamp)
+        return std::nullopt;
+    // ColumnAt and RowAt cap at the last cell; positions left of or above the picture are capped here.
+    return kalivo::TCell{position.x() < 0 ? 0 : lcd_.ColumnAt(position.x()) - 1,
+                         position.y() < 0 ? 0 : lcd_.RowAt(position.y()) - 1};
 }

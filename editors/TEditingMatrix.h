@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <QPoint>
+#include <optional>
 
+#include "lcd/StrokeCells.h"
 #include "lcd/window/TLcd.h"
 
 class QLabel;
@@ -23,6 +25,8 @@ public:
     void Press(QPoint position);
     // Names the cell under the picture position in the position label.
     void Move(QPoint position);
+    // The cell under a picture position; outside the matrix none, or with clamp the nearest cell.
+    [[nodiscard]] std::optional<kalivo::TCell> CellAt(QPoint position, bool clamp) const;
     // Arrow keys move the keyboard cursor, stopping at the edges; Space presses the cursor's cell.
     void CursorKey(Qt::Key key);
 
@@ -30,6 +34,7 @@ private:
     void Show();
 
     TPatternDocument& document_;
+    TPicture& picture_;
     QLabel& position_;
     TLcd lcd_;
 };
