@@ -2,13 +2,13 @@
 
 #include "app/TQtDialogs.h"
 #include "document/TPatternDocument.h"
-#include "editors/TPatternEditorArea.h"
-#include "lcd/window/TLetterFields.h"
-#include "patterns/window/TPatternFiles.h"
-#include "watches/window/TWatchList.h"
+#include "window/editors/TPatternEditorArea.h"
+#include "window/letters/TLetterFields.h"
+#include "window/patterns/TPatternFiles.h"
+#include "window/watches/TWatchList.h"
 #include "window/Texts.h"
 #include "wristapp/Generation.h"
-#include "wristapp/window/TWristappArea.h"
+#include "window/wristapp/TWristappArea.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

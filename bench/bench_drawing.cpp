@@ -2,12 +2,12 @@
 // pointer move into the next cell, with both pictures drawn anew as the screen would show them.
 
 #include "document/TPatternDocument.h"
-#include "editors/TDrawingTools.h"
-#include "editors/TEditingMatrix.h"
-#include "editors/TEditorKeys.h"
-#include "editors/TPatternPictures.h"
-#include "lcd/window/TLcd.h"
-#include "lcd/window/TPicture.h"
+#include "window/editors/TDrawingTools.h"
+#include "window/editors/TEditingMatrix.h"
+#include "window/editors/TEditorKeys.h"
+#include "window/editors/TPatternPictures.h"
+#include "window/lcd/TLcd.h"
+#include "window/lcd/TPicture.h"
 #include "window/TPanel.h"
 
 #include <QApplication>

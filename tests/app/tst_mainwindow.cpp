@@ -1,14 +1,14 @@
 // Start-up, the message list, detection through the location button and closing, in the real window.
 #include "CodeFileFixture.h"
 #include "MainWindowFixture.h"
-#include "editors/TPatternEditorArea.h"
-#include "lcd/window/TPicture.h"
-#include "patterns/window/ShowDOW.h"
-#include "patterns/window/ShowDigit.h"
-#include "patterns/window/TPatternFiles.h"
-#include "watches/window/TWatchList.h"
+#include "window/editors/TPatternEditorArea.h"
+#include "window/lcd/TPicture.h"
+#include "window/patterns/ShowDOW.h"
+#include "window/patterns/ShowDigit.h"
+#include "window/patterns/TPatternFiles.h"
+#include "window/watches/TWatchList.h"
 #include "window/TPanel.h"
-#include "wristapp/window/TWristappArea.h"
+#include "window/wristapp/TWristappArea.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // Choosing and ordering the watches, and the preview of the selected one.
 #include "MainWindowFixture.h"
-#include "lcd/window/TPicture.h"
-#include "watches/window/TWatchList.h"
+#include "window/lcd/TPicture.h"
+#include "window/watches/TWatchList.h"
 
 #include <QListWidget>
 #include <QTest>

@@ -1,8 +1,8 @@
 // Moving a watch in the list by dragging it and by Alt+Up / Alt+Down gives exactly what the arrow
 // buttons give.
 #include "MainWindowFixture.h"
-#include "lcd/window/TPicture.h"
-#include "watches/window/TWatchList.h"
+#include "window/lcd/TPicture.h"
+#include "window/watches/TWatchList.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -5,11 +5,11 @@
 #include "XServer.h"
 #include "app/ApplicationIdentity.h"
 #include "app/TQtDialogs.h"
-#include "patterns/window/TPatternFiles.h"
+#include "window/patterns/TPatternFiles.h"
 #include "window/Texts.h"
-#include "lcd/window/TLetterFields.h"
-#include "patterns/window/ShowDOW.h"
-#include "patterns/window/ShowDigit.h"
+#include "window/letters/TLetterFields.h"
+#include "window/patterns/ShowDOW.h"
+#include "window/patterns/ShowDigit.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

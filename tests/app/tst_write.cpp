@@ -1,17 +1,17 @@
 // Write through the real window: regenerating the files, then patching the installed wristapp.
 #include "MainWindowFixture.h"
 #include "PatchLines.h"
-#include "editors/TPatternEditorArea.h"
+#include "window/editors/TPatternEditorArea.h"
 #include "lcd/Utils.h"
-#include "lcd/window/TLetterFields.h"
-#include "lcd/window/TPicture.h"
+#include "window/letters/TLetterFields.h"
+#include "window/lcd/TPicture.h"
 #include "tools/SampleSet.h"
-#include "watches/window/TWatchList.h"
+#include "window/watches/TWatchList.h"
 #include "window/PathText.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
 #include "wristapp/WristappFile.h"
-#include "wristapp/window/TWristappArea.h"
+#include "window/wristapp/TWristappArea.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -6,14 +6,14 @@
 #include "MainWindowFixture.h"
 #include "WatchDots.h"
 #include "document/TPatternDocument.h"
-#include "editors/TOnTheWatchWindow.h"
+#include "window/editors/TOnTheWatchWindow.h"
 #include "lcd/LcdDrawing.h"
-#include "lcd/window/LcdPainter.h"
-#include "lcd/window/TLetterFields.h"
-#include "patterns/window/TPatternFiles.h"
+#include "render/LcdPainter.h"
+#include "window/letters/TLetterFields.h"
+#include "window/patterns/TPatternFiles.h"
 #include "tools/SampleSet.h"
 #include "window/PathText.h"
-#include "wristapp/window/TWristappArea.h"
+#include "window/wristapp/TWristappArea.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,15 +6,15 @@
 #include "OutsidePictures.h"
 #include "PatternSets.h"
 #include "document/TPatternDocument.h"
-#include "editors/TPatternEditorArea.h"
-#include "lcd/window/TLetterFields.h"
+#include "window/editors/TPatternEditorArea.h"
+#include "window/letters/TLetterFields.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
-#include "patterns/window/TPatternFiles.h"
+#include "window/patterns/TPatternFiles.h"
 #include "tools/SampleSet.h"
-#include "watches/window/TWatchList.h"
+#include "window/watches/TWatchList.h"
 #include "window/PathText.h"
-#include "wristapp/window/TWristappArea.h"
+#include "window/wristapp/TWristappArea.h"
 
 #include <QFile>
 #include <QLineEdit>

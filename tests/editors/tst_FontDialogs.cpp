@@ -1,10 +1,10 @@
 // "From font..." and the installed font of "Day labels...": the size fitted to the rows unless one's
 // own is chosen, the faults named under the previews and marked in them, and OK all the same.
 #include "LcdPixels.h"
-#include "editors/PreviewPixmap.h"
-#include "editors/TDayLabelDialog.h"
-#include "editors/TFontControls.h"
-#include "editors/TFontPatternDialog.h"
+#include "window/editors/PreviewPixmap.h"
+#include "window/editors/TDayLabelDialog.h"
+#include "window/editors/TFontControls.h"
+#include "window/editors/TFontPatternDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,13 +5,13 @@
 #include "MainWindowFixture.h"
 #include "OutsidePictures.h"
 #include "PatternSets.h"
-#include "editors/TFontControls.h"
-#include "editors/TFontPatternDialog.h"
-#include "editors/TPatternEditorArea.h"
+#include "window/editors/TFontControls.h"
+#include "window/editors/TFontPatternDialog.h"
+#include "window/editors/TPatternEditorArea.h"
 #include "patterns/PictureImport.h"
-#include "patterns/window/ShowDOW.h"
-#include "patterns/window/ShowDigit.h"
-#include "patterns/window/TPatternFiles.h"
+#include "window/patterns/ShowDOW.h"
+#include "window/patterns/ShowDigit.h"
+#include "window/patterns/TPatternFiles.h"
 
 #include <QFile>
 #include <QFontComboBox>

@@ -4,13 +4,13 @@
 #include "FolderSnapshot.h"
 #include "MainWindowFixture.h"
 #include "Unwritable.h"
-#include "patterns/window/ShowDOW.h"
-#include "patterns/window/TPatternFiles.h"
+#include "window/patterns/ShowDOW.h"
+#include "window/patterns/TPatternFiles.h"
 #include "tools/SampleSet.h"
-#include "watches/window/TWatchList.h"
+#include "window/watches/TWatchList.h"
 #include "window/PathText.h"
 #include "wristapp/FileIo.h"
-#include "wristapp/window/TWristappArea.h"
+#include "window/wristapp/TWristappArea.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The LCD on its picture: geometry, colours, pixel mapping, toggles along links, shifts, copies.
 #include "LcdPixels.h"
-#include "lcd/window/LcdPainter.h"
-#include "lcd/window/TLcd.h"
-#include "lcd/window/TPicture.h"
+#include "render/LcdPainter.h"
+#include "window/lcd/TLcd.h"
+#include "window/lcd/TPicture.h"
 
 #include <QTest>
 

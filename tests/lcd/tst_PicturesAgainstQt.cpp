@@ -1,6 +1,6 @@
 // The core's pictures as image files against Qt's own reading and writing of the same pixels.
 #include "lcd/ImageFiles.h"
-#include "lcd/window/LcdPainter.h"
+#include "render/LcdPainter.h"
 
 #include <QBuffer>
 #include <QTest>

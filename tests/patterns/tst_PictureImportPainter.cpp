@@ -2,7 +2,7 @@
 // painter, saved preview windows and one pixel a dot drawn here; and such pictures refused.
 #include "OutsidePictures.h"
 #include "PatternSets.h"
-#include "lcd/window/LcdPainter.h"
+#include "render/LcdPainter.h"
 #include "patterns/PictureImport.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "window/ButtonIcons.h"
+#include "render/ButtonIcons.h"
 
 #include <QColor>
 #include <QIcon>

@@ -2,13 +2,13 @@
 #include "EditorView.h"
 #include "MainWindowFixture.h"
 #include "WatchDots.h"
-#include "editors/TOnTheWatchWindow.h"
+#include "window/editors/TOnTheWatchWindow.h"
 #include "document/TPatternDocument.h"
-#include "editors/TPatternEditorArea.h"
-#include "lcd/window/LcdPainter.h"
-#include "watches/window/TPreviewClock.h"
-#include "watches/window/TWatchList.h"
-#include "watches/window/WatchPreviews.h"
+#include "window/editors/TPatternEditorArea.h"
+#include "render/LcdPainter.h"
+#include "window/watches/TPreviewClock.h"
+#include "window/watches/TWatchList.h"
+#include "render/WatchPreviews.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "WatchDots.h"
-#include "lcd/window/LcdPainter.h"
+#include "render/LcdPainter.h"
 #include "watches/WatchNames.h"
-#include "watches/window/WatchPreviews.h"
+#include "render/WatchPreviews.h"
 
 #include <QColor>
 #include <QImage>

@@ -8,8 +8,8 @@
 
 #include "app/Main.h"
 #include "document/TPatternDocument.h"
-#include "editors/TPatternEditorArea.h"
-#include "lcd/window/TPicture.h"
+#include "window/editors/TPatternEditorArea.h"
+#include "window/lcd/TPicture.h"
 #include "window/TPanel.h"
 
 // One of the main window's two pattern editors, seen through its controls, so that a test can

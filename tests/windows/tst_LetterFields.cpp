@@ -2,8 +2,8 @@
 #include "CodeFileFixture.h"
 #include "MainWindowFixture.h"
 #include "document/TPatternDocument.h"
-#include "editors/TPatternEditorArea.h"
-#include "lcd/window/TLetterFields.h"
+#include "window/editors/TPatternEditorArea.h"
+#include "window/letters/TLetterFields.h"
 #include "window/TPanel.h"
 #include "wristapp/FindMarker.h"
 

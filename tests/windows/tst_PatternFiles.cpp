@@ -4,7 +4,7 @@
 #include "MainWindowFixture.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
-#include "patterns/window/TPatternFiles.h"
+#include "window/patterns/TPatternFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 #include "EditorView.h"
 #include "LcdPixels.h"
 #include "MainWindowFixture.h"
-#include "patterns/window/ShowDOW.h"
-#include "patterns/window/ShowDigit.h"
-#include "patterns/window/TPatternFiles.h"
+#include "window/patterns/ShowDOW.h"
+#include "window/patterns/ShowDigit.h"
+#include "window/patterns/TPatternFiles.h"
 
 #include <QDir>
 #include <QFile>
