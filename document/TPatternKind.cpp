@@ -1,8 +1,23 @@
 #include "document/TPatternKind.h"
 
-#include "lcd/LcdMatrix.h"
+#include "patterns/BigPatternFile.h"
+#include "patterns/DowPatternFile.h"
+
+#include <algorithm>
 
 namespace {
+
+template <class Patterns> Patterns Fixed(std::span<const kalivo::TLcdMatrix> patterns)
+{
+    Patterns fixed;
+    std::copy_n(patterns.begin(), std::min(patterns.size(), fixed.size()), fixed.begin());
+    return fixed;
+}
+
+template <class Patterns> std::vector<kalivo::TLcdMatrix> Vector(const Patterns& patterns)
+{
+    return {patterns.begin(), patterns.end()};
+}
 
 TPatternKind MakeDayKind()
 {
@@ -12,8 +27,14 @@ TPatternKind MakeDayKind()
                       kalivo::kDayRows,
                       {8, 14},
                       {4, 7},
+                      kalivo::TPatternFileKind::Days,
                       QStringLiteral("gdw"),
                       QStringLiteral("Config file (*.gdw)|*.gdw|all file (*.*)|*.*"),
+                      [](std::span<const kalivo::TLcdMatrix> patterns) {
+                          return kalivo::FormatDowPatternFile(Fixed<kalivo::DayPatterns>(patterns));
+                      },
+                      [](std::string_view text) { return Vector(kalivo::ParseDowPatternFile(text)); },
+                      [](std::span<const std::uint8_t> bytes) { return Vector(kalivo::DaysFromPicture(bytes)); },
                       {},
                       {},
                       QStringLiteral("Day-of-week editor"),
@@ -35,8 +56,14 @@ TPatternKind MakeDigitKind()
                       kalivo::kDigitRows,
                       {8, 14},
                       {4, 7},
+                      kalivo::TPatternFileKind::Digits,
                       QStringLiteral("gbd"),
                       QStringLiteral("Big digit file (*.gbd)|*.gbd|all file (*.*)|*.*"),
+                      [](std::span<const kalivo::TLcdMatrix> patterns) {
+                          return kalivo::FormatBigPatternFile(Fixed<kalivo::DigitPatterns>(patterns));
+                      },
+                      [](std::string_view text) { return Vector(kalivo::ParseBigPatternFile(text)); },
+                      [](std::span<const std::uint8_t> bytes) { return Vector(kalivo::DigitsFromPicture(bytes)); },
                       {},
                       {},
                       QStringLiteral("Big digit editor"),

@@ -323,11 +323,7 @@ void TPatternEditorArea::PictureClick()
         return;
     }
     try {
-        const QString step = QStringLiteral("Import picture");
-        if (document_.Kind().Picture == TPictureKind::Days)
-            document_.ReplaceAll(kalivo::DaysFromPicture(*bytes), step);
-        else
-            document_.ReplaceAll(kalivo::DigitsFromPicture(*bytes), step);
+        document_.ReplaceAll(document_.Kind().FromPicture(*bytes), QStringLiteral("Import picture"));
     } catch (const kalivo::TPictureError& error) {
         dialogs.ShowInformation(window, QStringLiteral("The picture %1 %2.").arg(Quoted(path), FromUtf8(error.what())));
     }

@@ -18,15 +18,6 @@
 
 namespace {
 
-// The kind of pattern file that the main window's shared dialogs are prepared for.
-struct TPatternKind {
-    QString DefaultExt;
-    QString Filter;
-};
-
-const TPatternKind kDowKind{QStringLiteral("gdw"), QStringLiteral("Config file (*.gdw)|*.gdw|all file (*.*)|*.*")};
-const TPatternKind kBigKind{QStringLiteral("gbd"), QStringLiteral("Big digit file (*.gbd)|*.gbd|all file (*.*)|*.*")};
-
 // Prepares and shows the dialog; the chosen path is remembered before the file is touched, so a
 // failure still offers it next time.
 bool ChooseFile(TDialogs& dialogs, QWidget* window, TFileDialog& dialog, bool save, const TPatternKind& kind,
@@ -114,42 +105,49 @@ void TPatternFiles::OnClick(QPushButton* button, void (TPatternFiles::*handler)(
                    [this, handler] { (this->*handler)(); });
 }
 
-void TPatternFiles::BtSaveClick()
+void TPatternFiles::Save(TPatternDocument& document, QString& remembered)
 {
     TPatternFileLinks& l = links_;
-    if (ChooseFile(l.Dialogs, l.Window, l.SaveDialog, true, kDowKind, l.DowPatternFile)
-        && SavePatternFile(l.Dialogs, l.Window, l.DowPatternFile,
-                           kalivo::FormatDowPatternFile(PatternsOf<kalivo::DayPatterns>(l.DowDocument))))
-        l.DowDocument.MarkSaved();
+    if (ChooseFile(l.Dialogs, l.Window, l.SaveDialog, true, document.Kind(), remembered)
+        && SavePatternFile(l.Dialogs, l.Window, remembered, document.Kind().Format(document.Patterns())))
+        document.MarkSaved();
+}
+
+bool TPatternFiles::ChooseToLoad(const TPatternDocument& document, QString& remembered)
+{
+    return ChooseFile(links_.Dialogs, links_.Window, links_.OpenDialog, false, document.Kind(), remembered);
+}
+
+void TPatternFiles::Load(TPatternDocument& document, const QString& path)
+{
+    const TPatternKind& kind = document.Kind();
+    if (const auto text = LoadPatternFile(links_.Dialogs, links_.Window, path, kind.FileKind))
+        document.Load(kind.Parse(*text), QStringLiteral("Load patterns"));
+}
+
+void TPatternFiles::BtSaveClick()
+{
+    Save(links_.DowDocument, links_.DowPatternFile);
 }
 
 void TPatternFiles::BtLoadPatternClick()
 {
-    TPatternFileLinks& l = links_;
-    if (!ChooseFile(l.Dialogs, l.Window, l.OpenDialog, false, kDowKind, l.DowPatternFile))
-        return;
-    if (const auto text = LoadPatternFile(l.Dialogs, l.Window, l.DowPatternFile, kalivo::TPatternFileKind::Days))
-        l.DowDocument.Load(kalivo::ParseDowPatternFile(*text), QStringLiteral("Load patterns"));
+    if (ChooseToLoad(links_.DowDocument, links_.DowPatternFile))
+        Load(links_.DowDocument, links_.DowPatternFile);
 }
 
 void TPatternFiles::BtSaveBigClick()
 {
-    TPatternFileLinks& l = links_;
-    if (ChooseFile(l.Dialogs, l.Window, l.SaveDialog, true, kBigKind, l.BigPatternFile)
-        && SavePatternFile(l.Dialogs, l.Window, l.BigPatternFile,
-                           kalivo::FormatBigPatternFile(PatternsOf<kalivo::DigitPatterns>(l.BigDocument))))
-        l.BigDocument.MarkSaved();
+    Save(links_.BigDocument, links_.BigPatternFile);
 }
 
 void TPatternFiles::BtLoadBigClick()
 {
-    TPatternFileLinks& l = links_;
-    if (!ChooseFile(l.Dialogs, l.Window, l.OpenDialog, false, kBigKind, l.BigPatternFile))
+    if (!ChooseToLoad(links_.BigDocument, links_.BigPatternFile))
         return;
     // The label names the chosen file even when it cannot be opened.
-    lbFile_->setText(QStringLiteral("File: ") + l.BigPatternFile);
-    if (const auto text = LoadPatternFile(l.Dialogs, l.Window, l.BigPatternFile, kalivo::TPatternFileKind::Digits))
-        l.BigDocument.Load(kalivo::ParseBigPatternFile(*text), QStringLiteral("Load patterns"));
+    lbFile_->setText(QStringLiteral("File: ") + links_.BigPatternFile);
+    Load(links_.BigDocument, links_.BigPatternFile);
 }
 
 void TPatternFiles::BtShowDOWPatternClick()

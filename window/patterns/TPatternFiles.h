@@ -57,6 +57,10 @@ public:
 
 private:
     void OnClick(QPushButton* button, void (TPatternFiles::*handler)());
+    // Save and Load of either document, under the file name remembered for its kind.
+    void Save(TPatternDocument& document, QString& remembered);
+    [[nodiscard]] bool ChooseToLoad(const TPatternDocument& document, QString& remembered);
+    void Load(TPatternDocument& document, const QString& path);
 
     TPatternFileLinks links_;
     QPushButton* btLoad_ = nullptr;
