@@ -73,7 +73,7 @@ void TFrmMain::BuildBigTimeTab(QWidget* page)
         *bigDocument_, panel, TPatternEditorLinks{this, *dialogs_, state_.PictureDialog, page, [this](int selected) {
                                                       const int day = watchList_->PreviewClock()->Moment().Day;
                                                       return kalivo::WatchPreview(
-                                                          kalivo::WatchNumber("Big time watch"),
+                                                          kalivo::BigDigitsWatch(),
                                                           PatternsOf<kalivo::DayPatterns>(*dowDocument_),
                                                           PatternsOf<kalivo::DigitPatterns>(*bigDocument_),
                                                           kalivo::MomentShowingDigit(selected, day));

@@ -133,7 +133,7 @@ TWatchList::TWatchList(QWidget* page, const TWatchListLinks& links, QObject* par
     auto* preview = Group(page, QStringLiteral(" Preview "), {185, 64, 312, 198});
     for (int w = 0; w < kalivo::kWatchCount; ++w) {
         const std::string_view name = kalivo::WatchNames[static_cast<std::size_t>(w)];
-        imWatch_[w] = Picture(preview, w == kalivo::kWatchCount - 1 ? 7 : 8, 16,
+        imWatch_[w] = Picture(preview, kalivo::kWatches[static_cast<std::size_t>(w)].PreviewLeft, 16,
                               QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) + QStringLiteral(" preview"));
         imWatch_[w]->hide();
     }
@@ -244,7 +244,7 @@ void TWatchList::DrawWatchPreviews()
 
 void TWatchList::DrawBigTimePreview()
 {
-    DrawWatchPreview(kalivo::WatchNumber("Big time watch"), std::make_shared<const kalivo::DayPatterns>(Days()),
+    DrawWatchPreview(kalivo::BigDigitsWatch(), std::make_shared<const kalivo::DayPatterns>(Days()),
                      std::make_shared<const kalivo::DigitPatterns>(Digits()));
 }
 
