@@ -390,4 +390,4 @@ void TestWrite::aRefusedLocationKeepsTheAcceptedWristapp()
 }
 
 QTEST_MAIN(TestWrite)
-#include "tst_write.moc"
+#include "tst_Write.moc"

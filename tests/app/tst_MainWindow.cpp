@@ -384,4 +384,4 @@ void TestMainWindow::checkBoxesFitTheirItems()
 }
 
 QTEST_MAIN(TestMainWindow)
-#include "tst_mainwindow.moc"
+#include "tst_MainWindow.moc"

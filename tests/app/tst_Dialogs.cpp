@@ -141,4 +141,4 @@ void TestDialogs::filterListsItsFiles()
 }
 
 QTEST_MAIN(TestDialogs)
-#include "tst_dialogs.moc"
+#include "tst_Dialogs.moc"

@@ -150,4 +150,4 @@ void TestReadOnlyText::gesturesStartNoDrag()
 }
 
 QTEST_MAIN(TestReadOnlyText)
-#include "tst_readonlytext.moc"
+#include "tst_ReadOnlyText.moc"

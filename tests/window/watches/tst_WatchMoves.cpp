@@ -299,4 +299,4 @@ void TestWatchMoves::pressMovesOnlyWhatIsDragged()
 }
 
 QTEST_MAIN(TestWatchMoves)
-#include "tst_watchmoves.moc"
+#include "tst_WatchMoves.moc"

@@ -42,4 +42,4 @@ void TestPanels::showsWhiteTextOnItsColour()
 }
 
 QTEST_MAIN(TestPanels)
-#include "tst_panels.moc"
+#include "tst_Panels.moc"

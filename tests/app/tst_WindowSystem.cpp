@@ -165,4 +165,4 @@ int main(int argc, char* argv[])
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_window_system.moc"
+#include "tst_WindowSystem.moc"

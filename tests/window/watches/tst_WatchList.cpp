@@ -202,4 +202,4 @@ void TestWatchList::arrowButtonsNameTheirKeys()
 }
 
 QTEST_MAIN(TestWatchList)
-#include "tst_watchlist.moc"
+#include "tst_WatchList.moc"
