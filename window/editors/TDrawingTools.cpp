@@ -70,7 +70,7 @@ void TDrawingTools::AddTools(const TDrawingPlaces& places)
         button->setAccessibleName(name);
         button->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(choice.Tip), KeyText(choice.Key)));
         tools_->addButton(button, static_cast<int>(i));
-        keys_.Add(choice.Key, [button] { button->setChecked(true); });
+        connect(keys_.Add({choice.Key}), &QShortcut::activated, button, [button] { button->setChecked(true); });
     }
     tools_->button(0)->setChecked(true);
 }
@@ -112,7 +112,7 @@ void TDrawingTools::AddReference(const TDrawingPlaces& places)
         FinishGesture();
         document_.Revert();
     });
-    keys_.Add(revertKey, [this] { revert_->click(); });
+    connect(keys_.Add({revertKey}), &QShortcut::activated, revert_, &QPushButton::click);
 
     connect(showReference_, &QCheckBox::toggled, this, &TDrawingTools::ShowReference);
     connect(referenceChoice_, &QComboBox::currentIndexChanged, this, &TDrawingTools::ShowReference);
@@ -122,11 +122,11 @@ void TDrawingTools::AddReference(const TDrawingPlaces& places)
 
 void TDrawingTools::AddKeys(bool digitKeys)
 {
-    keys_.Add(QKeySequence(Qt::Key_PageUp), [this] { SelectStep(-1); });
-    keys_.Add(QKeySequence(Qt::Key_PageDown), [this] { SelectStep(1); });
+    connect(keys_.Add({QKeySequence(Qt::Key_PageUp)}), &QShortcut::activated, this, [this] { SelectStep(-1); });
+    connect(keys_.Add({QKeySequence(Qt::Key_PageDown)}), &QShortcut::activated, this, [this] { SelectStep(1); });
     if (digitKeys)
         for (int digit = 0; digit < document_.Count() && digit <= 9; ++digit)
-            keys_.Add(QKeySequence(Qt::Key_0 + digit), [this, digit] {
+            connect(keys_.Add({QKeySequence(Qt::Key_0 + digit)}), &QShortcut::activated, this, [this, digit] {
                 FinishGesture();
                 document_.Select(digit);
             });

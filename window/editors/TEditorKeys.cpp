@@ -11,19 +11,13 @@ TEditorKeys::TEditorKeys(QWidget& page) : QObject(&page), page_(page)
     connect(qApp, &QApplication::focusChanged, this, &TEditorKeys::Apply);
 }
 
-QShortcut* TEditorKeys::Add(const QList<QKeySequence>& keys, const std::function<void()>& run)
+QShortcut* TEditorKeys::Add(const QList<QKeySequence>& keys)
 {
     auto* shortcut = new QShortcut(page_.window());
     shortcut->setKeys(keys);
-    connect(shortcut, &QShortcut::activated, this, run);
     keys_.push_back(shortcut);
     Apply();
     return shortcut;
-}
-
-QShortcut* TEditorKeys::Add(const QKeySequence& key, const std::function<void()>& run)
-{
-    return Add(QList<QKeySequence>{key}, run);
 }
 
 bool TEditorKeys::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include <QObject>
@@ -17,9 +16,8 @@ class TEditorKeys : public QObject {
 public:
     explicit TEditorKeys(QWidget& page);
 
-    // A key of the editor's window that runs the handler.
-    QShortcut* Add(const QList<QKeySequence>& keys, const std::function<void()>& run);
-    QShortcut* Add(const QKeySequence& key, const std::function<void()>& run);
+    // A key of the editor's window, under the rule; its caller connects what it runs.
+    QShortcut* Add(const QList<QKeySequence>& keys);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

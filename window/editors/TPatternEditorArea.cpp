@@ -382,11 +382,9 @@ void TPatternEditorArea::WireEditing()
     const auto& tools = EditingTools();
     const auto controls = editing_.All();
     for (std::size_t t = 0; t < tools.size(); ++t) {
-        const auto run = [this, action = tools[t].Run] {
-            RunGuarded(links_.Dialogs, links_.Window, [this, action] { (document_.*action)(); });
-        };
-        connect(controls[t], &QToolButton::clicked, this, run);
-        keys_->Add(tools[t].Keys, run);
+        const auto run = [this, action = tools[t].Run] { (document_.*action)(); };
+        ConnectGuarded(controls[t], &QToolButton::clicked, this, Guard(), run);
+        ConnectGuarded(keys_->Add(tools[t].Keys), &QShortcut::activated, this, Guard(), run);
     }
 
     const QUndoStack& history = document_.History();
@@ -403,7 +401,8 @@ void TPatternEditorArea::WireEditing()
 
     // Copy and Paste keep their own handlers; their keys click them.
     const auto clipboardKey = [this](QToolButton* button, QKeyCombination keys, const QString& tip) {
-        const QShortcut* shortcut = keys_->Add(QKeySequence(keys), [button] { button->click(); });
+        QShortcut* shortcut = keys_->Add({QKeySequence(keys)});
+        connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
         button->setToolTip(tip.arg(shortcut->key().toString(QKeySequence::NativeText)));
     };
     clipboardKey(copy_, Qt::CTRL | Qt::Key_C, QStringLiteral("Copy the selected pattern (%1)"));
