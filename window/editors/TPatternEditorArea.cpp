@@ -162,6 +162,41 @@ constexpr std::array<TMoveButton, 8> kMoveButtons{{{&kalivo::TLcdMatrix::ShiftUp
                                                    {&kalivo::TLcdMatrix::ShiftLeft, true},
                                                    {&kalivo::TLcdMatrix::ShiftRight, true}}};
 
+// Where each kind's editor has its controls, in its panel's coordinates.
+struct TEditorPlaces {
+    QPoint EditPicture;
+    QPoint (*PictureAt)(int index);
+    QRect (*LabelAt)(int index);
+    QRect Position;
+    QPoint Tools; // Copy, Paste and the moves, from the days' places
+    const char* HelpFirstLine;
+    QRect Help;
+};
+
+// The days one below the other; the digits in two columns of five.
+constexpr int kDigitPictureTops[] = {26, 108, 190, 271, 352};
+constexpr int kDigitLabelTops[] = {36, 118, 200, 281, 362};
+
+const TEditorPlaces kDayPlaces{{216, 113},
+                               [](int d) { return QPoint(132, 3 + 39 * d); },
+                               [](int d) { return QRect(7, 13 + 39 * d, 124, 20); },
+                               {216, 98, 119, 13},
+                               {0, 0},
+                               "- Select a day by clicking on a label.",
+                               {7, 280, 332, 59}};
+const TEditorPlaces kDigitPlaces{{246, 190},
+                                 [](int k) { return QPoint(k >= 5 ? 196 : 76, kDigitPictureTops[k % 5]); },
+                                 [](int k) { return QRect(k >= 5 ? 127 : 7, kDigitLabelTops[k % 5], 65, 20); },
+                                 {243, 175, 72, 13},
+                                 {115, -4},
+                                 "- Select a digit by clicking on a label.",
+                                 {7, 435, 484, 59}};
+
+const TEditorPlaces& PlacesOf(const TPatternKind& kind)
+{
+    return kind.Picture == TPictureKind::Days ? kDayPlaces : kDigitPlaces;
+}
+
 } // namespace
 
 TPatternEditorArea::TPatternEditorArea(TPatternDocument& document, QWidget* panel, TPatternEditorLinks links,
@@ -169,37 +204,23 @@ TPatternEditorArea::TPatternEditorArea(TPatternDocument& document, QWidget* pane
     : QObject(parent), document_(document), links_(std::move(links))
 {
     const TPatternKind& kind = document.Kind();
-    const bool days = kind.Picture == TPictureKind::Days;
-    editPicture_ = days ? Picture(panel, 216, 113, kind.EditorName) : Picture(panel, 246, 190, kind.EditorName);
+    const TEditorPlaces& places = PlacesOf(kind);
+    editPicture_ = Picture(panel, places.EditPicture.x(), places.EditPicture.y(), kind.EditorName);
     editPicture_->setFocusPolicy(Qt::StrongFocus);
     std::vector<TPanel*> labels;
-    if (days) {
-        for (int d = 0; d < kind.Count; ++d) {
-            patternPictures_.push_back(Picture(panel, 132, 3 + 39 * d, kind.PictureNames[d]));
-            labels.push_back(new TPanel(kind.Names[d], panel));
-            labels.back()->setGeometry(7, 13 + 39 * d, 124, 20);
-        }
-    } else {
-        constexpr int kPictureTops[] = {26, 108, 190, 271, 352};
-        constexpr int kPanelTops[] = {36, 118, 200, 281, 362};
-        for (int k = 0; k < kind.Count; ++k) {
-            const int row = k % 5;
-            const bool right = k >= 5;
-            patternPictures_.push_back(Picture(panel, right ? 196 : 76, kPictureTops[row], kind.PictureNames[k]));
-            labels.push_back(new TPanel(kind.Names[k], panel));
-            labels.back()->setGeometry(right ? 127 : 7, kPanelTops[row], 65, 20);
-        }
+    for (int i = 0; i < kind.Count; ++i) {
+        const QPoint picture = places.PictureAt(i);
+        patternPictures_.push_back(Picture(panel, picture.x(), picture.y(), kind.PictureNames[i]));
+        labels.push_back(new TPanel(kind.Names[i], panel));
+        labels.back()->setGeometry(places.LabelAt(i));
     }
-    position_ = GreenLabel(panel, texts::kPositionInitial, days ? QRect(216, 98, 119, 13) : QRect(243, 175, 72, 13));
-    const TEditorTools tools = EditorTools(panel, days ? QPoint(0, 0) : QPoint(115, -4));
+    position_ = GreenLabel(panel, texts::kPositionInitial, places.Position);
+    const TEditorTools tools = EditorTools(panel, places.Tools);
     copy_ = tools.Copy;
     paste_ = tools.Paste;
     moves_ = {tools.Shift.Up,  tools.Shift.Down,  tools.Shift.Left,  tools.Shift.Right,
               tools.Rotate.Up, tools.Rotate.Down, tools.Rotate.Left, tools.Rotate.Right};
-    if (days)
-        HelpText(panel, QStringLiteral("- Select a day by clicking on a label."), {7, 280, 332, 59});
-    else
-        HelpText(panel, QStringLiteral("- Select a digit by clicking on a label."), {7, 435, 484, 59});
+    HelpText(panel, QString::fromLatin1(places.HelpFirstLine), places.Help);
 
     matrix_ = new TEditingMatrix(document_, *editPicture_, *position_, this);
     pictures_ = new TPatternPictures(document_, patternPictures_, std::move(labels), this);
