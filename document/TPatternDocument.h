@@ -1,14 +1,14 @@
 #pragma once
 
-#include <algorithm>
-#include <span>
-#include <vector>
+#include "document/TPatternKind.h"
+#include "lcd/LcdMatrix.h"
 
 #include <QObject>
 #include <QUndoStack>
 
-#include "document/TPatternKind.h"
-#include "lcd/LcdMatrix.h"
+#include <algorithm>
+#include <span>
+#include <vector>
 
 class TPatternStep;
 

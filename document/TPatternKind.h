@@ -1,18 +1,18 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
+#include "lcd/LcdMatrix.h"
+#include "patterns/PatternFileKind.h"
+#include "patterns/PictureImport.h"
 
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
-#include "lcd/LcdMatrix.h"
-#include "patterns/PatternFileKind.h"
-#include "patterns/PictureImport.h"
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 // What tells one kind of pattern from the other wherever the window works with it: the size and
 // count of its patterns, the cells they are drawn in, the file kind they are kept in and their names.

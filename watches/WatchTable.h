@@ -1,9 +1,9 @@
 #pragma once
 
+#include "lcd/LcdMatrix.h"
+
 #include <array>
 #include <string_view>
-
-#include "lcd/LcdMatrix.h"
 
 namespace kalivo {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <exception>
-#include <type_traits>
-#include <utility>
+#include "window/TDialogs.h"
 
 #include <QObject>
 #include <QString>
 
-#include "window/TDialogs.h"
+#include <exception>
+#include <type_traits>
+#include <utility>
 
 // Runs a handler; an error it does not handle ends it and is shown in the error box.
 template <class Handler> void RunGuarded(TDialogs& dialogs, QWidget* window, Handler&& handler)

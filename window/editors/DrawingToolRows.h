@@ -1,8 +1,8 @@
 #pragma once
 
-#include <span>
-
 #include <Qt>
+
+#include <span>
 
 class TDrawingTool;
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
+#include "lcd/LcdMatrix.h"
+#include "lcd/StrokeCells.h"
 
 #include <QPoint>
 #include <QString>
 
-#include "lcd/LcdMatrix.h"
-#include "lcd/StrokeCells.h"
+#include <optional>
 
 class TEditingMatrix;
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QObject>
-#include <QPoint>
-#include <optional>
-
 #include "lcd/StrokeCells.h"
 #include "window/lcd/TLcd.h"
+
+#include <QObject>
+#include <QPoint>
+
+#include <optional>
 
 class QLabel;
 class TPatternDocument;

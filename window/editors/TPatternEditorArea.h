@@ -1,18 +1,18 @@
 #pragma once
 
-#include <array>
-#include <functional>
-#include <vector>
+#include "document/TPatternDocument.h"
+#include "window/editors/EditingTools.h"
+#include "window/Guarded.h"
+#include "window/lcd/TLcd.h"
+#include "window/TDialogs.h"
 
 #include <QImage>
 #include <QObject>
 #include <QPoint>
 
-#include "document/TPatternDocument.h"
-#include "window/editors/EditingTools.h"
-#include "window/lcd/TLcd.h"
-#include "window/Guarded.h"
-#include "window/TDialogs.h"
+#include <array>
+#include <functional>
+#include <vector>
 
 class QLabel;
 class QPushButton;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
+#include "window/lcd/TLcd.h"
 
 #include <QObject>
 
-#include "window/lcd/TLcd.h"
+#include <vector>
 
 class TPanel;
 class TPatternDocument;

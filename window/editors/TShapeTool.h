@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "window/editors/TStrokeTool.h"
+
+#include <vector>
 
 // Draws a shape from the press cell to the pointer's cell, shown while dragging, in lit dots (with
 // the right button, unlit ones); outside the matrix it follows the pointer to the nearest cell.
