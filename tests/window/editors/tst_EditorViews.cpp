@@ -10,8 +10,11 @@
 #include "window/lcd/TPicture.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTest>
 
 #include <functional>
@@ -102,6 +105,8 @@ private slots:
     void aPressIsTheDocumentsToggle();
     void eachToolDrawsItsStrokeAsOneStep_data();
     void eachToolDrawsItsStrokeAsOneStep();
+    void keysApplyWhileThePageIsShownAndNoLetterFieldHasTheFocus_data();
+    void keysApplyWhileThePageIsShownAndNoLetterFieldHasTheFocus();
 };
 
 void TestEditorViews::viewsShowWhatTheDocumentHolds_data()
@@ -219,6 +224,43 @@ void TestEditorViews::eachToolDrawsItsStrokeAsOneStep()
     QCOMPARE(page.Document.History().count(), stepText.isEmpty() ? 0 : 1);
     QCOMPARE(page.Document.History().undoText(), stepText);
     VerifyShown(page);
+}
+
+void TestEditorViews::keysApplyWhileThePageIsShownAndNoLetterFieldHasTheFocus_data()
+{
+    QTest::addColumn<bool>("pageShown");
+    QTest::addColumn<QString>("focus"); // the class of the control with the focus
+    QTest::addColumn<bool>("applies");
+    QTest::newRow("shown, on a button") << true << "QPushButton" << true;
+    QTest::newRow("shown, in a letter field") << true << "QLineEdit" << false;
+    QTest::newRow("hidden, on a button") << false << "QPushButton" << false;
+    QTest::newRow("hidden, in a letter field") << false << "QLineEdit" << false;
+}
+
+void TestEditorViews::keysApplyWhileThePageIsShownAndNoLetterFieldHasTheFocus()
+{
+    QFETCH(bool, pageShown);
+    QFETCH(QString, focus);
+    QFETCH(bool, applies);
+    // Two pages of one window, as the tabs are, each with a control that takes the focus.
+    QWidget window;
+    auto* page = new QWidget(&window);
+    auto* other = new QWidget(&window);
+    QWidget* field = focus == u"QLineEdit" ? static_cast<QWidget*>(new QLineEdit(&window))
+                                            : static_cast<QWidget*>(new QPushButton(&window));
+    field->setFocusPolicy(Qt::StrongFocus);
+    TEditorKeys keys(*page);
+    QShortcut* key = keys.Add({QKeySequence(Qt::Key_PageDown)});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    page->setVisible(pageShown);
+    other->setVisible(!pageShown);
+    field->setFocus();
+    QCoreApplication::processEvents();
+    QCOMPARE(key->isEnabled(), applies);
+    // The rule follows the page and the focus as they change.
+    page->setVisible(!pageShown);
+    QCOMPARE(key->isEnabled(), !pageShown && focus != u"QLineEdit");
 }
 
 QTEST_MAIN(TestEditorViews)
