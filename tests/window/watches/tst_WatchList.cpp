@@ -1,5 +1,5 @@
 // Choosing and ordering the watches, and the preview of the selected one.
-#include "MainWindowFixture.h"
+#include "WatchListFixture.h"
 #include "window/lcd/TPicture.h"
 #include "window/watches/TWatchList.h"
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-QStringList Names(const TFrmMain& window)
+QStringList Names(const TWatchListWindow& window)
 {
     QStringList names;
     for (int row = 0; row < window.WatchList().CLBWatchType()->count(); ++row)
@@ -17,7 +17,7 @@ QStringList Names(const TFrmMain& window)
     return names;
 }
 
-QList<int> VisiblePreviews(const TFrmMain& window)
+QList<int> VisiblePreviews(const TWatchListWindow& window)
 {
     QList<int> visible;
     for (int w = 0; w < kalivo::kWatchCount; ++w)
@@ -26,14 +26,14 @@ QList<int> VisiblePreviews(const TFrmMain& window)
     return visible;
 }
 
-void Select(TFrmMain& window, const QString& name)
+void Select(TWatchListWindow& window, const QString& name)
 {
     const auto items = window.WatchList().CLBWatchType()->findItems(name, Qt::MatchExactly);
     QTest::mouseClick(window.WatchList().CLBWatchType()->viewport(), Qt::LeftButton, {},
                       window.WatchList().CLBWatchType()->visualItemRect(items.first()).center());
 }
 
-void Check(TFrmMain& window, const QString& name)
+void Check(TWatchListWindow& window, const QString& name)
 {
     window.WatchList().CLBWatchType()->findItems(name, Qt::MatchExactly).first()->setCheckState(Qt::Checked);
 }
@@ -57,9 +57,9 @@ private slots:
 
 void TestWatchList::startsInTheFixedOrderWithNothingChosen()
 {
-    TMainWindowFixture app;
+    TWatchListFixture app;
     app.Start();
-    const TFrmMain& window = *app.Window;
+    const TWatchListWindow& window = *app.Window;
     QStringList expected;
     for (std::string_view name : kalivo::WatchNames)
         expected << QString::fromUtf8(name.data(), qsizetype(name.size()));
@@ -71,9 +71,9 @@ void TestWatchList::startsInTheFixedOrderWithNothingChosen()
 
 void TestWatchList::selectingShowsExactlyItsPreview()
 {
-    TMainWindowFixture app;
+    TWatchListFixture app;
     app.Start();
-    TFrmMain& window = *app.Window;
+    TWatchListWindow& window = *app.Window;
     Select(window, QStringLiteral("Dice watch"));
     QCOMPARE(VisiblePreviews(window), QList<int>{9});
     Select(window, QStringLiteral("Analog watch"));
@@ -96,9 +96,9 @@ void TestWatchList::previewAndMovesOnlyWhileSelected()
 {
     QFETCH(QString, action);
 
-    TMainWindowFixture app;
+    TWatchListFixture app;
     app.Start();
-    TFrmMain& window = *app.Window;
+    TWatchListWindow& window = *app.Window;
     QListWidget* list = window.WatchList().CLBWatchType();
     if (action == QStringLiteral("tab")) {
         list->setFocus(Qt::TabFocusReason);
@@ -123,9 +123,9 @@ void TestWatchList::previewAndMovesOnlyWhileSelected()
 
 void TestWatchList::movingKeepsChecksAndSelection()
 {
-    TMainWindowFixture app;
+    TWatchListFixture app;
     app.Start();
-    TFrmMain& window = *app.Window;
+    TWatchListWindow& window = *app.Window;
     Check(window, QStringLiteral("Analog watch"));
     Check(window, QStringLiteral("Snake watch"));
     Select(window, QStringLiteral("Snake watch"));
@@ -157,9 +157,9 @@ void TestWatchList::movesAtTheEndsOrWithoutSelectionDoNothing()
     QFETCH(int, row);
     QFETCH(bool, up);
 
-    TMainWindowFixture app;
+    TWatchListFixture app;
     app.Start();
-    TFrmMain& window = *app.Window;
+    TWatchListWindow& window = *app.Window;
     window.WatchList().CLBWatchType()->setCurrentRow(row);
     const QStringList before = Names(window);
     QTest::mouseClick(up ? window.WatchList().SBWristUp() : window.WatchList().SBWristDown(), Qt::LeftButton);
@@ -169,9 +169,9 @@ void TestWatchList::movesAtTheEndsOrWithoutSelectionDoNothing()
 
 void TestWatchList::checkedWatchesInListOrder()
 {
-    TMainWindowFixture app;
+    TWatchListFixture app;
     app.Start();
-    TFrmMain& window = *app.Window;
+    TWatchListWindow& window = *app.Window;
     for (int row = 0; row < window.WatchList().CLBWatchType()->count(); ++row)
         window.WatchList().CLBWatchType()->item(row)->setCheckState(Qt::Checked);
     QCOMPARE(window.WatchList().CheckedWatches(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
@@ -179,9 +179,9 @@ void TestWatchList::checkedWatchesInListOrder()
 
 void TestWatchList::previewsAreDistinctPictures()
 {
-    TMainWindowFixture app;
+    TWatchListFixture app;
     app.Start(false);
-    const TFrmMain& window = *app.Window;
+    const TWatchListWindow& window = *app.Window;
     for (int w = 0; w < kalivo::kWatchCount; ++w) {
         QCOMPARE(window.WatchList().ImWatch()[w]->Image().size(), QSize(297, 173));
         for (int other = 0; other < w; ++other)
@@ -191,9 +191,9 @@ void TestWatchList::previewsAreDistinctPictures()
 
 void TestWatchList::arrowButtonsNameTheirKeys()
 {
-    TMainWindowFixture app;
+    TWatchListFixture app;
     app.Start();
-    const TFrmMain& window = *app.Window;
+    const TWatchListWindow& window = *app.Window;
     const TWatchList& list = window.WatchList();
     QVERIFY(list.SBWristUp()->toolTip().contains(QKeySequence(Qt::ALT | Qt::Key_Up).toString(QKeySequence::NativeText)));
     QVERIFY(list.SBWristDown()->toolTip().contains(QKeySequence(Qt::ALT | Qt::Key_Down).toString(QKeySequence::NativeText)));

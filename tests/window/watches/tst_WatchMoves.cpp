@@ -1,6 +1,6 @@
 // Moving a watch in the list by dragging it and by Alt+Up / Alt+Down gives exactly what the arrow
 // buttons give.
-#include "MainWindowFixture.h"
+#include "WatchListFixture.h"
 #include "window/lcd/TPicture.h"
 #include "window/watches/TWatchList.h"
 
@@ -24,7 +24,7 @@ struct TListState {
     friend bool operator==(const TListState&, const TListState&) = default;
 };
 
-TListState StateOf(const TFrmMain& window)
+TListState StateOf(const TWatchListWindow& window)
 {
     TListState state;
     for (int row = 0; row < window.WatchList().CLBWatchType()->count(); ++row) {
@@ -39,7 +39,7 @@ TListState StateOf(const TFrmMain& window)
     return state;
 }
 
-QPoint RowPoint(const TFrmMain& window, int row)
+QPoint RowPoint(const TWatchListWindow& window, int row)
 {
     // Right of the check box, so that a press there selects without checking.
     const QRect rect = window.WatchList().CLBWatchType()->visualItemRect(window.WatchList().CLBWatchType()->item(row));
@@ -47,7 +47,7 @@ QPoint RowPoint(const TFrmMain& window, int row)
 }
 
 // The middle of the row's check box, as the list's style places it.
-QPoint CheckBoxPoint(const TFrmMain& window, int row)
+QPoint CheckBoxPoint(const TWatchListWindow& window, int row)
 {
     struct TItemOption : QStyledItemDelegate {
         QStyleOptionViewItem For(const QModelIndex& index, const QRect& place) const
@@ -73,10 +73,10 @@ void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons h
 
 // Checks "Analog watch", "Snake watch" and "Dice watch", then selects the item at the given row
 // (none for -1).
-void Prepare(TMainWindowFixture& app, int row)
+void Prepare(TWatchListFixture& app, int row)
 {
     app.Start();
-    TFrmMain& window = *app.Window;
+    TWatchListWindow& window = *app.Window;
     for (const char* name : {"Analog watch", "Snake watch", "Dice watch"})
         window.WatchList().CLBWatchType()->findItems(QString::fromLatin1(name), Qt::MatchExactly).first()->setCheckState(
             Qt::Checked);
@@ -114,7 +114,7 @@ void TestWatchMoves::dragAndAltKeysMatchTheArrowButtons()
     QFETCH(int, from);
     QFETCH(int, to);
 
-    TMainWindowFixture byButtons;
+    TWatchListFixture byButtons;
     Prepare(byButtons, from);
     const TListState start = StateOf(*byButtons.Window);
     const TWatchList& list = byButtons.Window->WatchList();
@@ -125,9 +125,9 @@ void TestWatchMoves::dragAndAltKeysMatchTheArrowButtons()
     QCOMPARE(expected.Current, to);
     QCOMPARE(expected.Previews, start.Previews);
 
-    TMainWindowFixture byKeys;
+    TWatchListFixture byKeys;
     Prepare(byKeys, from);
-    TFrmMain& keysWindow = *byKeys.Window;
+    TWatchListWindow& keysWindow = *byKeys.Window;
     keysWindow.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&keysWindow));
     keysWindow.WatchList().CLBWatchType()->setFocus();
@@ -135,9 +135,9 @@ void TestWatchMoves::dragAndAltKeysMatchTheArrowButtons()
         QTest::keyClick(keysWindow.WatchList().CLBWatchType(), to < from ? Qt::Key_Up : Qt::Key_Down, Qt::AltModifier);
     QVERIFY(StateOf(keysWindow) == expected);
 
-    TMainWindowFixture byDrag;
+    TWatchListFixture byDrag;
     Prepare(byDrag, from);
-    TFrmMain& dragWindow = *byDrag.Window;
+    TWatchListWindow& dragWindow = *byDrag.Window;
     QWidget* viewport = dragWindow.WatchList().CLBWatchType()->viewport();
     SendMouse(viewport, QEvent::MouseButtonPress, RowPoint(dragWindow, from), Qt::LeftButton);
     // Through every row on the way, as a hand would pass them.
@@ -177,9 +177,9 @@ void TestWatchMoves::dragOutsideEveryRowMovesNothingButBelowTheLast()
     QFETCH(int, rowAt);
     QFETCH(int, end);
 
-    TMainWindowFixture app;
+    TWatchListFixture app;
     Prepare(app, from);
-    TFrmMain& window = *app.Window;
+    TWatchListWindow& window = *app.Window;
     const TListState start = StateOf(window);
     QListWidget* list = window.WatchList().CLBWatchType();
     const QString name = list->item(from)->text();
@@ -259,9 +259,9 @@ void TestWatchMoves::pressMovesOnlyWhatIsDragged()
     QFETCH(int, highlightedAfter);
     QFETCH(bool, toggles);
 
-    TMainWindowFixture app;
+    TWatchListFixture app;
     Prepare(app, highlighted);
-    TFrmMain& window = *app.Window;
+    TWatchListWindow& window = *app.Window;
     const TListState start = StateOf(window);
 
     QStringList names = start.Names;
