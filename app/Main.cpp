@@ -89,9 +89,6 @@ void TFrmMain::FormCreate()
     Log(texts::kWelcome);
     Log(QString());
 
-    dowDocument_->Select(0);
-    bigDocument_->Select(0);
-
     state_.WristappFound = false;
 }
 
