@@ -372,7 +372,7 @@ void TestWrite::aRefusedLocationKeepsTheAcceptedWristapp()
     app.Dialogs->FileAnswers = {other};
     QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
     QVERIFY(window.State().WristappFound);
-    QCOMPARE(window.State().WristappPath, accepted);
+    QCOMPARE(window.State().WristappPath, QDir::toNativeSeparators(accepted));
     QCOMPARE(app.Dialogs->Errors, QStringList());
     QVERIFY(ShownDays(window) == *read.Days);
     QVERIFY(ShownDigits(window) == *read.Digits);
