@@ -13,6 +13,7 @@
 #include "wristapp/WristappFile.h"
 #include "wristapp/window/TWristappArea.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -316,7 +317,7 @@ void TestWrite::newFilesLandInTheAppFolderWhateverTheLocation()
     TFrmMain& window = *app.Window;
     app.Dialogs->FileAnswers = {elsewhere};
     QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
-    QCOMPARE(window.State().WristappPath, elsewhere);
+    QCOMPARE(window.State().WristappPath, QDir::toNativeSeparators(elsewhere));
     const QByteArray before = Bytes(elsewhere);
     window.WatchList().CLBWatchType()->item(0)->setCheckState(Qt::Checked);
 
