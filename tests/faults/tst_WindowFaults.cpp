@@ -140,7 +140,8 @@ void TestWindowFaults::patchFindsNoWristapp()
 
     QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(Lines(window).last(),
-             QStringLiteral("[!] The wristapp is no longer at %1: nothing patched").arg(setup.Wristapp));
+             QStringLiteral("[!] The wristapp is no longer at %1: nothing patched")
+                 .arg(QDir::toNativeSeparators(setup.Wristapp)));
     QVERIFY(Lines(window).filter(QStringLiteral("patched :-)")).isEmpty());
     QCOMPARE(setup.App.Dialogs->Errors.size(), errors);
     QCOMPARE(setup.App.Dialogs->Beeps, 0);

@@ -147,7 +147,7 @@ void TestPatternFiles::saveDialogIsPrepared()
     }
     QCOMPARE(app.Dialogs->FileDialogs[1].FileName, QString());
     QCOMPARE(app.Dialogs->FileDialogs[2].FileName, QDir::toNativeSeparators(first));
-    QCOMPARE(view.File, first);
+    QCOMPARE(view.File, QDir::toNativeSeparators(first));
 }
 
 void TestPatternFiles::loadDialogIsPrepared()
@@ -276,7 +276,7 @@ void TestPatternFiles::loadOfMissingFile()
     QCOMPARE(PatternsOf(view.Editor), before);
     QCOMPARE(view.Editor.Edit.GetLinked(), view.Editor.Patterns[2]);
     QVERIFY(view.Editor.Dirty());
-    QCOMPARE(view.File, missing);
+    QCOMPARE(view.File, QDir::toNativeSeparators(missing));
     // The label names the chosen file before it is opened.
     QCOMPARE(window.PatternFiles().LbFile()->text(), digits ? QStringLiteral("File: ") + missing : kFileLabelAtStart);
     QCOMPARE(app.Dialogs->Errors.size(), 3); // only the three of reading the absent wristapp
@@ -308,7 +308,7 @@ void TestPatternFiles::saveThatCannotCreateTheFile()
 
     QCOMPARE(app.Dialogs->Informations, QStringList{Quoted(QStringLiteral("Unable to create "), path)});
     QVERIFY(view.Editor.Dirty());
-    QCOMPARE(view.File, path);
+    QCOMPARE(view.File, QDir::toNativeSeparators(path));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(ReadAll(app.File(QStringLiteral("plain.txt"))), QByteArray("plain"));
 
