@@ -278,7 +278,8 @@ void TestPatternFiles::loadOfMissingFile()
     QVERIFY(view.Editor.Dirty());
     QCOMPARE(view.File, QDir::toNativeSeparators(missing));
     // The label names the chosen file before it is opened.
-    QCOMPARE(window.PatternFiles().LbFile()->text(), digits ? QStringLiteral("File: ") + missing : kFileLabelAtStart);
+    QCOMPARE(window.PatternFiles().LbFile()->text(),
+             digits ? QStringLiteral("File: ") + QDir::toNativeSeparators(missing) : kFileLabelAtStart);
     QCOMPARE(app.Dialogs->Errors.size(), 3); // only the three of reading the absent wristapp
 }
 
