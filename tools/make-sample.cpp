@@ -8,6 +8,11 @@
 #include <iostream>
 #include <string_view>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 constexpr int kFailure = 2;
@@ -20,25 +25,41 @@ all ten watches into DIR, so that the configurator and kalivo-cli can be tried w
 templates. A folder whose name begins with "-" is given as "./-name".
 )";
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The one argument as the system gives it, so that a folder's name keeps every letter.
+int Run(int argc, const std::filesystem::path& argument)
 {
-    const std::string_view argument = argc == 2 ? argv[1] : "";
     if (argument == "--help" || argument == "-h") {
         std::cout << kUsage;
         return 0;
     }
     // An option the tool does not know is a mistake, never the name of a folder to make.
-    if (argc != 2 || argument.starts_with('-')) {
+    if (argc != 2 || argument.native().starts_with('-')) {
         std::cerr << "usage: kalivo-make-sample DIR; see kalivo-make-sample --help\n";
         return kFailure;
     }
     try {
-        kalivo::InstallSampleSet(std::filesystem::path(argv[1]));
+        kalivo::InstallSampleSet(argument);
     } catch (const std::exception& error) {
         std::cerr << "kalivo-make-sample: " << error.what() << '\n';
         return kFailure;
     }
     return 0;
 }
+
+} // namespace
+
+#ifdef _WIN32
+// The arguments arrive as UTF-16, whatever the code page.
+int wmain(int argc, wchar_t* argv[])
+{
+    // Lines end in a bare line feed, as on every other system and in kalivo-cli's output.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    return Run(argc, argc == 2 ? argv[1] : L"");
+}
+#else
+int main(int argc, char* argv[])
+{
+    return Run(argc, argc == 2 ? argv[1] : "");
+}
+#endif

@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformtheme.h>
 
 namespace {
 
@@ -42,10 +44,20 @@ QStringList ListedNames(QFileDialog* dialog)
 class TestDialogs : public QObject {
     Q_OBJECT
 private slots:
+    void init();
     void saveKeepsANameInAMissingFolderOpen();
     void filterListsItsFiles_data();
     void filterListsItsFiles();
 };
+
+// Where the platform shows a file dialog of its own (the windows platform does), there is none of
+// Qt's widgets to drive, and the platform's dialog checks the folder itself.
+void TestDialogs::init()
+{
+    const QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme();
+    if (theme && theme->usePlatformNativeDialog(QPlatformTheme::FileDialog))
+        QSKIP("the platform shows its own file dialog, which no test drives");
+}
 
 // As the platform's own dialog does: the dialog says so and stays open for another name.
 void TestDialogs::saveKeepsANameInAMissingFolderOpen()

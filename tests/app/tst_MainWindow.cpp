@@ -183,7 +183,7 @@ void TestMainWindow::locationButtonAfterAnEarlierSuccess()
     QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
     QCOMPARE(window.State().WristappFound, found);
     QCOMPARE(window.Wristapp().LbFound()->text(), label);
-    QCOMPARE(window.State().WristappPath, accepted);
+    QCOMPARE(window.State().WristappPath, QDir::toNativeSeparators(accepted));
     // Only a still accepted wristapp is read again (its three blocks are missing here).
     QCOMPARE(app.Dialogs->Errors.size(), errorsBefore + (found ? 3 : 0));
 }

@@ -5,10 +5,15 @@
 #include <QTest>
 
 #include <algorithm>
-#include <csignal>
+#include <optional>
 #include <utility>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <csignal>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -19,31 +24,78 @@ enum class TSink { FullDisk, ClosedPipe };
     return CliCommand().constLast().endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive);
 }
 
-// Runs the tool with its standard output on a full disk or on a pipe whose reader is gone.
-[[nodiscard]] TCliRun RunIntoBrokenOutput(const QStringList& arguments, TSink sink, const QString& workingDir)
-{
-    int channel[2] = {-1, -1};
-    if (sink == TSink::ClosedPipe && (pipe(channel) != 0 || close(channel[0]) != 0))
-        qFatal("no pipe for the tool's output");
-    const QStringList command = CliCommand();
-    QProcess process;
-    process.setProgram(command.first());
-    process.setArguments(command.mid(1) + arguments);
-    process.setWorkingDirectory(workingDir);
-    if (sink == TSink::FullDisk) {
-        process.setStandardOutputFile(QStringLiteral("/dev/full"));
-    } else {
-        const int writeEnd = channel[1];
-        process.setChildProcessModifier([writeEnd] {
+#ifdef _WIN32
+// A pipe whose reader is gone: its write end, to be handed to the tool as its standard output.
+class TClosedPipe {
+public:
+    TClosedPipe()
+    {
+        SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+        HANDLE readEnd = nullptr;
+        if (!CreatePipe(&readEnd, &writeEnd_, &inherited, 0) || !CloseHandle(readEnd))
+            qFatal("no pipe for the tool's output");
+    }
+    TClosedPipe(const TClosedPipe&) = delete;
+    TClosedPipe& operator=(const TClosedPipe&) = delete;
+    ~TClosedPipe() { CloseHandle(writeEnd_); }
+
+    void SetAsOutputOf(QProcess& process) const
+    {
+        process.setCreateProcessArgumentsModifier([writeEnd = writeEnd_](QProcess::CreateProcessArguments* arguments) {
+            arguments->inheritHandles = TRUE;
+            arguments->startupInfo->dwFlags |= STARTF_USESTDHANDLES;
+            arguments->startupInfo->hStdOutput = writeEnd;
+        });
+    }
+
+private:
+    HANDLE writeEnd_ = nullptr;
+};
+#else
+class TClosedPipe {
+public:
+    TClosedPipe()
+    {
+        int channel[2] = {-1, -1};
+        if (pipe(channel) != 0 || close(channel[0]) != 0)
+            qFatal("no pipe for the tool's output");
+        writeEnd_ = channel[1];
+    }
+    TClosedPipe(const TClosedPipe&) = delete;
+    TClosedPipe& operator=(const TClosedPipe&) = delete;
+    ~TClosedPipe() { close(writeEnd_); }
+
+    void SetAsOutputOf(QProcess& process) const
+    {
+        process.setChildProcessModifier([writeEnd = writeEnd_] {
             // The tool starts as a shell would start it: dying of SIGPIPE unless it says otherwise.
             std::signal(SIGPIPE, SIG_DFL);
             dup2(writeEnd, STDOUT_FILENO);
         });
     }
+
+private:
+    int writeEnd_ = -1;
+};
+#endif
+
+// Runs the tool with its standard output on a full disk or on a pipe whose reader is gone.
+[[nodiscard]] TCliRun RunIntoBrokenOutput(const QStringList& arguments, TSink sink, const QString& workingDir)
+{
+    const QStringList command = CliCommand();
+    QProcess process;
+    process.setProgram(command.first());
+    process.setArguments(command.mid(1) + arguments);
+    process.setWorkingDirectory(workingDir);
+    std::optional<TClosedPipe> pipe;
+    if (sink == TSink::FullDisk) {
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    } else {
+        pipe.emplace();
+        pipe->SetAsOutputOf(process);
+    }
     process.start();
     const bool finished = process.waitForFinished(30000);
-    if (channel[1] >= 0)
-        close(channel[1]);
     TCliRun run;
     if (!finished || process.exitStatus() != QProcess::NormalExit)
         return run; // killed by a signal: ExitCode stays -1
@@ -108,6 +160,10 @@ void TestCliOutput::failedStandardOutputFails()
     QFETCH(QStringList, arguments);
     QFETCH(QString, problem);
 
+#ifdef _WIN32
+    if (sink == TSink::FullDisk)
+        QSKIP("Windows has no device that is always full; the Linux run of these cases meets the Windows tool");
+#endif
     const TSampleApp app;
     const TCliRun run = RunIntoBrokenOutput(arguments, sink, app.Dir.path());
     QCOMPARE(run.ExitCode, problem.isEmpty() ? 0 : 2);

@@ -46,8 +46,11 @@ void TestMakeSampleTool::tool()
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     QFETCH(bool, usage);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    // Every folder the tool is given holds spaces and letters beyond ASCII.
+    const QDir dir(temporary.filePath(QStringLiteral("sample set äöü ß")));
+    QVERIFY(dir.mkpath(QStringLiteral(".")));
     QFile file(dir.filePath("file"));
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a folder") == 12);
     file.close();

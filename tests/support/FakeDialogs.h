@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
 
@@ -73,7 +74,8 @@ private:
         const std::optional<QString> answer = Take(FileAnswers).value_or(std::nullopt);
         if (!answer)
             return false;
-        dialog.FileName = *answer;
+        // As the real dialogs answer: in the system's own separators.
+        dialog.FileName = QDir::toNativeSeparators(*answer);
         return true;
     }
 };

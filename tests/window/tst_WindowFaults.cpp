@@ -132,7 +132,7 @@ void TestWindowFaults::patchFindsNoWristapp()
     QFETCH(bool, folderInItsPlace);
     TWristappElsewhere setup;
     TFrmMain& window = *setup.App.Window;
-    QCOMPARE(window.State().WristappPath, setup.Wristapp);
+    QCOMPARE(window.State().WristappPath, QDir::toNativeSeparators(setup.Wristapp));
     QVERIFY(QFile::remove(setup.Wristapp));
     if (folderInItsPlace)
         QVERIFY(QDir().mkdir(setup.Wristapp));
@@ -140,7 +140,8 @@ void TestWindowFaults::patchFindsNoWristapp()
 
     QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(Lines(window).last(),
-             QStringLiteral("[!] The wristapp is no longer at %1: nothing patched").arg(setup.Wristapp));
+             QStringLiteral("[!] The wristapp is no longer at %1: nothing patched")
+                 .arg(QDir::toNativeSeparators(setup.Wristapp)));
     QVERIFY(Lines(window).filter(QStringLiteral("patched :-)")).isEmpty());
     QCOMPARE(setup.App.Dialogs->Errors.size(), errors);
     QCOMPARE(setup.App.Dialogs->Beeps, 0);
@@ -160,7 +161,8 @@ void TestWindowFaults::patchMeetsAnUnwritableWristapp()
 
     QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(setup.App.Dialogs->Errors.size(), errors + 1);
-    QVERIFY2(setup.App.Dialogs->Errors.last().contains(setup.Wristapp), qPrintable(setup.App.Dialogs->Errors.last()));
+    QVERIFY2(setup.App.Dialogs->Errors.last().contains(QDir::toNativeSeparators(setup.Wristapp)),
+             qPrintable(setup.App.Dialogs->Errors.last()));
     QVERIFY(Lines(window).filter(QStringLiteral("patched")).isEmpty());
     QVERIFY(SnapshotOf(setup.App.File(QStringLiteral("watch"))) == before);
 }
@@ -199,7 +201,8 @@ void TestWindowFaults::patchMeetsAFullDisk()
         QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     }
     QCOMPARE(setup.App.Dialogs->Errors.size(), errors + 1);
-    QVERIFY2(setup.App.Dialogs->Errors.last().contains(setup.Wristapp), qPrintable(setup.App.Dialogs->Errors.last()));
+    QVERIFY2(setup.App.Dialogs->Errors.last().contains(QDir::toNativeSeparators(setup.Wristapp)),
+             qPrintable(setup.App.Dialogs->Errors.last()));
     QVERIFY(!Lines(window).filter(QStringLiteral("[i] Code file writed")).isEmpty());
     QVERIFY(Lines(window).filter(QStringLiteral("patched")).isEmpty());
     QVERIFY(SnapshotOf(folder) == before);
@@ -234,7 +237,7 @@ void TestWindowFaults::patternSaveMeetsAFailingDisk()
         const kalivo::TWriteFaultForTests fault(static_cast<std::size_t>(writable));
         QTest::mouseClick(digits ? window.PatternFiles().BtSaveBig() : window.PatternFiles().BtSave(), Qt::LeftButton);
     }
-    QCOMPARE(app.Dialogs->Informations, QStringList{QStringLiteral("Unable to create \"%1\"").arg(path)});
+    QCOMPARE(app.Dialogs->Informations, QStringList{QStringLiteral("Unable to create \"%1\"").arg(QDir::toNativeSeparators(path))});
     QVERIFY(editor.Dirty());
     QVERIFY(SnapshotOf(app.AppDir.path()) == before);
 }
@@ -308,7 +311,7 @@ void TestWindowFaults::patternSaveMeetsANamedPipe()
     QTest::mouseClick(editor.EditPicture, Qt::LeftButton, {}, editor.CellPoint(0, 0));
     app.Dialogs->FileAnswers = {path};
     QTest::mouseClick(digits ? window.PatternFiles().BtSaveBig() : window.PatternFiles().BtSave(), Qt::LeftButton);
-    QCOMPARE(app.Dialogs->Informations, QStringList{QStringLiteral("Unable to create \"%1\"").arg(path)});
+    QCOMPARE(app.Dialogs->Informations, QStringList{QStringLiteral("Unable to create \"%1\"").arg(QDir::toNativeSeparators(path))});
     QVERIFY(editor.Dirty());
     QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
     QCOMPARE(QDir(app.AppDir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),

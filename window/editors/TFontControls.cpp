@@ -166,7 +166,12 @@ TFontControls::~TFontControls() = default;
 
 QFont TFontControls::ChosenFont() const
 {
-    QFont font = QFontDatabase::font(Family->currentFont().family(), Style->currentText(), PixelSize->value());
+    const QString family = Family->currentFont().family();
+    // Windows lists its dialog font ("MS Shell Dlg 2") with no styles, where the database would
+    // look up a style that is not there.
+    QFont font = QFontDatabase::styles(family).isEmpty()
+                     ? QFont(family)
+                     : QFontDatabase::font(family, Style->currentText(), PixelSize->value());
     font.setPixelSize(PixelSize->value());
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;

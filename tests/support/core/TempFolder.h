@@ -27,8 +27,14 @@ public:
     TTempFolder& operator=(const TTempFolder&) = delete;
     ~TTempFolder()
     {
+        // What a case made read-only is made writable first: Windows removes no read-only file.
         std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+        constexpr auto all = std::filesystem::perms::owner_all;
+        constexpr auto add = std::filesystem::perm_options::add;
+        std::filesystem::permissions(path_, all, add, ignored);
+        for (auto entry = std::filesystem::recursive_directory_iterator(path_, ignored);
+             entry != std::filesystem::recursive_directory_iterator(); entry.increment(ignored))
+            std::filesystem::permissions(entry->path(), all, add, ignored);
         std::filesystem::remove_all(path_, ignored);
     }
 

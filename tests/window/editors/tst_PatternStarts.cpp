@@ -13,6 +13,7 @@
 #include "window/patterns/ShowDigit.h"
 #include "window/patterns/TPatternFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontComboBox>
 #include <QFontDatabase>
@@ -293,7 +294,7 @@ void TestPatternStarts::refusedPictureChangesNothing()
     const QString sizes = QString::fromStdString(
         kalivo::PictureSizesText(digits ? kalivo::TPictureKind::Digits : kalivo::TPictureKind::Days));
     QCOMPARE(app.Dialogs->Informations,
-             QStringList{QStringLiteral("The picture \"%1\" %2; %3.").arg(path, problem, sizes)});
+             QStringList{QStringLiteral("The picture \"%1\" %2; %3.").arg(QDir::toNativeSeparators(path), problem, sizes)});
     VerifyPatterns(view.Editor, Corners(digits), 2);
     QVERIFY(!view.Editor.Dirty());
 }
@@ -314,7 +315,8 @@ void TestPatternStarts::cancelledFileDialogChangesNothing()
 
     app.Dialogs->FileAnswers.push_back(app.File(QStringLiteral("absent.png")));
     QTest::mouseClick(view.Picture, Qt::LeftButton);
-    QCOMPARE(app.Dialogs->Informations, QStringList{QStringLiteral("Unable to open \"%1\"").arg(app.File("absent.png"))});
+    QCOMPARE(app.Dialogs->Informations,
+             QStringList{QStringLiteral("Unable to open \"%1\"").arg(QDir::toNativeSeparators(app.File("absent.png")))});
     VerifyPatterns(view.Editor, Corners(digits), 2);
     QVERIFY(!view.Editor.Dirty());
 }

@@ -81,7 +81,7 @@ void WriteAll(const QString& path, const QByteArray& bytes)
 
 QString Quoted(const QString& text, const QString& path)
 {
-    return text + u'"' + path + u'"';
+    return text + u'"' + QDir::toNativeSeparators(path) + u'"';
 }
 
 void AddKindColumn()
@@ -148,8 +148,8 @@ void TestPatternFiles::saveDialogIsPrepared()
         QVERIFY(dialog.OverwritePrompt);
     }
     QCOMPARE(app.Dialogs->FileDialogs[1].FileName, QString());
-    QCOMPARE(app.Dialogs->FileDialogs[2].FileName, first);
-    QCOMPARE(view.File, first);
+    QCOMPARE(app.Dialogs->FileDialogs[2].FileName, QDir::toNativeSeparators(first));
+    QCOMPARE(view.File, QDir::toNativeSeparators(first));
 }
 
 void TestPatternFiles::loadDialogIsPrepared()
@@ -166,7 +166,7 @@ void TestPatternFiles::loadDialogIsPrepared()
 
     QCOMPARE(app.Dialogs->FileDialogs.size(), 2);
     const auto& dialog = app.Dialogs->FileDialogs[1];
-    QCOMPARE(dialog.FileName, saved);
+    QCOMPARE(dialog.FileName, QDir::toNativeSeparators(saved));
     QCOMPARE(dialog.DefaultExt, view.Extension);
     QCOMPARE(dialog.Filter, view.Filter);
 }
@@ -251,7 +251,7 @@ void TestPatternFiles::cancelChangesNothing()
 
     QTest::mouseClick(load ? view.Load : view.Save, Qt::LeftButton);
     QCOMPARE(app.Dialogs->FileDialogs.size(), 2);
-    QCOMPARE(view.File, earlier);
+    QCOMPARE(view.File, QDir::toNativeSeparators(earlier));
     QCOMPARE(PatternsOf(view.Editor), before);
     QVERIFY(view.Editor.Dirty());
     QCOMPARE(window.PatternFiles().LbFile()->text(), kFileLabelAtStart);
@@ -278,9 +278,10 @@ void TestPatternFiles::loadOfMissingFile()
     QCOMPARE(PatternsOf(view.Editor), before);
     QCOMPARE(view.Editor.Model.Selected(), 2);
     QVERIFY(view.Editor.Dirty());
-    QCOMPARE(view.File, missing);
+    QCOMPARE(view.File, QDir::toNativeSeparators(missing));
     // The label names the chosen file before it is opened.
-    QCOMPARE(window.PatternFiles().LbFile()->text(), digits ? QStringLiteral("File: ") + missing : kFileLabelAtStart);
+    QCOMPARE(window.PatternFiles().LbFile()->text(),
+             digits ? QStringLiteral("File: ") + QDir::toNativeSeparators(missing) : kFileLabelAtStart);
     QCOMPARE(app.Dialogs->Errors.size(), 3); // only the three of reading the absent wristapp
 }
 
@@ -310,7 +311,7 @@ void TestPatternFiles::saveThatCannotCreateTheFile()
 
     QCOMPARE(app.Dialogs->Informations, QStringList{Quoted(QStringLiteral("Unable to create "), path)});
     QVERIFY(view.Editor.Dirty());
-    QCOMPARE(view.File, path);
+    QCOMPARE(view.File, QDir::toNativeSeparators(path));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(ReadAll(app.File(QStringLiteral("plain.txt"))), QByteArray("plain"));
 
@@ -355,14 +356,14 @@ void TestPatternFiles::fileLabelNamesTheFileChosenForLoading()
     QTest::mouseClick(window.PatternFiles().BtSaveBig(), Qt::LeftButton);
     QCOMPARE(window.PatternFiles().LbFile()->text(), kFileLabelAtStart);
     QTest::mouseClick(window.PatternFiles().BtLoadBig(), Qt::LeftButton);
-    QCOMPARE(window.PatternFiles().LbFile()->text(), QStringLiteral("File: ") + first);
+    QCOMPARE(window.PatternFiles().LbFile()->text(), QStringLiteral("File: ") + QDir::toNativeSeparators(first));
     QTest::mouseClick(window.PatternFiles().BtSaveBig(), Qt::LeftButton);
-    QCOMPARE(window.PatternFiles().LbFile()->text(), QStringLiteral("File: ") + first);
+    QCOMPARE(window.PatternFiles().LbFile()->text(), QStringLiteral("File: ") + QDir::toNativeSeparators(first));
     // Loading the day patterns does not touch it either.
     app.Dialogs->FileAnswers = {app.File(QStringLiteral("days.gdw")), app.File(QStringLiteral("days.gdw"))};
     QTest::mouseClick(window.PatternFiles().BtSave(), Qt::LeftButton);
     QTest::mouseClick(window.PatternFiles().BtLoad(), Qt::LeftButton);
-    QCOMPARE(window.PatternFiles().LbFile()->text(), QStringLiteral("File: ") + first);
+    QCOMPARE(window.PatternFiles().LbFile()->text(), QStringLiteral("File: ") + QDir::toNativeSeparators(first));
     QVERIFY(app.Dialogs->Informations.isEmpty());
 }
 

@@ -303,7 +303,7 @@ void TestPatternPreviews::savedBmpIsTheWindowsDrawing()
 
     // The dialog offers the file last chosen in it again.
     QTest::keyClick(view.Window, 'S');
-    QCOMPARE(app.Dialogs->FileDialogs.last().FileName, path);
+    QCOMPARE(app.Dialogs->FileDialogs.last().FileName, QDir::toNativeSeparators(path));
 }
 
 void TestPatternPreviews::bmpReplacesAnExistingFile()

@@ -13,6 +13,7 @@
 #include "wristapp/WristappFile.h"
 #include "window/wristapp/TWristappArea.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -316,7 +317,7 @@ void TestWrite::newFilesLandInTheAppFolderWhateverTheLocation()
     TFrmMain& window = *app.Window;
     app.Dialogs->FileAnswers = {elsewhere};
     QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
-    QCOMPARE(window.State().WristappPath, elsewhere);
+    QCOMPARE(window.State().WristappPath, QDir::toNativeSeparators(elsewhere));
     const QByteArray before = Bytes(elsewhere);
     window.WatchList().CLBWatchType()->item(0)->setCheckState(Qt::Checked);
 
@@ -372,7 +373,7 @@ void TestWrite::aRefusedLocationKeepsTheAcceptedWristapp()
     app.Dialogs->FileAnswers = {other};
     QTest::mouseClick(window.Wristapp().SBSetWristappLoc(), Qt::LeftButton);
     QVERIFY(window.State().WristappFound);
-    QCOMPARE(window.State().WristappPath, accepted);
+    QCOMPARE(window.State().WristappPath, QDir::toNativeSeparators(accepted));
     QCOMPARE(app.Dialogs->Errors, QStringList());
     QVERIFY(ShownDays(window) == *read.Days);
     QVERIFY(ShownDigits(window) == *read.Digits);
