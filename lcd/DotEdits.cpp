@@ -71,6 +71,21 @@ TCellRect RectBetween(TCell from, TCell to)
             {std::max(from.Column, to.Column), std::max(from.Row, to.Row)}};
 }
 
+std::optional<TCellRect> Clipped(const TCellRect& rect, int columns, int rows)
+{
+    const TCellRect inside{{std::max(rect.TopLeft.Column, 0), std::max(rect.TopLeft.Row, 0)},
+                           {std::min(rect.BottomRight.Column, columns - 1), std::min(rect.BottomRight.Row, rows - 1)}};
+    if (inside.TopLeft.Column > inside.BottomRight.Column || inside.TopLeft.Row > inside.BottomRight.Row)
+        return std::nullopt;
+    return inside;
+}
+
+TCellRect Moved(const TCellRect& rect, int columns, int rows)
+{
+    return {{rect.TopLeft.Column + columns, rect.TopLeft.Row + rows},
+            {rect.BottomRight.Column + columns, rect.BottomRight.Row + rows}};
+}
+
 TLcdMatrix CutOut(const TLcdMatrix& dots, const TCellRect& rect)
 {
     TLcdMatrix block(rect.BottomRight.Column - rect.TopLeft.Column + 1, rect.BottomRight.Row - rect.TopLeft.Row + 1);
@@ -98,7 +113,7 @@ void MoveBlock(TLcdMatrix& dots, const TCellRect& rect, int columns, int rows)
 {
     const TLcdMatrix block = CutOut(dots, rect);
     ClearBlock(dots, rect);
-    PlaceBlock(dots, block, {rect.TopLeft.Column + columns, rect.TopLeft.Row + rows});
+    PlaceBlock(dots, block, Moved(rect, columns, rows).TopLeft);
 }
 
 } // namespace kalivo

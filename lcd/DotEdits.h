@@ -3,6 +3,8 @@
 #include "lcd/LcdMatrix.h"
 #include "lcd/StrokeCells.h"
 
+#include <optional>
+
 namespace kalivo {
 
 // Gives the 4-connected region of equal dots around the cell the value lit; a cell outside the
@@ -34,6 +36,10 @@ struct TCellRect {
 
 // The rectangle with the two cells as opposite corners.
 [[nodiscard]] TCellRect RectBetween(TCell from, TCell to);
+// The part of the rectangle inside a matrix of that size; none when no cell of it is.
+[[nodiscard]] std::optional<TCellRect> Clipped(const TCellRect& rect, int columns, int rows);
+// The rectangle moved by the offset.
+[[nodiscard]] TCellRect Moved(const TCellRect& rect, int columns, int rows);
 // The dots of the rectangle as a matrix of its size.
 [[nodiscard]] TLcdMatrix CutOut(const TLcdMatrix& dots, const TCellRect& rect);
 // Sets the block's dots with its top-left at the cell; what falls outside the matrix is dropped.

@@ -190,4 +190,12 @@ TEST(CutOutAndPlace, ABlockPastedAtTheCursorIsCutAtTheEdges)
     EXPECT_EQ(ToArt(target), (TArt{"....", "....", "...#"}));
 }
 
+TEST(Clipped, KeepsThePartInsideTheMatrix)
+{
+    using kalivo::TCellRect;
+    EXPECT_EQ(kalivo::Clipped(TCellRect{{-2, 3}, {1, 6}}, 8, 5), (TCellRect{{0, 3}, {1, 4}}));
+    EXPECT_EQ(kalivo::Clipped(TCellRect{{1, 1}, {2, 2}}, 8, 5), (TCellRect{{1, 1}, {2, 2}}));
+    EXPECT_EQ(kalivo::Clipped(TCellRect{{8, 0}, {9, 1}}, 8, 5), std::nullopt);
+}
+
 } // namespace
