@@ -1,13 +1,28 @@
 #include "lcd/DrawingGuides.h"
 
+#include "lcd/LcdDrawing.h"
+
 namespace kalivo {
+
+namespace {
+
+// A lit dot stays whole: the line shows in the grid and the unlit cells only.
+void DrawAxisPixel(TPixels& picture, int x, int y)
+{
+    if (picture.At(x, y) != kLcdDotOn)
+        picture.FillRect(x, y, 1, 1, kMirrorAxis);
+}
+
+} // namespace
 
 void DrawMirrorAxes(TPixels& picture, int columns, int rows, int cellWidth, int cellHeight, TMirror mirror)
 {
     if (mirror == TMirror::LeftRight || mirror == TMirror::Both)
-        picture.FillRect(columns * cellWidth / 2, 0, 1, rows * cellHeight + 1, kMirrorAxis);
+        for (int y = 0; y <= rows * cellHeight; ++y)
+            DrawAxisPixel(picture, columns * cellWidth / 2, y);
     if (mirror == TMirror::TopBottom || mirror == TMirror::Both)
-        picture.FillRect(0, rows * cellHeight / 2, columns * cellWidth + 1, 1, kMirrorAxis);
+        for (int x = 0; x <= columns * cellWidth; ++x)
+            DrawAxisPixel(picture, x, rows * cellHeight / 2);
 }
 
 void DrawSelectionOutline(TPixels& picture, const TCellRect& rect, int cellWidth, int cellHeight)

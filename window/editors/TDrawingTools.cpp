@@ -117,8 +117,8 @@ void TDrawingTools::AddTools(const TDrawingPlaces& places)
             matrix_.Lcd().SetSelection(std::nullopt);
     });
     if (more)
-        AddMirror(more, {6, 18 + (inMore + places.MoreColumns - 1) / places.MoreColumns * 17,
-                         places.MoreTools.width() - 12, 20});
+        AddMirror(more, {6, 17 + (inMore + places.MoreColumns - 1) / places.MoreColumns * 17,
+                         places.MoreTools.width() - 12, 19});
     else
         AddMirror(nullptr, {});
 }

@@ -300,7 +300,7 @@ void TPatternEditorArea::AddTools(QWidget* parent)
         drawing_ = new TDrawingTools(document_, *matrix_, *editPicture_, *keys_,
                                      TDrawingPlaces{editPicture_->parentWidget(), {330, 372, 160, 58}, 2,
                                                     {380, 126, 110, 17}, {380, 145, 110, 20}, {329, 145, 49, 20},
-                                                    {380, 167, 110, 20}, {241, 100, 84, 74}, 1},
+                                                    {380, 167, 110, 20}, {241, 100, 84, 72}, 1},
                                      true);
         drawing_->setParent(this);
         onClick(btFromFont_, &TPatternEditorArea::FromFontClick);
