@@ -65,6 +65,12 @@ TDrawingTools::TDrawingTools(TPatternDocument& document, TEditingMatrix& matrix,
     // Another step in the middle of a gesture (an editing key while the button is held) ends it:
     // the pointer draws again from its next press, not over what that step did.
     connect(&document_.History(), &QUndoStack::indexChanged, this, [this] { gesture_.reset(); });
+    // A selection belongs to the pattern it was made on; every step selects its pattern again.
+    connect(&document_, &TPatternDocument::SelectionChanged, this, [this, shown = document_.Selected()]() mutable {
+        if (document_.Selected() != shown)
+            matrix_.Lcd().SetSelection(std::nullopt);
+        shown = document_.Selected();
+    });
     new TSelectionKeys(
         document_, matrix_, picture_, [this] { return Tool().Selects(); }, [this] { FinishGesture(); });
 }

@@ -494,6 +494,13 @@ void TestEditorViews::selectionMovesItsDotsAndIsDropped()
     page.Drag({{0, 0}, {1, 1}});
     page.ChooseTool(QStringLiteral("Toggle"));
     QCOMPARE(page.Matrix->Lcd().Selection(), std::nullopt);
+    // So does another pattern, while a step on the same one keeps it.
+    page.ChooseTool(QStringLiteral("Select"));
+    page.Drag({{0, 0}, {1, 1}});
+    page.Document.Invert();
+    QVERIFY(page.Matrix->Lcd().Selection());
+    page.Document.Select(3);
+    QCOMPARE(page.Matrix->Lcd().Selection(), std::nullopt);
 }
 
 void TestEditorViews::selectionKeysClearCopyAndPaste()
