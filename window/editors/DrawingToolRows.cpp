@@ -22,8 +22,8 @@ std::span<const TDrawingToolRow> DrawingToolRows()
         {"Line", Qt::Key_L, "Drag a straight line of lit dots; with the right button, of unlit dots", line, true},
         {"Rectangle", Qt::Key_R, "Drag the outline of a rectangle of lit dots; with the right button, of unlit dots",
          rectangle, true},
-        {"Fill", Qt::Key_F, "Click a cell to give its whole region of touching equal dots lit dots; with the right "
-         "button, unlit dots", fill, false},
+        {"Fill", Qt::Key_F, "Click a cell to light the whole region of touching dots like it; with the right button, "
+         "to unlight it", fill, false},
         {"Select", Qt::Key_S, "Drag a rectangle to select it; drag inside it or use the arrow keys to move its dots, "
          "Delete clears it, Ctrl+C and Ctrl+V copy it and paste it at the cursor, Escape or a click outside drops it",
          select, false},

@@ -91,6 +91,8 @@ void TDrawingTools::AddTools(const TDrawingPlaces& places)
         more = new TGroupFrame(QStringLiteral("More tools"), places.Parent);
         more->setGeometry(places.MoreTools);
         more->setAccessibleName(QStringLiteral("More tools"));
+        more->setToolTip(QStringLiteral("The tools without room in \"Tool\", and the mirror (%1)")
+                             .arg(KeyText(QKeySequence(Qt::Key_M))));
     }
     int inGroup = 0;
     int inMore = 0;
