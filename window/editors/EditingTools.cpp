@@ -4,6 +4,8 @@
 #include "document/TPatternDocument.h"
 #include "document/WholeSet.h"
 
+#include <QApplication>
+
 const std::array<TEditingTool, kEditingToolCount>& EditingTools()
 {
     static const std::array<TEditingTool, kEditingToolCount> tools{{
@@ -41,4 +43,9 @@ QString WholeSetToolTipOf(const TEditingTool& tool, const QString& several)
     for (const QKeySequence& key : WholeSetKeysOf(tool))
         keys << key.toString(QKeySequence::NativeText);
     return QStringLiteral("%1; with Shift, all %2 (%3)").arg(ToolTipOf(tool), several, keys.join(QStringLiteral(", ")));
+}
+
+bool WholeSetChosen()
+{
+    return QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
 }

@@ -28,6 +28,8 @@ inline constexpr int kEditingToolCount = 6;
 [[nodiscard]] QString ToolTipOf(const TEditingTool& tool, const QString& stepText = {});
 // The keys of a tool with Shift added: those that run it on every pattern at once.
 [[nodiscard]] QList<QKeySequence> WholeSetKeysOf(const TEditingTool& tool);
+// Whether Shift is held with the click now handled: the command then runs on every pattern at once.
+[[nodiscard]] bool WholeSetChosen();
 // "Invert (Ctrl+I); with Shift, all seven day patterns (Ctrl+Shift+I)", where several names them.
 [[nodiscard]] QString WholeSetToolTipOf(const TEditingTool& tool, const QString& several);
 

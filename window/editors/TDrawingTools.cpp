@@ -3,6 +3,7 @@
 #include "document/TPatternDocument.h"
 #include "document/WholeSet.h"
 #include "window/editors/DrawingToolRows.h"
+#include "window/editors/EditingTools.h"
 #include "window/editors/TEditingMatrix.h"
 #include "window/editors/TEditorKeys.h"
 #include "window/editors/TSelectionKeys.h"
@@ -10,7 +11,6 @@
 #include "window/lcd/TPicture.h"
 #include "window/TGroupFrame.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -197,7 +197,7 @@ void TDrawingTools::AddReference(const TDrawingPlaces& places)
                             .arg(KeyText(revertKey), document_.Kind().Several, KeyText(revertAllKey)));
     connect(revert_, &QPushButton::clicked, this, [this] {
         FinishGesture();
-        if (QApplication::keyboardModifiers() & Qt::ShiftModifier)
+        if (WholeSetChosen())
             wholeset::Revert(document_);
         else
             document_.Revert();

@@ -20,7 +20,6 @@
 #include "window/Texts.h"
 #include "wristapp/FileIo.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -57,12 +56,6 @@ QPlainTextEdit* HelpText(QWidget* parent, const QString& firstLine, QRect place)
     memo->setPalette(palette);
     memo->setGeometry(place);
     return memo;
-}
-
-// Shift held with a click runs a command on every pattern of the set at once.
-bool WholeSetChosen()
-{
-    return QApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
 // "Shift" or "Rotate" over its four buttons.
