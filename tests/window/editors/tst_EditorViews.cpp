@@ -455,7 +455,9 @@ void TestEditorViews::selectionMovesItsDotsAndIsDropped()
     QCOMPARE(page.Matrix->Lcd().Selection(), (kalivo::TCellRect{{1, 1}, {2, 2}}));
     QCOMPARE(page.Document.History().count(), 0);
 
-    // A drag inside moves the dots as one step; what they leave is unlit.
+    // A drag inside moves the dots as one step; what they leave is unlit. A move draws nothing, so
+    // the mirror leaves it alone.
+    page.Tools->SetMirror(kalivo::TMirror::LeftRight);
     page.Drag({{1, 1}, {2, 1}, {4, 2}});
     const QStringList moved{"............", "............", "....##......", "....#.......", "............"};
     QCOMPARE(page.Document.SelectedPattern(), FromArt(moved));
