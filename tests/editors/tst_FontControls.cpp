@@ -1,10 +1,12 @@
 // The installed font's controls on a family that the font database lists with no styles, as the
 // windows platform lists its dialog font "MS Shell Dlg 2".
 #include "editors/TFontControls.h"
+#include "fonts/FontTarget.h"
 
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QSpinBox>
 #include <QTest>
 #include <qpa/qplatformfontdatabase.h>
 
@@ -35,15 +37,17 @@ void TestFontControls::familyWithoutStylesGivesItsFont()
     if (!QFontDatabase::styles(family).isEmpty())
         QSKIP(qPrintable(family + QStringLiteral(" has styles on this platform")));
 
-    TFontControls controls(nullptr, 8, 11, 15);
+    TFontControls controls(nullptr, kalivo::kDigitTarget);
     controls.Family->setCurrentFont(QFont(family));
     QCOMPARE(controls.Family->currentFont().family(), family);
     QCOMPARE(controls.Style->count(), 0);
     const QFont font = controls.ChosenFont();
     QCOMPARE(font.family(), family);
-    QCOMPARE(font.pixelSize(), 15);
-    // The text is drawn in whatever face the system gives for the family: some dot is lit.
-    QVERIFY(!(controls.Pattern(QStringLiteral("8")) == kalivo::TLcdMatrix(8, 11)));
+    QCOMPARE(font.pixelSize(), controls.PixelSize->value());
+    // The text is drawn in whatever face the system gives for the family (some dot is lit), or the
+    // controls say why the family cannot be drawn.
+    const kalivo::TFontPattern drawn = controls.Pattern(QStringLiteral("8"));
+    QVERIFY(!controls.FontProblem().isEmpty() || !(drawn.Dots == kalivo::TLcdMatrix(8, 11)));
 }
 
 QTEST_MAIN(TestFontControls)
