@@ -18,10 +18,12 @@
 #include <cstring>
 #include <optional>
 
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -42,6 +44,7 @@ std::uint8_t Code(char letter)
 // How a failure case spoils the app folder before the run.
 enum class TBreak { Nothing, NoParameterTemplate, TemplateRecordCount };
 
+#ifndef _WIN32
 // A socket bound at folder/name for as long as it lives.
 class TSocketFile {
 public:
@@ -68,6 +71,7 @@ public:
 private:
     int descriptor_ = -1;
 };
+#endif
 
 } // namespace
 
@@ -392,23 +396,30 @@ void TestCliWrite::aWristappThatIsNoFileChangesNothing()
 {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
-    if (kind != "folder" && CliCommand().constLast().endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+#ifdef _WIN32
+    const bool windows = true;
+#else
+    const bool windows = CliCommand().constLast().endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive);
+#endif
+    if (kind != "folder" && windows)
         QSKIP("pipes, devices, sockets and links are the Linux system's");
     TSampleApp app;
     QVERIFY(QDir(app.Dir.path()).mkdir("elsewhere"));
     QString path = "elsewhere/" + kCodeName;
+    if (kind == "folder")
+        QVERIFY(QDir(app.Dir.path()).mkdir(path));
+    if (kind == "device")
+        path = QStringLiteral("/dev/null");
+#ifndef _WIN32
     const QByteArray native = QFile::encodeName(app.File(path));
     if (kind == "pipe")
         QCOMPARE(::mkfifo(native.constData(), 0600), 0);
-    if (kind == "folder")
-        QVERIFY(QDir(app.Dir.path()).mkdir(path));
     if (kind == "link")
         QCOMPARE(::symlink("nowhere", native.constData()), 0);
-    if (kind == "device")
-        path = QStringLiteral("/dev/null");
     std::optional<TSocketFile> socket;
     if (kind == "socket")
         socket.emplace(app.File("elsewhere"), kCodeName);
+#endif
     const QByteArray code = FileBytes(app.Code());
     const QByteArray parameters = FileBytes(app.File(kParameterName));
 
