@@ -11,6 +11,7 @@
 #include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
 #include "wristapp/WristappFile.h"
+#include "wristapp/WriteLock.h"
 
 #include <charconv>
 #include <string>
@@ -126,6 +127,8 @@ int RunPatch(const TCommandLine& line, const TConsole& console)
     if (!given.Days && !given.Digits && !given.Count && !options.HasLetter())
         throw TUsageError("nothing to patch: name at least one of --days, --digits, --jd, --wn and --count");
 
+    const LogSink problem = [&console](const std::string& text) { console.Problem(text); };
+    const TWriteLock lock({path}, problem);
     TFileIdentity identity;
     std::optional<std::vector<std::uint8_t>> bytes = ReadWristappFile(path, &identity);
     if (!bytes)

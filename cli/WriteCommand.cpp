@@ -13,6 +13,7 @@
 #include "wristapp/Generation.h"
 #include "wristapp/WristappFile.h"
 #include "wristapp/WriteFiles.h"
+#include "wristapp/WriteLock.h"
 
 #include <algorithm>
 #include <limits>
@@ -73,6 +74,10 @@ int RunWrite(const TCommandLine& line, const TConsole& console)
         throw TUsageError("the wristapp is patched in place, so it cannot be standard input (\"-\")");
     const TPatchOptions options = ReadPatchOptions(line);
 
+    // Held from the first read on, so that no other writer's work between the read and the
+    // replacement is lost.
+    const LogSink problem = [&console](const std::string& text) { console.Problem(text); };
+    const TWriteLock lock(WriteTargets(appDir, wristapp), problem);
     // Everything is read before Write replaces the default wristapp with the regenerated file.
     const std::vector<std::uint8_t> bytes = ReadWristappFile(wristapp).value_or(std::vector<std::uint8_t>());
     const TDetectionResult detection = DetectWristapp(bytes, PathText(wristapp));

@@ -14,6 +14,8 @@
 #else
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #endif
 
@@ -122,9 +124,11 @@ constexpr int kOpenFlags[] = {_O_RDONLY | _O_BINARY | _O_NOINHERIT, _O_RDWR | _O
     status.Kind = information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? TFileKind::Folder : TFileKind::Regular;
     status.Identity.Device = information.dwVolumeSerialNumber;
     status.Identity.Index = (std::uint64_t(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
-    status.Identity.Changed =
+    status.Identity.Modified =
         std::int64_t((std::uint64_t(information.ftLastWriteTime.dwHighDateTime) << 32) | information.ftLastWriteTime.dwLowDateTime);
     status.Size = (std::uintmax_t(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+    status.Identity.Size = status.Size;
+    status.Links = information.nNumberOfLinks;
     status.Mode = information.dwFileAttributes & FILE_ATTRIBUTE_READONLY ? 0444 : 0666;
     return status;
 }
@@ -172,9 +176,10 @@ constexpr int kOpenFlags[] = {O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, O_RD
         status.Kind = TFileKind::Socket;
     else
         status.Kind = TFileKind::Other;
-    status.Identity = {static_cast<std::uint64_t>(system.st_dev), static_cast<std::uint64_t>(system.st_ino),
-                       std::int64_t(system.st_ctim.tv_sec) * 1000000000 + system.st_ctim.tv_nsec};
     status.Size = system.st_size > 0 ? static_cast<std::uintmax_t>(system.st_size) : 0;
+    status.Identity = {static_cast<std::uint64_t>(system.st_dev), static_cast<std::uint64_t>(system.st_ino),
+                       status.Size, std::int64_t(system.st_mtim.tv_sec) * 1000000000 + system.st_mtim.tv_nsec};
+    status.Links = static_cast<unsigned>(system.st_nlink);
     status.Mode = static_cast<unsigned>(system.st_mode & 07777);
     status.Owner = static_cast<unsigned>(system.st_uid);
     status.Group = static_cast<unsigned>(system.st_gid);
@@ -249,9 +254,28 @@ unsigned NewFileMode()
 void RenameOver(const std::filesystem::path& from, const std::filesystem::path& to)
 {
     Ask(TFileCall::Rename);
+    if (GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        if (!ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+            FailWithLastError();
+        return;
+    }
     if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         FailWithLastError();
 }
+
+void MakeLink(const std::filesystem::path& existing, const std::filesystem::path& link)
+{
+    Ask(TFileCall::Link);
+    if (!CreateHardLinkW(link.c_str(), existing.c_str(), nullptr))
+        FailWithLastError();
+}
+
+std::vector<TAttribute> ExtendedAttributes(const std::filesystem::path&)
+{
+    return {};
+}
+
+void RemoveLockFile(const std::filesystem::path&) {}
 
 void RemoveFile(const std::filesystem::path& path)
 {
@@ -306,6 +330,38 @@ TFileHandle TFileHandle::CreateNew(const std::filesystem::path& path)
     return TFileHandle(descriptor);
 }
 
+TFileHandle TFileHandle::OpenLockFile(const std::filesystem::path& path)
+{
+    Ask(TFileCall::Create);
+    // Deleted as its last handle closes; until then a new open of the name fails, so no second
+    // lock file appears while the first is held.
+    const HANDLE handle =
+        CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        FailWithLastError();
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY | _O_NOINHERIT);
+    if (descriptor < 0) {
+        CloseHandle(handle);
+        FailWithErrno(EMFILE);
+    }
+    return TFileHandle(descriptor);
+}
+
+bool TFileHandle::TryLock() const
+{
+    Ask(TFileCall::Lock);
+    OVERLAPPED whole{};
+    if (LockFileEx(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor_)),
+                   LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole))
+        return true;
+    if (GetLastError() == ERROR_LOCK_VIOLATION || GetLastError() == ERROR_IO_PENDING)
+        return false;
+    FailWithLastError();
+}
+
+void TFileHandle::SetAttribute(const TAttribute&) const {}
+
 TFileStatus TFileHandle::Status() const
 {
     Ask(TFileCall::Status);
@@ -348,10 +404,9 @@ void TFileHandle::Flush() const
         FailWithErrno(errno);
 }
 
-void TFileHandle::TakeOwnerAndMode(const TFileStatus& of) const
+void TFileHandle::TakeOwner(const TFileStatus&) const
 {
-    // A file that may be replaced is writable, which is all of its mode Windows keeps here.
-    SetMode(of.Mode);
+    // The replacement (ReplaceFileW) gives the new file the old one's owner and security.
 }
 
 void TFileHandle::SetMode(unsigned) const
@@ -426,6 +481,55 @@ void RemoveFile(const std::filesystem::path& path)
         FailWithErrno(errno);
 }
 
+void MakeLink(const std::filesystem::path& existing, const std::filesystem::path& link)
+{
+    Ask(TFileCall::Link);
+    if (::link(existing.c_str(), link.c_str()) != 0)
+        FailWithErrno(errno);
+}
+
+std::vector<TAttribute> ExtendedAttributes(const std::filesystem::path& path)
+{
+    Ask(TFileCall::Attributes);
+    std::vector<char> names(1024);
+    for (;;) {
+        const ssize_t length = ::llistxattr(path.c_str(), names.data(), names.size());
+        if (length >= 0) {
+            names.resize(static_cast<std::size_t>(length));
+            break;
+        }
+        // A file system without them has none to keep.
+        if (errno == ENOTSUP)
+            return {};
+        if (errno != ERANGE)
+            FailWithErrno(errno);
+        names.resize(names.size() * 4);
+    }
+    std::vector<TAttribute> attributes;
+    for (std::size_t start = 0; start < names.size();) {
+        TAttribute attribute{names.data() + start, {}};
+        start += attribute.Name.size() + 1;
+        for (;;) {
+            const ssize_t length = ::lgetxattr(path.c_str(), attribute.Name.c_str(), attribute.Value.data(),
+                                               attribute.Value.size());
+            if (length >= 0 && static_cast<std::size_t>(length) <= attribute.Value.size()) {
+                attribute.Value.resize(static_cast<std::size_t>(length));
+                break;
+            }
+            if (length < 0 && errno != ERANGE)
+                FailWithErrno(errno);
+            attribute.Value.resize(std::max<std::size_t>(256, attribute.Value.size() * 4));
+        }
+        attributes.push_back(std::move(attribute));
+    }
+    return attributes;
+}
+
+void RemoveLockFile(const std::filesystem::path& path)
+{
+    RemoveFile(path);
+}
+
 void FlushFolder(const std::filesystem::path& folder)
 {
     Ask(TFileCall::FolderFlush);
@@ -476,6 +580,37 @@ TFileHandle TFileHandle::CreateNew(const std::filesystem::path& path)
     return TFileHandle(descriptor);
 }
 
+TFileHandle TFileHandle::OpenLockFile(const std::filesystem::path& path)
+{
+    Ask(TFileCall::Create);
+    // Read access is all flock needs, so a lock file of another user serves too.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK,
+                                  S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+    if (descriptor < 0)
+        FailWithErrno(errno);
+    return TFileHandle(descriptor);
+}
+
+bool TFileHandle::TryLock() const
+{
+    Ask(TFileCall::Lock);
+    for (;;) {
+        if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno == EWOULDBLOCK)
+            return false;
+        if (errno != EINTR)
+            FailWithErrno(errno);
+    }
+}
+
+void TFileHandle::SetAttribute(const TAttribute& attribute) const
+{
+    Ask(TFileCall::Attributes);
+    if (::fsetxattr(descriptor_, attribute.Name.c_str(), attribute.Value.data(), attribute.Value.size(), 0) != 0)
+        FailWithErrno(errno);
+}
+
 TFileStatus TFileHandle::Status() const
 {
     Ask(TFileCall::Status);
@@ -524,7 +659,7 @@ void TFileHandle::Flush() const
         FailWithErrno(errno);
 }
 
-void TFileHandle::TakeOwnerAndMode(const TFileStatus& of) const
+void TFileHandle::TakeOwner(const TFileStatus& of) const
 {
     // Set before the mode, as a change of owner clears the set-user-ID bits.
     if (of.Owner && of.Group && (*of.Owner != ::geteuid() || *of.Group != ::getegid())) {
@@ -537,7 +672,6 @@ void TFileHandle::TakeOwnerAndMode(const TFileStatus& of) const
                 FailWithErrno(errno);
         }
     }
-    SetMode(of.Mode);
 }
 
 void TFileHandle::SetMode(unsigned mode) const

@@ -7,6 +7,8 @@
 #include "../faults/FolderSnapshot.h"
 #include "core/PatchInPlace.h"
 #include "wristapp/FileIo.h"
+#include "wristapp/WriteJournal.h"
+#include "wristapp/WriteLock.h"
 
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -87,9 +89,12 @@ struct TCrashFolder {
     }
 };
 
-// A temporary a killed replacement of one of these files may leave.
+// A temporary a killed replacement of one of these files may leave, or a lock file or journal.
 [[nodiscard]] bool IsTemporaryOf(const QString& entry, const QStringList& files)
 {
+    if (entry.endsWith(u'/' + QString::fromLatin1(kalivo::kLockFileName)) ||
+        entry == u'/' + QString::fromLatin1(kalivo::kJournalFileName))
+        return true;
     for (const QString& file : files)
         if (QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(u'/' + file) +
                                                                     QStringLiteral("\\.kalivo-[A-Za-z0-9]{6}\\.tmp")))
@@ -172,6 +177,21 @@ void TestCliCrashes::everyFileStaysWhole()
         CheckWhole(left, before, after, replaced, at);
         if (QTest::currentTestFailed())
             return;
+        // A start that takes the lock finishes the Write the kill cut short: all its files old or
+        // all new. (A journal of the Windows build names Windows paths, so there the next run does.)
+        if (qEnvironmentVariableIsEmpty("KALIVO_CLI_CRASH_COMMAND")) {
+            { const kalivo::TWriteLock lock({PathOf(folder.App.File(kCodeName))}, [](const std::string&) {}); }
+            QVERIFY2(!QFile::exists(folder.App.File(QString::fromLatin1(kalivo::kJournalFileName))), qPrintable(at));
+            TFolderSnapshot started = SnapshotOf(dir);
+            started.removeIf([&](const auto& entry) { return IsTemporaryOf(entry.key(), replaced); });
+            const auto all = [&](const TFolderSnapshot& model) {
+                return std::all_of(replaced.begin(), replaced.end(), [&](const QString& file) {
+                    return started.value(u'/' + file) == model.value(u'/' + file);
+                });
+            };
+            QVERIFY2(all(before) || all(after),
+                     qPrintable(at + QStringLiteral(", then started: neither all old nor all new")));
+        }
         // The next run goes through as if nothing had happened, and takes the temporaries away.
         QCOMPARE(RunKilledAt(arguments, dir, 0), TEnd::Finished);
         QVERIFY2(SnapshotOf(dir) == after, qPrintable(at + QStringLiteral(", then run again")));
@@ -183,7 +203,9 @@ void TestCliCrashes::everyFileStaysWhole()
         const TFaultyRun run = RunWith(arguments, failing.App.Dir.path(),
                                        {{QStringLiteral("KALIVO_FAIL_AT_CALL"), killAt},
                                         {QStringLiteral("KALIVO_FAIL_ERROR"), error}});
-        const TFolderSnapshot failed = SnapshotOf(failing.App.Dir.path());
+        TFolderSnapshot failed = SnapshotOf(failing.App.Dir.path());
+        // A lock file whose lock or removal failed holds nothing; the next writer takes it away.
+        failed.removeIf([](const auto& entry) { return entry.key().endsWith(QString::fromLatin1(kalivo::kLockFileName)); });
         CheckWhole(failed, before, after, replaced, failedAt);
         // Only a failure in what a replacement does after it is complete may pass unsaid.
         QVERIFY2(run.End == TEnd::Finished && (run.ExitCode == 0 || run.ExitCode == 2), qPrintable(failedAt));

@@ -176,12 +176,17 @@ void TestWindowFaults::patchMeetsAClosedFolder()
         QSKIP("this file system lets the test's user write into any folder");
     const qsizetype errors = setup.App.Dialogs->Errors.size();
 
+    const TFolderSnapshot appBefore = SnapshotOf(setup.App.AppDir.path());
+
     QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(Lines(window).last(),
              QStringLiteral("[!] The wristapp is not patched: its folder %1 allows no new file beside it").arg(folder));
     QVERIFY(Lines(window).filter(QStringLiteral("patched :-)")).isEmpty());
-    QCOMPARE(setup.App.Dialogs->Errors.size(), errors);
+    // All files or none: the regenerated pair is not written either, and the box says why.
+    QVERIFY(Lines(window).filter(QStringLiteral("writed")).isEmpty());
+    QCOMPARE(setup.App.Dialogs->Errors.size(), errors + 1);
     QVERIFY(SnapshotOf(folder) == before);
+    QVERIFY(SnapshotOf(setup.App.AppDir.path()) == appBefore);
 }
 
 void TestWindowFaults::patchMeetsAFullDisk()
@@ -190,6 +195,7 @@ void TestWindowFaults::patchMeetsAFullDisk()
     TFrmMain& window = *setup.App.Window;
     const QString folder = setup.App.File(QStringLiteral("watch"));
     const TFolderSnapshot before = SnapshotOf(folder);
+    const TFolderSnapshot appBefore = SnapshotOf(setup.App.AppDir.path());
     const qsizetype errors = setup.App.Dialogs->Errors.size();
     // Both regenerated files fit; the disk fills up in the middle of the patched wristapp.
     const auto codeSize = static_cast<std::size_t>(QFileInfo(setup.App.File(kCodeName)).size());
@@ -199,9 +205,11 @@ void TestWindowFaults::patchMeetsAFullDisk()
     }
     QCOMPARE(setup.App.Dialogs->Errors.size(), errors + 1);
     QVERIFY2(setup.App.Dialogs->Errors.last().contains(setup.Wristapp), qPrintable(setup.App.Dialogs->Errors.last()));
-    QVERIFY(!Lines(window).filter(QStringLiteral("[i] Code file writed")).isEmpty());
+    // All files or none: the pair is not written either.
+    QVERIFY(Lines(window).filter(QStringLiteral("[i] Code file writed")).isEmpty());
     QVERIFY(Lines(window).filter(QStringLiteral("patched")).isEmpty());
     QVERIFY(SnapshotOf(folder) == before);
+    QVERIFY(SnapshotOf(setup.App.AppDir.path()) == appBefore);
 }
 
 void TestWindowFaults::patternSaveMeetsAFailingDisk_data()

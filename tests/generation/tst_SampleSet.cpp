@@ -196,7 +196,7 @@ enum class TWristappPlace { NoneFound, Installed, Gone, HoldingNoBlock, InAClose
 struct TPlaceCase {
     const char* Name;
     TWristappPlace Place;
-    kalivo::TWriteOutcome Outcome;
+    std::optional<kalivo::TWriteOutcome> Outcome; // nullopt: refused, every file as it was
 };
 
 class WriteTellsWhetherTheWristappWasPatched : public testing::TestWithParam<TPlaceCase> {};
@@ -204,7 +204,7 @@ class WriteTellsWhetherTheWristappWasPatched : public testing::TestWithParam<TPl
 TEST_P(WriteTellsWhetherTheWristappWasPatched, ByItsOutcome)
 {
     const TWristappPlace place = GetParam().Place;
-    const kalivo::TWriteOutcome outcome = GetParam().Outcome;
+    const std::optional<kalivo::TWriteOutcome> outcome = GetParam().Outcome;
     const TTempFolder app;
     const TTempFolder elsewhere;
     kalivo::InstallSampleSet(app.Path());
@@ -224,8 +224,15 @@ TEST_P(WriteTellsWhetherTheWristappWasPatched, ByItsOutcome)
     patch.Days = kalivo::BlankDays();
 
     const std::optional<fs::path> given = place == TWristappPlace::NoneFound ? std::nullopt : std::optional(wristapp);
-    const auto written = kalivo::WriteWristapp(app.Path(), {3}, given, patch, [](const std::string&) {});
+    const TBytes parametersBefore = ReadBytes(app.File(kalivo::kParameterFileName));
+    std::optional<kalivo::TWriteOutcome> written;
+    try {
+        written = kalivo::WriteWristapp(app.Path(), {3}, given, patch, [](const std::string&) {});
+    } catch (const kalivo::NoNewFileError&) {
+    }
     EXPECT_EQ(written, outcome);
+    // All files or none: a wristapp that cannot be replaced keeps the pair as it was.
+    EXPECT_EQ(ReadBytes(app.File(kalivo::kParameterFileName)) == parametersBefore, !outcome);
     if (place == TWristappPlace::Gone) {
         EXPECT_FALSE(fs::exists(wristapp));
     } else {
@@ -240,8 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TPlaceCase{"GoneSinceItWasFound", TWristappPlace::Gone, kalivo::TWriteOutcome::WristappUnchanged},
                     TPlaceCase{"HoldingNoBlockToPatch", TWristappPlace::HoldingNoBlock,
                                kalivo::TWriteOutcome::WristappUnchanged},
-                    TPlaceCase{"InAFolderThatTakesNoNewFile", TWristappPlace::InAClosedFolder,
-                               kalivo::TWriteOutcome::WristappUnchanged}),
+                    TPlaceCase{"InAFolderThatTakesNoNewFile", TWristappPlace::InAClosedFolder, std::nullopt}),
     CaseName<TPlaceCase>);
 
 } // namespace
