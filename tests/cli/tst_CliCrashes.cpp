@@ -111,6 +111,8 @@ class TestCliCrashes : public QObject {
 private slots:
     void everyFileStaysWhole_data();
     void everyFileStaysWhole();
+    void aFailedPutBackSaysWhatEachFileHolds_data();
+    void aFailedPutBackSaysWhatEachFileHolds();
 
 private:
     // Each file of `left` is its bytes of `before` or of `after`, and the parameter file is never
@@ -222,6 +224,59 @@ void TestCliCrashes::everyFileStaysWhole()
                  qPrintable(failedAt + QStringLiteral(": ") + run.Err));
     }
     QVERIFY(killed > 0);
+}
+
+void TestCliCrashes::aFailedPutBackSaysWhatEachFileHolds_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("replaced"); // in the order of their renames
+    QTest::addColumn<int>("failingFrom");      // the first rename that fails; every later one fails too
+
+    QTest::newRow("write, its second rename")
+        << QStringList{"write", "1", "3"} << QStringList{kParameterName, kCodeName} << 2;
+    QTest::newRow("write, the wristapp's rename")
+        << QStringList{"write", "--wristapp", kElsewhere, "2", "5", "7"}
+        << QStringList{kParameterName, kCodeName, kElsewhere} << 3;
+}
+
+// Exit status 3 only when putting back fails too: a line for each file says which bytes it holds,
+// and the next run undoes what is left before it writes.
+void TestCliCrashes::aFailedPutBackSaysWhatEachFileHolds()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, replaced);
+    QFETCH(int, failingFrom);
+    TFolderSnapshot before;
+    TFolderSnapshot after;
+    {
+        const TCrashFolder undisturbed;
+        before = SnapshotOf(undisturbed.App.Dir.path());
+        QCOMPARE(RunKilledAt(arguments, undisturbed.App.Dir.path(), 0), TEnd::Finished);
+        after = SnapshotOf(undisturbed.App.Dir.path());
+    }
+    const TCrashFolder folder;
+    const QString dir = folder.App.Dir.path();
+    const TFaultyRun run = RunWith(arguments, dir,
+                                   {{QStringLiteral("KALIVO_FAIL_RENAMES_FROM"), failingFrom},
+                                    {QStringLiteral("KALIVO_FAIL_ERROR"), EIO}});
+    QCOMPARE(run.ExitCode, 3);
+    const QStringList lines = run.Err.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + replaced.size());
+    QVERIFY2(lines.first().contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(lines.first()));
+    const TFolderSnapshot left = SnapshotOf(dir);
+    for (qsizetype i = 0; i < replaced.size(); ++i) {
+        const QString key = u'/' + replaced[i];
+        // Renamed before the failure, and never put back, as every rename after it fails.
+        const bool isNew = i + 1 < failingFrom;
+        QVERIFY2(lines[1 + i].contains(replaced[i]) &&
+                     lines[1 + i].endsWith(isNew ? QStringLiteral(" holds its new bytes") : QStringLiteral(" holds its old bytes")),
+                 qPrintable(lines[1 + i]));
+        QVERIFY2(left.value(key) == (isNew ? after : before).value(key), qPrintable(key));
+    }
+    QVERIFY(QFile::exists(folder.App.File(QString::fromLatin1(kalivo::kJournalFileName))));
+
+    QCOMPARE(RunKilledAt(arguments, dir, 0), TEnd::Finished);
+    QVERIFY(SnapshotOf(dir) == after);
 }
 
 QTEST_GUILESS_MAIN(TestCliCrashes)
