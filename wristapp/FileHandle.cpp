@@ -255,7 +255,12 @@ void RenameOver(const std::filesystem::path& from, const std::filesystem::path& 
 {
     Ask(TFileCall::Rename);
     if (GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        if (!ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+        // Given whole paths, as it takes the replaced file's folder from them.
+        std::error_code ec;
+        const std::filesystem::path replaced = std::filesystem::absolute(to, ec);
+        const std::filesystem::path replacement = std::filesystem::absolute(from, ec);
+        if (!ReplaceFileW(replaced.c_str(), replacement.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                          nullptr))
             FailWithLastError();
         return;
     }
