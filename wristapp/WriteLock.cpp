@@ -11,10 +11,27 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::chrono::milliseconds kPoll{10};
+// As many links as the system itself follows before it calls them a loop.
+constexpr int kMaxLinks = 40;
 
 [[nodiscard]] bool SameFile(const TFileIdentity& a, const TFileIdentity& b)
 {
     return a.Device == b.Device && a.Index == b.Index;
+}
+
+// The folder as it is on its device; nullopt when it is not there.
+[[nodiscard]] std::optional<TFileIdentity> FolderIdentity(const fs::path& folder)
+{
+    const TFileStatus status = FinalStatus(folder);
+    if (status.Kind == TFileKind::Missing)
+        return std::nullopt;
+    return status.Identity;
+}
+
+[[noreturn]] void FailToLock(const fs::path& target, const std::string& reason)
+{
+    throw IoError("Unable to replace \"" + PathText(target) + "\": its folder cannot be locked: " + reason +
+                  "; nothing was written");
 }
 
 // Whether nothing is at the path, so that a refused create means the folder takes no new file.
@@ -31,30 +48,49 @@ constexpr std::chrono::milliseconds kPoll{10};
 
 fs::path ReplacedFolder(const fs::path& target)
 {
+    // The links of the name itself followed, as the replacement follows them; a loop leaves the
+    // last name reached, whose replacement then fails with the reason.
+    fs::path final = target;
+    for (int links = 0; links < kMaxLinks && LinkStatus(final).Kind == TFileKind::Link; ++links) {
+        const fs::path text = LinkText(final);
+        final = text.is_absolute() ? text : final.parent_path() / text;
+    }
     std::error_code ec;
-    fs::path resolved = fs::weakly_canonical(target, ec);
-    if (ec)
-        resolved = fs::absolute(target, ec).lexically_normal();
-    return resolved.parent_path();
+    const fs::path absolute = fs::absolute(final, ec);
+    return (ec ? final : absolute).lexically_normal().parent_path();
 }
 
 TWriteLock::TWriteLock(const std::vector<fs::path>& targets, const LogSink& log)
 {
-    std::vector<std::pair<fs::path, fs::path>> folders; // each folder with the first target in it
+    // Each folder once, by what it is rather than by its name, in one order for every writer.
+    struct TFolder {
+        TFileIdentity Identity;
+        fs::path Path;
+        fs::path Target; // the first target in it
+    };
+    std::vector<TFolder> folders;
     for (const fs::path& target : targets) {
-        const fs::path folder = ReplacedFolder(target);
-        if (std::none_of(folders.begin(), folders.end(), [&](const auto& entry) { return entry.first == folder; }))
-            folders.emplace_back(folder, target);
+        try {
+            const fs::path path = ReplacedFolder(target);
+            const std::optional<TFileIdentity> folder = FolderIdentity(path);
+            if (folder && std::none_of(folders.begin(), folders.end(),
+                                       [&](const TFolder& entry) { return SameFile(entry.Identity, *folder); }))
+                folders.push_back({*folder, path, target});
+        } catch (const TSystemError& error) {
+            FailToLock(target, error.what());
+        }
     }
-    std::sort(folders.begin(), folders.end());
+    std::sort(folders.begin(), folders.end(), [](const TFolder& a, const TFolder& b) {
+        return std::pair(a.Identity.Device, a.Identity.Index) < std::pair(b.Identity.Device, b.Identity.Index);
+    });
     try {
-        for (const auto& [folder, target] : folders)
-            Extend(target, log);
-        for (const auto& [folder, target] : folders) {
+        for (const TFolder& folder : folders)
+            Extend(folder.Target, log);
+        for (const TFolder& folder : folders) {
             try {
-                FinishInterruptedWrite(folder, log, *this);
+                FinishInterruptedWrite(folder.Path, log, *this);
             } catch (const IoError& error) {
-                throw IoError("Unable to replace \"" + PathText(target) + "\": " + error.what());
+                throw IoError("Unable to replace \"" + PathText(folder.Target) + "\": " + error.what());
             }
         }
     } catch (...) {
@@ -65,8 +101,16 @@ TWriteLock::TWriteLock(const std::vector<fs::path>& targets, const LogSink& log)
 
 void TWriteLock::Extend(const fs::path& target, const LogSink& log)
 {
-    const fs::path folder = ReplacedFolder(target);
-    if (std::any_of(held_.begin(), held_.end(), [&](const THeld& held) { return held.Folder == folder; }))
+    fs::path folder;
+    std::optional<TFileIdentity> identity;
+    try {
+        folder = ReplacedFolder(target);
+        identity = FolderIdentity(folder);
+    } catch (const TSystemError& error) {
+        FailToLock(target, error.what());
+    }
+    // A missing folder takes no file: nothing is replaced there.
+    if (!identity || std::any_of(held_.begin(), held_.end(), [&](const THeld& held) { return SameFile(held.Folder, *identity); }))
         return;
     const fs::path file = folder / kLockFileName;
     const auto giveUp = std::chrono::steady_clock::now() + kLockWait;
@@ -78,7 +122,7 @@ void TWriteLock::Extend(const fs::path& target, const LogSink& log)
                 // A lock file removed by the writer before, while this one waited for it, locks nothing.
                 const TFileStatus there = LinkStatus(file);
                 if (there.Kind == TFileKind::Regular && SameFile(there.Identity, handle.Status().Identity)) {
-                    held_.push_back({folder, file, std::move(handle)});
+                    held_.push_back({*identity, file, std::move(handle)});
                     return;
                 }
                 // Held, so any lock file there now is another writer's to come.
@@ -90,8 +134,7 @@ void TWriteLock::Extend(const fs::path& target, const LogSink& log)
             if (error.Kind == TErrorKind::Missing || (error.Kind == TErrorKind::Refused && NothingAt(file)))
                 return;
             if (error.Kind != TErrorKind::Refused)
-                throw IoError("Unable to replace \"" + PathText(target) + "\": its lock \"" + PathText(file) +
-                              "\" cannot be taken: " + error.what() + "; nothing was written");
+                FailToLock(target, "\"" + PathText(file) + "\": " + error.what());
         }
         if (std::chrono::steady_clock::now() >= giveUp)
             throw IoError("Unable to replace \"" + PathText(target) + "\": another writer has held it for more than " +

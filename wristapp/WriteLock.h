@@ -39,7 +39,7 @@ private:
     void Release();
 
     struct THeld {
-        std::filesystem::path Folder;
+        TFileIdentity Folder;
         std::filesystem::path File;
         TFileHandle Handle;
     };
