@@ -401,6 +401,8 @@ void TFileHandle::WriteAll(std::span<const std::uint8_t> bytes) const
     }
 }
 
+void TFileHandle::StartFlush() const {}
+
 void TFileHandle::Flush() const
 {
     Ask(TFileCall::Flush);
@@ -662,6 +664,13 @@ void TFileHandle::Flush() const
     Ask(TFileCall::Flush);
     if (::fsync(descriptor_) != 0)
         FailWithErrno(errno);
+}
+
+void TFileHandle::StartFlush() const
+{
+#if defined(__linux__)
+    (void)::sync_file_range(descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
 }
 
 void TFileHandle::TakeOwner(const TFileStatus& of) const

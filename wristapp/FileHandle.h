@@ -104,6 +104,9 @@ public:
     void WriteAll(std::span<const std::uint8_t> bytes) const;
     // What was written reaches stable storage.
     void Flush() const;
+    // Begins writing what was written to the disk, without waiting; only a help for a Flush to come,
+    // so it fails never.
+    void StartFlush() const;
     // The owner and group of `of` where the system lets this process give them (else they stay
     // this process's); the mode is set after them, as a change of owner clears set-user-ID bits.
     void TakeOwner(const TFileStatus& of) const;

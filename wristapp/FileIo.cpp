@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <random>
 #include <utility>
 
@@ -340,23 +341,34 @@ namespace {
 }
 
 // A new file beside `final` holding `bytes`, given the owner, group, extended attributes and mode of
-// `like` (the file it replaces, or nullopt for the mode a new file gets), flushed and closed; its
-// path and what it is. Any failure removes it and throws IoError naming `target`.
+// `like` (the file it replaces, or nullopt for the mode a new file gets), its path and what it is;
+// left open with its writing to the disk begun, for FinishWriting. Any failure removes it and throws
+// IoError naming `target`.
 struct TWritten {
     fs::path Path;
     TFileIdentity Identity;
+    std::unique_ptr<TFileHandle> File;
 };
+
+[[noreturn]] void FailWriting(TWritten& written, const fs::path& target, bool replacing, const std::string& what,
+                              const std::string& after, const TSystemError& error)
+{
+    // Closed first: Windows removes no file that is still open.
+    written.File.reset();
+    RemoveQuietly(written.Path);
+    const std::string kept = replacing ? "; it is left as it was" : "";
+    throw IoError(what + " " + Quoted(target) + after + ": " + error.what() + kept);
+}
 
 [[nodiscard]] TWritten WriteBeside(const fs::path& target, const fs::path& final, std::span<const std::uint8_t> bytes,
                                    const std::optional<TFileStatus>& like)
 {
     static std::random_device random;
     TWritten written;
-    std::optional<TFileHandle> file;
-    for (int attempt = 0; !file; ++attempt) {
+    for (int attempt = 0; !written.File; ++attempt) {
         written.Path = FolderOf(final) / TemporaryName(final, random);
         try {
-            file.emplace(TFileHandle::CreateNew(written.Path));
+            written.File = std::make_unique<TFileHandle>(TFileHandle::CreateNew(written.Path));
         } catch (const TSystemError& error) {
             if (error.Kind == TErrorKind::Exists && attempt < 100)
                 continue;
@@ -365,38 +377,49 @@ struct TWritten {
             Fail("Unable to create", target, error.what());
         }
     }
-    // What failed, as the start and the end of the message around the path.
-    std::pair<std::string, std::string> step = {"Unable to write", ""};
+    TFileHandle& file = *written.File;
+    std::string step = "Unable to write";
     try {
-        file->WriteAll(bytes);
-        step = {"Unable to keep the permissions of", ""};
+        file.WriteAll(bytes);
+        step = "Unable to keep the permissions of";
         if (like) {
-            file->TakeOwner(*like);
+            file.TakeOwner(*like);
             // Before the mode: setting an ACL sets the group bits from its mask, which the old mode
             // then sets back to the mask it had.
-            step = {"Unable to read the extended attributes of", ""};
+            step = "Unable to read the extended attributes of";
             for (const TAttribute& attribute : ExtendedAttributes(final)) {
-                step = {"Unable to keep the " + AttributeText(attribute) + " of", ""};
-                file->SetAttribute(attribute);
+                step = "Unable to keep the " + AttributeText(attribute) + " of";
+                file.SetAttribute(attribute);
             }
-            step = {"Unable to keep the permissions of", ""};
-            file->SetMode(like->Mode);
+            step = "Unable to keep the permissions of";
+            file.SetMode(like->Mode);
         } else {
-            file->SetMode(NewFileMode());
+            file.SetMode(NewFileMode());
         }
-        step = {"Unable to flush", " to the disk"};
-        file->Flush();
-        step = {"Unable to write", ""};
-        written.Identity = file->Status().Identity;
-        file->Close();
+        step = "Unable to write";
+        written.Identity = file.Status().Identity;
+        // Begun now, so that the flushes of several new files wait for the disk together.
+        file.StartFlush();
     } catch (const TSystemError& error) {
-        // Closed first: Windows removes no file that is still open.
-        file.reset();
-        RemoveQuietly(written.Path);
-        const std::string kept = like ? "; it is left as it was" : "";
-        throw IoError(step.first + " " + Quoted(target) + step.second + ": " + error.what() + kept);
+        FailWriting(written, target, like.has_value(), step, "", error);
     }
     return written;
+}
+
+// The new file flushed to the disk and closed.
+void FinishWriting(TWritten& written, const fs::path& target, bool replacing)
+{
+    try {
+        written.File->Flush();
+    } catch (const TSystemError& error) {
+        FailWriting(written, target, replacing, "Unable to flush", " to the disk", error);
+    }
+    try {
+        written.File->Close();
+    } catch (const TSystemError& error) {
+        FailWriting(written, target, replacing, "Unable to write", "", error);
+    }
+    written.File.reset();
 }
 
 } // namespace
@@ -412,13 +435,29 @@ TPendingFile::TPendingFile(fs::path target, std::span<const std::uint8_t> bytes,
     }
     if (readAs && replacing_ != readAs)
         Fail("Unable to replace", target_, "it is no longer the file that was read; nothing was written");
-    const TWritten written = WriteBeside(target_, final_, bytes, replacing_ ? std::optional(resolved.Status) : std::nullopt);
+    TWritten written = WriteBeside(target_, final_, bytes, replacing_ ? std::optional(resolved.Status) : std::nullopt);
     temporary_ = written.Path;
     written_ = written.Identity;
+    open_ = std::move(written.File);
+}
+
+void TPendingFile::Flush()
+{
+    if (!open_)
+        return;
+    TWritten written{temporary_, written_, std::move(open_)};
+    try {
+        FinishWriting(written, target_, replacing_.has_value());
+    } catch (const IoError&) {
+        temporary_.clear();
+        throw;
+    }
 }
 
 TPendingFile::~TPendingFile()
 {
+    // Closed first: Windows removes no file that is still open.
+    open_.reset();
     if (committed_)
         return;
     if (!temporary_.empty())
@@ -474,11 +513,14 @@ void TPendingFile::KeepOld()
         Fail("Unable to replace", target_,
              "it is no longer the file that was there when its replacement began; nothing was written");
     const Bytes bytes = ReadOpened(*old, target_, old->Status.Size, nullptr);
-    kept_ = WriteBeside(target_, final_, bytes, old->Status).Path;
+    TWritten copy = WriteBeside(target_, final_, bytes, old->Status);
+    FinishWriting(copy, target_, true);
+    kept_ = copy.Path;
 }
 
 void TPendingFile::MoveIntoPlace()
 {
+    Flush();
     RequireUnchanged();
     try {
         RenameOver(temporary_, final_);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -19,6 +20,8 @@
 #include "wristapp/WristappFile.h"
 
 namespace kalivo {
+
+class TFileHandle;
 
 // An input or output failure; its text always names the file concerned.
 class IoError : public std::runtime_error {
@@ -93,6 +96,9 @@ public:
 
     // MoveIntoPlace then Settle. Throws IoError; the target is unchanged when the rename failed.
     void Commit();
+    // The new file flushed to the disk (its writing began when it was made), once; throws IoError,
+    // the temporary then removed. MoveIntoPlace does it first.
+    void Flush();
     // Throws IoError unless the target is still the file there when the replacement began.
     void RequireUnchanged() const;
     // Keeps the file replaced under a second name beside it (a hard link, or a copy where the file
@@ -127,6 +133,7 @@ private:
     std::optional<TFileIdentity> replacing_; // nullopt: nothing was there
     unsigned names_ = 0;                      // the hard links of the file replaced
     std::filesystem::path temporary_;
+    std::unique_ptr<TFileHandle> open_; // until flushed
     std::filesystem::path kept_;
     TFileIdentity written_;
     bool committed_ = false;

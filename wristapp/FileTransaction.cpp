@@ -41,20 +41,33 @@ void TFileTransaction::WriteJournal()
         entries.push_back({fs::absolute(file->Final()).lexically_normal(), file->Temporary().filename(), file->Kept().filename(),
                            file->NewFile().Device, file->NewFile().Index});
     const std::string text = FormatJournal(entries);
+    const auto fail = [this](const std::string& reason) {
+        if (journalWritten_)
+            RemoveJournal();
+        throw IoError("Unable to replace " + Quoted(files_.front()->Target()) + " and the files with it: their journal " +
+                      Quoted(journal_) + " cannot be written: " + reason + "; nothing was written");
+    };
     try {
-        TFileHandle journal = TFileHandle::CreateNew(journal_);
+        std::optional<TFileHandle> journal(TFileHandle::CreateNew(journal_));
         journalWritten_ = true;
-        journal.WriteAll(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-        journal.Flush();
-        journal.Close();
+        journal->WriteAll(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        journal->StartFlush();
+        // The new files and the journal, whose writing to the disk has begun, are waited for together.
+        try {
+            for (const auto& file : files_)
+                file->Flush();
+        } catch (const IoError&) {
+            journal.reset();
+            RemoveJournal();
+            throw;
+        }
+        journal->Flush();
+        journal->Close();
         // The journal, the new files' names and the kept copies' reach the disk before any rename.
         for (const fs::path& folder : Folders())
             FlushFolder(folder);
     } catch (const TSystemError& error) {
-        if (journalWritten_)
-            RemoveJournal();
-        throw IoError("Unable to replace " + Quoted(files_.front()->Target()) + " and the files with it: their journal " +
-                      Quoted(journal_) + " cannot be written: " + error.what() + "; nothing was written");
+        fail(error.what());
     }
 }
 
