@@ -7,6 +7,7 @@
 #include "core/Unwritable.h"
 #include "wristapp/FileHandle.h"
 #include "wristapp/FileIo.h"
+#include "wristapp/WriteLock.h"
 
 #include <gtest/gtest.h>
 
@@ -590,9 +591,11 @@ TEST_P(AnyNameTheSystemTakes, IsReplacedAndItsTemporariesFound)
         });
         EXPECT_NE(Replaced(target, kNew), std::string());
     }
-    // The target, its temporary, and the lock file that could not be removed either.
-    ASSERT_EQ(Entries(dir.Path()).size(), 3u);
-    for (const std::string& entry : Entries(dir.Path()))
+    // The target and its temporary (and on POSIX the lock file, which could not be removed either).
+    TNames left = Entries(dir.Path());
+    std::erase(left, "/" + std::string(kalivo::kLockFileName));
+    ASSERT_EQ(left.size(), 2u);
+    for (const std::string& entry : left)
         EXPECT_LE(entry.size() - 1, 255u) << entry;
 
     EXPECT_EQ(Replaced(target, kNew), std::string());
