@@ -190,6 +190,38 @@ INSTANTIATE_TEST_SUITE_P(SampleSet, WritePatchesTheNewCodeFile,
                                          TNameCase{"ThroughASymbolicLink", "link.bin", true}),
                          CaseName<TNameCase>);
 
+// A wristapp elsewhere that is another name of the app folder's code file is read and patched
+// as any wristapp, though the new code file takes the other name from it first, and each name
+// ends with a file of its own.
+TEST(SampleSet, WritePatchesAWristappThatIsAHardLinkOfTheCodeFile)
+{
+    const TTempFolder dir;
+    kalivo::InstallSampleSet(dir.Path());
+    fs::create_directory(dir.File("watch"));
+    const fs::path wristapp = dir.File("watch") / kCodeName;
+    std::error_code error;
+    fs::create_hard_link(dir.File(kCodeName), wristapp, error);
+    if (error)
+        GTEST_SKIP() << "this file system has no hard links: " << error.message();
+    const TBytes before = ReadBytes(wristapp);
+    kalivo::TWristappPatch patch;
+    patch.Days = kalivo::BlankDays();
+    patch.Days->front().SetDot(5, 1, true);
+    std::vector<std::string> lines;
+
+    EXPECT_EQ(kalivo::WriteWristapp(dir.Path(), {4, 1}, wristapp, patch,
+                                    [&](const std::string& line) { lines.push_back(line); }),
+              kalivo::TWriteOutcome::Done);
+    const kalivo::TWristappContents patched = kalivo::ReadWristapp(wristapp);
+    EXPECT_TRUE(patched.Days && *patched.Days == *patch.Days);
+    EXPECT_EQ(ReadBytes(wristapp).size(), before.size());
+    EXPECT_NE(ReadBytes(dir.File(kCodeName)), ReadBytes(wristapp));
+    // Both names were replaced, so no name keeps the old bytes, and no line says one does.
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("names of a file") != std::string::npos; }),
+              0);
+}
+
 // Where Write's wristapp stands, and what it is, when Write patches it.
 enum class TWristappPlace { NoneFound, Installed, Gone, HoldingNoBlock, InAClosedFolder };
 
