@@ -121,14 +121,15 @@ int RunPatch(const TCommandLine& line, const TConsole& console)
     const fs::path path = PathFromUtf8(line.Positionals.front());
     if (IsStandardStream(path))
         throw TUsageError("CODEFILE is patched in place, so it cannot be standard input (\"-\")");
+    // Held from the first read on, pattern files included (Windows replaces no file being read).
+    const LogSink problem = [&console](const std::string& text) { console.Problem(text); };
+    const TWriteLock lock({path}, problem);
     const TPatchOptions options = ReadPatchOptions(line);
     TPatchGiven given = PatchGiven(options);
     given.Count = CountOption(line);
     if (!given.Days && !given.Digits && !given.Count && !options.HasLetter())
         throw TUsageError("nothing to patch: name at least one of --days, --digits, --jd, --wn and --count");
 
-    const LogSink problem = [&console](const std::string& text) { console.Problem(text); };
-    const TWriteLock lock({path}, problem);
     TFileIdentity identity;
     std::optional<std::vector<std::uint8_t>> bytes = ReadWristappFile(path, &identity);
     if (!bytes)
