@@ -14,7 +14,6 @@
 #else
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #endif
@@ -590,9 +589,9 @@ TFileHandle TFileHandle::CreateNew(const std::filesystem::path& path)
 TFileHandle TFileHandle::OpenLockFile(const std::filesystem::path& path)
 {
     Ask(TFileCall::Create);
-    // Read access is all flock needs, so a lock file of another user serves too.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK,
-                                  S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+    // Open for writing, which a write lock needs; as any new file, for those the umask lets write.
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK,
+                                  S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
     if (descriptor < 0)
         FailWithErrno(errno);
     return TFileHandle(descriptor);
@@ -601,10 +600,16 @@ TFileHandle TFileHandle::OpenLockFile(const std::filesystem::path& path)
 bool TFileHandle::TryLock() const
 {
     Ask(TFileCall::Lock);
+    // A lock of the open file description, not of the process: it excludes another open of the
+    // file in this process too, and (unlike flock) the byte-range locks other systems' programs
+    // take, as wine's LockFileEx does.
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
     for (;;) {
-        if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0)
+        if (::fcntl(descriptor_, F_OFD_SETLK, &whole) == 0)
             return true;
-        if (errno == EWOULDBLOCK)
+        if (errno == EAGAIN || errno == EACCES)
             return false;
         if (errno != EINTR)
             FailWithErrno(errno);

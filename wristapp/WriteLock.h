@@ -3,9 +3,9 @@
 // One writer at a time. Every operation that replaces files holds the lock of their folders from
 // its first read to its last replacement, so that two writers, in one process or in two, never
 // interleave: each reads what the other finished. The lock is the system's lock of a lock file,
-// ".kalivo-lock", in each folder (flock, LockFileEx on Windows), which the system lets go when its
-// holder dies, so no stale lock outlives a killed run; the file itself is removed when the lock is
-// let go.
+// ".kalivo-lock", in each folder (an open file description lock, F_OFD_SETLK; LockFileEx on
+// Windows), which the system lets go when its holder dies, so no stale lock outlives a killed run;
+// the file itself is removed when the lock is let go.
 
 #include "wristapp/FileHandle.h"
 #include "wristapp/FileIo.h"
