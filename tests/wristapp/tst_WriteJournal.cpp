@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WriteJournal, OtherTextIsNoJournal)
 {
-    for (const std::string text : {std::string(), std::string("kalivo-journal 2\nend\n"),
+    for (const std::string& text : {std::string(), std::string("kalivo-journal 2\nend\n"),
                                    std::string("kalivo-journal 1\nfile\t/a\tb\t-\t1\nend\n"),
                                    std::string("kalivo-journal 1\nfile\t/a\tb\t-\t1:x\nend\n"),
                                    std::string("kalivo-journal 1\nfile\t/a%4\tb\t-\t1:2\nend\n"),
