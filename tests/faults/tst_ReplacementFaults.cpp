@@ -10,6 +10,7 @@
 #include "watches/WatchNames.h"
 #include "wristapp/FileHandle.h"
 #include "wristapp/FileIo.h"
+#include "wristapp/FileTransaction.h"
 #include "wristapp/Generation.h"
 #include "wristapp/WriteFiles.h"
 #include "wristapp/WriteLock.h"
@@ -74,6 +75,7 @@ enum class TOperation { WriteElsewhere, WriteInAppFolder, Patch, PatternOverOld,
 struct TOutcome {
     std::string Error;
     std::string Problems; // the "[!] " lines, each followed by a space
+    bool PutBackFailed = false; // status 3, which no single fault may give
 };
 
 // An app folder with its sample set, a wristapp of its own patterns in a folder of its own, and an
@@ -122,6 +124,9 @@ public:
                 kalivo::ReplaceFile(dir_.File("new.gdw"), pattern);
                 break;
             }
+        } catch (const kalivo::TPutBackError& error) {
+            outcome.Error = error.what();
+            outcome.PutBackFailed = true;
         } catch (const kalivo::IoError& error) {
             outcome.Error = error.what();
         }
@@ -202,6 +207,7 @@ TEST_P(EveryCallFailsInTurn, LeavingOldOrNewFilesAndSayingWhy)
         const std::string said = outcome.Error + outcome.Problems;
         const std::string at =
             "call " + std::to_string(failAt) + " (" + std::to_string(int(*failed)) + ") failed: " + said;
+        ASSERT_FALSE(outcome.PutBackFailed) << at << ": a single fault left files that could not be put back";
         TFolderSnapshot left = SnapshotOf(folder.Dir());
         // A lock file that a failed call left (its lock failed, so it cannot be removed safely, or
         // its removal failed) holds nothing, and the next writer takes it away.
