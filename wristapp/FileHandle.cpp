@@ -497,9 +497,28 @@ void MakeLink(const std::filesystem::path& existing, const std::filesystem::path
 std::vector<TAttribute> ExtendedAttributes(const std::filesystem::path& path)
 {
     Ask(TFileCall::Attributes);
+    // Asked of the file opened, so that all come from one file; one this user may not read is
+    // asked by its name.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0 && errno != EACCES)
+        FailWithErrno(errno);
+    struct TClose {
+        int Descriptor;
+        ~TClose()
+        {
+            if (Descriptor >= 0)
+                ::close(Descriptor);
+        }
+    } close{descriptor};
+    const auto list = [&](char* names, std::size_t size) {
+        return descriptor >= 0 ? ::flistxattr(descriptor, names, size) : ::llistxattr(path.c_str(), names, size);
+    };
+    const auto get = [&](const char* name, void* value, std::size_t size) {
+        return descriptor >= 0 ? ::fgetxattr(descriptor, name, value, size) : ::lgetxattr(path.c_str(), name, value, size);
+    };
     std::vector<char> names(1024);
     for (;;) {
-        const ssize_t length = ::llistxattr(path.c_str(), names.data(), names.size());
+        const ssize_t length = list(names.data(), names.size());
         if (length >= 0) {
             names.resize(static_cast<std::size_t>(length));
             break;
@@ -516,8 +535,7 @@ std::vector<TAttribute> ExtendedAttributes(const std::filesystem::path& path)
         TAttribute attribute{names.data() + start, {}};
         start += attribute.Name.size() + 1;
         for (;;) {
-            const ssize_t length = ::lgetxattr(path.c_str(), attribute.Name.c_str(), attribute.Value.data(),
-                                               attribute.Value.size());
+            const ssize_t length = get(attribute.Name.c_str(), attribute.Value.data(), attribute.Value.size());
             if (length >= 0 && static_cast<std::size_t>(length) <= attribute.Value.size()) {
                 attribute.Value.resize(static_cast<std::size_t>(length));
                 break;
