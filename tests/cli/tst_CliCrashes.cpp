@@ -111,6 +111,8 @@ class TestCliCrashes : public QObject {
 private slots:
     void everyFileStaysWhole_data();
     void everyFileStaysWhole();
+    void aSecondWriterWaitsThenRefuses_data();
+    void aSecondWriterWaitsThenRefuses();
     void aFailedPutBackSaysWhatEachFileHolds_data();
     void aFailedPutBackSaysWhatEachFileHolds();
 
@@ -224,6 +226,52 @@ void TestCliCrashes::everyFileStaysWhole()
                  qPrintable(failedAt + QStringLiteral(": ") + run.Err));
     }
     QVERIFY(killed > 0);
+}
+
+void TestCliCrashes::aSecondWriterWaitsThenRefuses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("target"); // as the refusal names it
+
+    QTest::newRow("patch") << QStringList{"patch", kCodeName, "--count", "3"} << kCodeName;
+    QTest::newRow("write") << QStringList{"write", "2"} << ToolPath(QStringLiteral("./") + kParameterName);
+}
+
+// Another writer, the crash build waiting at its first read, holds the folder's lock for longer
+// than the tool waits: the tool says so on standard error, then refuses with exit status 2,
+// naming its target, and the other writer goes through.
+void TestCliCrashes::aSecondWriterWaitsThenRefuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, target);
+    const TCrashFolder folder;
+    const QString dir = folder.App.Dir.path();
+    const QStringList command = CrashCommand();
+    QProcess holder;
+    holder.setProgram(command.first());
+    holder.setArguments(command.mid(1) + QStringList{"patch", kCodeName, "--wn", "Q"});
+    holder.setWorkingDirectory(dir);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KALIVO_HOLD_AT_FIRST_READ"), QStringLiteral("12000"));
+    holder.setProcessEnvironment(environment);
+    holder.start();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.App.File(QString::fromLatin1(kalivo::kLockFileName))), 20000);
+    const QByteArray code = FileBytes(folder.App.Code());
+    const QByteArray parameters = FileBytes(folder.App.File(kParameterName));
+
+    const TCliRun run = RunCli(arguments, dir);
+    const bool held = holder.state() == QProcess::Running;
+    QVERIFY(holder.waitForFinished(30000));
+    QCOMPARE(holder.exitCode(), 0);
+    QVERIFY2(held, qPrintable(QStringLiteral("the other writer was done before the tool gave up: ") + run.Err));
+    QCOMPARE(run.ExitCode, 2);
+    const QString name = arguments.first();
+    QCOMPARE(run.Err, QStringLiteral("kalivo-cli %1: [i] Waiting for another writer of \"%2\" to finish...\n"
+                                     "kalivo-cli %1: Unable to replace \"%2\": another writer has held it for more "
+                                     "than 5 seconds; nothing was written\n")
+                          .arg(name, target));
+    QCOMPARE(FileBytes(folder.App.File(kParameterName)), parameters);
+    QVERIFY(FileBytes(folder.App.Code()) != code); // the other writer's patch
 }
 
 void TestCliCrashes::aFailedPutBackSaysWhatEachFileHolds_data()

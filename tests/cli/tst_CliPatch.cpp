@@ -6,7 +6,6 @@
 #include "patterns/DowPatternFile.h"
 #include "wristapp/CodeBlocks.h"
 #include "wristapp/WristappFile.h"
-#include "wristapp/WriteLock.h"
 
 #include <QTest>
 
@@ -58,8 +57,6 @@ Q_DECLARE_METATYPE(TBlocks)
 class TestCliPatch : public QObject {
     Q_OBJECT
 private slots:
-    void aSecondWriterWaitsThenRefuses_data();
-    void aSecondWriterWaitsThenRefuses();
     void patchesOnlyTheBlocksNamed_data();
     void patchesOnlyTheBlocksNamed();
     void reportsABlockWhoseMarkerWasWrittenOver_data();
@@ -285,39 +282,6 @@ void TestCliPatch::badValuesFail()
     QVERIFY(run.Out.isEmpty());
     QVERIFY2(run.Err.startsWith("kalivo-cli patch: " + message) && run.Err.count(u'\n') == 1, qPrintable(run.Err));
     QCOMPARE(FileBytes(folder.Code), code);
-}
-
-void TestCliPatch::aSecondWriterWaitsThenRefuses_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("target"); // as the refusal names it
-
-    QTest::newRow("patch") << QStringList{"patch", kCodeName, "--count", "3"} << kCodeName;
-    QTest::newRow("write") << QStringList{"write", "2"} << ToolPath(QStringLiteral("./") + kParameterName);
-}
-
-// Another writer holds the folder's lock all along: the tool waits, says so on standard error,
-// then refuses with exit status 2, naming its target, and changes nothing.
-void TestCliPatch::aSecondWriterWaitsThenRefuses()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, target);
-    const TSampleApp app;
-    const QByteArray code = FileBytes(app.Code());
-    const QByteArray parameters = FileBytes(app.File(kParameterName));
-    TCliRun run;
-    {
-        const kalivo::TWriteLock other({PathOf(app.Code())}, {});
-        run = RunCli(arguments, app.Dir.path());
-    }
-    QCOMPARE(run.ExitCode, 2);
-    const QString command = arguments.first();
-    QCOMPARE(run.Err, QStringLiteral("kalivo-cli %1: [i] Waiting for another writer of \"%2\" to finish...\n"
-                                     "kalivo-cli %1: Unable to replace \"%2\": another writer has held it for more "
-                                     "than 5 seconds; nothing was written\n")
-                          .arg(command, target));
-    QCOMPARE(FileBytes(app.Code()), code);
-    QCOMPARE(FileBytes(app.File(kParameterName)), parameters);
 }
 
 QTEST_GUILESS_MAIN(TestCliPatch)
