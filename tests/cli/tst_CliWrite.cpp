@@ -234,7 +234,8 @@ void TestCliWrite::aWristappThatTakesNothingIsNotPatched_data()
     QTest::newRow("holding only the version marker") << false;
 }
 
-// Accepted, yet not patched: the exit status says so as for a wristapp not accepted.
+// Accepted, yet not patched: the exit status says so as for a wristapp not accepted; a wristapp
+// that cannot be replaced refuses the whole Write, the pair included (all files or none).
 void TestCliWrite::aWristappThatTakesNothingIsNotPatched()
 {
     QFETCH(bool, closedFolder);
@@ -250,15 +251,23 @@ void TestCliWrite::aWristappThatTakesNothingIsNotPatched()
             QSKIP("this file system lets the test's user write into any folder");
     }
 
+    const QByteArray codeBefore = FileBytes(app.Code());
     const TCliRun run = RunCli({"write", "--app-dir", app.Dir.path(), "--wristapp", path, "4"});
-    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.ExitCode, closedFolder ? 2 : 1);
     const QString folder = ToolAbsolutePath(QFileInfo(elsewhere.path()).absoluteFilePath());
     if (closedFolder)
         QVERIFY2(IsClosedFolderLine(run.Out.last(), folder, *closed), qPrintable(run.Out.last()));
     else
         QCOMPARE(run.Out.last(), QStringLiteral("[i] Code file writed. 576 bytes."));
-    QVERIFY2(run.Err.endsWith("kalivo-cli write: nothing was patched in \"" + path + "\"\n"), qPrintable(run.Err));
-    QCOMPARE(FileBytes(app.Code()).size(), 576);
+    if (closedFolder) {
+        QVERIFY2(run.Err.startsWith("kalivo-cli write: Unable to create \"" + path + "\": ") &&
+                     run.Err.count(u'\n') == 1,
+                 qPrintable(run.Err));
+        QCOMPARE(FileBytes(app.Code()), codeBefore);
+    } else {
+        QVERIFY2(run.Err.endsWith("kalivo-cli write: nothing was patched in \"" + path + "\"\n"), qPrintable(run.Err));
+        QCOMPARE(FileBytes(app.Code()).size(), 576);
+    }
     QCOMPARE(FileBytes(path), wristapp);
 }
 
