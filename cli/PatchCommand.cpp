@@ -11,6 +11,7 @@
 #include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
 #include "wristapp/WristappFile.h"
+#include "wristapp/WriteLock.h"
 
 #include <charconv>
 #include <string>
@@ -120,6 +121,9 @@ int RunPatch(const TCommandLine& line, const TConsole& console)
     const fs::path path = PathFromUtf8(line.Positionals.front());
     if (IsStandardStream(path))
         throw TUsageError("CODEFILE is patched in place, so it cannot be standard input (\"-\")");
+    // Held from the first read on, pattern files included (Windows replaces no file being read).
+    const LogSink problem = [&console](const std::string& text) { console.Problem(text); };
+    const TWriteLock lock({path}, problem);
     const TPatchOptions options = ReadPatchOptions(line);
     TPatchGiven given = PatchGiven(options);
     given.Count = CountOption(line);
