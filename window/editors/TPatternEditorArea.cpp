@@ -403,7 +403,7 @@ void TPatternEditorArea::WireEditing()
     const auto& tools = EditingTools();
     const auto controls = editing_.All();
     for (std::size_t t = 0; t < tools.size(); ++t) {
-        const auto run = [this, action = tools[t].Run] { (document_.*action)(); };
+        const auto run = [document = &document_, action = tools[t].Run] { (document->*action)(); };
         ConnectGuarded(controls[t], &QToolButton::clicked, this, Guard(), run);
         ConnectGuarded(keys_->Add(tools[t].Keys), &QShortcut::activated, this, Guard(), run);
     }
