@@ -238,13 +238,13 @@ void TPatternEditorArea::Link(TPatternEditorLinks links)
         drawing_ = std::make_unique<TDrawingTools>(*editor_, *editPicture_, *links_->Page,
                                                    TDrawingPlaces{links_->Page, {351, 312, 145, 88}, 1,
                                                                   {351, 406, 145, 17}, {351, 425, 145, 22},
-                                                                  {300, 425, 49, 22}, {351, 452, 145, 25}},
+                                                                  {270, 425, 79, 22}, {351, 452, 145, 25}},
                                                    false);
     else
         drawing_ = std::make_unique<TDrawingTools>(*editor_, *editPicture_, *links_->Page,
                                                    TDrawingPlaces{editPicture_->parentWidget(), {330, 372, 160, 58}, 2,
                                                                   {380, 126, 110, 17}, {380, 145, 110, 20},
-                                                                  {329, 145, 49, 20}, {380, 167, 110, 20}},
+                                                                  {299, 145, 79, 20}, {380, 167, 110, 20}},
                                                    true);
     onClick(btStyles_, [this] { StylesClick(); });
     onClick(btPicture_, [this] { PictureClick(); });
