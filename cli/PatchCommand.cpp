@@ -1,6 +1,7 @@
 // patch: only the blocks named, into an accepted wristapp, read once and replaced once.
 #include "cli/Commands.h"
 #include "cli/Failures.h"
+#include "cli/NoWristappText.h"
 #include "cli/OptionNames.h"
 #include "cli/PatchOptions.h"
 #include "cli/PatternSources.h"
@@ -136,6 +137,11 @@ int RunPatch(const TCommandLine& line, const TConsole& console)
         throw IoError(UnableToOpenText(path));
     const TWristappContents contents = ReadWristapp(*bytes);
     const TDetectionResult detection = DetectWristapp(*bytes, PathText(path));
+    if (detection.Outcome == TDetectionOutcome::NotFound) {
+        // The window's words name its button; the tool says what it found.
+        console.Problem(NoWristappText(path, true));
+        return kExitNotPatched;
+    }
     if (detection.Outcome != TDetectionOutcome::Accepted) {
         console.Problem(detection.LogLine + "; nothing was patched");
         return kExitNotPatched;

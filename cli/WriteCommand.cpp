@@ -1,6 +1,7 @@
 // write: the configurator's Write, with the wristapp read first as start-up reads it.
 #include "cli/Commands.h"
 #include "cli/Failures.h"
+#include "cli/NoWristappText.h"
 #include "cli/OptionNames.h"
 #include "cli/PatchOptions.h"
 #include "cli/PatternSources.h"
@@ -75,10 +76,7 @@ void RequireTemplateFolder(const fs::path& appDir)
 {
     if (detection.Outcome != TDetectionOutcome::NotFound)
         return detection.LogLine;
-    if (!read)
-        return "nothing was patched: there is no wristapp at " + Quoted(wristapp);
-    return "nothing was patched: " + Quoted(wristapp) + " is no wristapp, as it holds no version block after \"" +
-           std::string(kMarkerVersion) + "\"";
+    return NoWristappText(wristapp, read);
 }
 
 } // namespace

@@ -237,7 +237,8 @@ void TestWindowFaults::aFailedPutBackIsToldFileByFile()
     QCOMPARE(setup.App.Dialogs->Errors.size(), errors + 1);
     const QStringList lines = Lines(window);
     const auto said = [&](const QString& file, const char* holds) {
-        return lines.contains(QStringLiteral("[!] \"%1\" holds its %2 bytes").arg(file, QString::fromLatin1(holds)));
+        return lines.contains(QStringLiteral("[!] \"%1\" holds its %2 bytes")
+                                  .arg(QDir::toNativeSeparators(file), QString::fromLatin1(holds)));
     };
     QVERIFY2(said(setup.App.File(kParameterName), "new"), qPrintable(lines.join(u'\n')));
     QVERIFY(said(setup.App.File(kCodeName), "old"));

@@ -465,7 +465,8 @@ void TestPatternFiles::loadRefusesOnlyAFileOfTheOtherKind()
     QTest::mouseClick(view.Load, Qt::LeftButton);
 
     if (!refusal.isEmpty()) {
-        QCOMPARE(app.Dialogs->Informations, QStringList{QString(refusal).replace(QStringLiteral("PATH"), path)});
+        QCOMPARE(app.Dialogs->Informations,
+                 QStringList{QString(refusal).replace(QStringLiteral("PATH"), QDir::toNativeSeparators(path))});
         QCOMPARE(PatternsOf(view.Editor), before);
         QVERIFY(view.Editor.Dirty());
         return;
