@@ -91,8 +91,7 @@ void TDrawingTools::AddTools(const TDrawingPlaces& places)
         more = new TGroupFrame(QStringLiteral("More tools"), places.Parent);
         more->setGeometry(places.MoreTools);
         more->setAccessibleName(QStringLiteral("More tools"));
-        more->setToolTip(QStringLiteral("The tools without room in \"Tool\", and the mirror (%1)")
-                             .arg(KeyText(QKeySequence(Qt::Key_M))));
+        more->setToolTip(QStringLiteral("The tools without room in \"Tool\""));
     }
     int inGroup = 0;
     int inMore = 0;
@@ -124,11 +123,10 @@ void TDrawingTools::AddTools(const TDrawingPlaces& places)
         if (checked && !Tool().Selects())
             matrix_.Lcd().SetSelection(std::nullopt);
     });
-    if (more)
-        AddMirror(more, {6, 17 + (inMore + places.MoreColumns - 1) / places.MoreColumns * 17,
-                         places.MoreTools.width() - 12, 19});
+    if (more && places.MoreTools.contains(places.Mirror))
+        AddMirror(more, places.Mirror.translated(-places.MoreTools.topLeft()));
     else
-        AddMirror(nullptr, {});
+        AddMirror(places.Mirror.isEmpty() ? nullptr : places.Parent, places.Mirror);
 }
 
 void TDrawingTools::AddMirror(QWidget* parent, QRect place)

@@ -29,10 +29,12 @@ struct TDrawingPlaces {
     QRect Choice;        // which pattern the reference shows
     QRect ChoiceLabel;   // its caption, to its left
     QRect Revert;
-    // "More tools": the choices that do not fit in the "Tool" group, MoreColumns a row, and the
-    // mirror below them; empty where the tab has no room.
+    // "More tools": the choices that do not fit in the "Tool" group, MoreColumns a row; empty where
+    // the tab has no room.
     QRect MoreTools;
     int MoreColumns = 1;
+    // The mirror's button, inside "More tools" or on its own; empty where the tab has no room.
+    QRect Mirror;
 };
 
 // The drawing of one pattern editor: the tool that turns a press, a drag and a release of the

@@ -714,7 +714,7 @@ void TestDrawingTools::newControlsNameThemselvesAndTheirKeys_data()
         {QStringLiteral("Reference pattern"), QStringLiteral("Alt+E")},
         {QStringLiteral("Revert"), QStringLiteral("(Ctrl+R)")},
         {QStringLiteral("Fill"), QStringLiteral("(F)")},        {QStringLiteral("Select"), QStringLiteral("(S)")},
-        {QStringLiteral("Mirror"), QStringLiteral("(M)")},      {QStringLiteral("More tools"), QStringLiteral("(M)")},
+        {QStringLiteral("Mirror"), QStringLiteral("(M)")},      {QStringLiteral("More tools"), QStringLiteral("Tool")},
     };
     for (bool digits : {false, true})
         for (const auto& [name, key] : controls)

@@ -45,7 +45,7 @@ struct TEditorPage {
         Tools = std::make_unique<TDrawingTools>(
             Document, *Matrix, *EditPicture, *Keys,
             TDrawingPlaces{&Page, {0, 200, 160, 80}, 1, {0, 290, 110, 17}, {50, 310, 110, 20}, {0, 310, 49, 20},
-                           {0, 340, 110, 20}, {170, 200, 100, 80}, 1},
+                           {0, 340, 110, 20}, {170, 200, 100, 80}, 1, {176, 251, 88, 19}},
             digits);
     }
 
