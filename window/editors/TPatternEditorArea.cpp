@@ -293,7 +293,7 @@ void TPatternEditorArea::AddTools(QWidget* parent)
         drawing_ = new TDrawingTools(document_, *matrix_, *editPicture_, *keys_,
                                      TDrawingPlaces{editPicture_->parentWidget(), {330, 372, 160, 58}, 2,
                                                     {380, 126, 110, 17}, {380, 145, 110, 20}, {299, 145, 79, 20},
-                                                    {380, 167, 110, 20}, {241, 100, 57, 52}, 1, {330, 275, 121, 19}},
+                                                    {380, 167, 110, 20}, {233, 100, 65, 52}, 1, {330, 275, 121, 19}},
                                      true);
         drawing_->setParent(this);
         onClick(btFromFont_, &TPatternEditorArea::FromFontClick);
