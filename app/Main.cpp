@@ -1,14 +1,14 @@
 #include "app/Main.h"
 
 #include "app/TQtDialogs.h"
-#include "editors/TPatternEditor.h"
-#include "editors/TPatternEditorArea.h"
-#include "lcd/window/TLetterFields.h"
-#include "patterns/window/TPatternFiles.h"
-#include "watches/window/TWatchList.h"
+#include "document/TPatternDocument.h"
+#include "window/editors/TPatternEditorArea.h"
+#include "window/letters/TLetterFields.h"
+#include "window/patterns/TPatternFiles.h"
+#include "window/watches/TWatchList.h"
 #include "window/Texts.h"
 #include "wristapp/Generation.h"
-#include "wristapp/window/TWristappArea.h"
+#include "window/wristapp/TWristappArea.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -49,7 +49,11 @@ TFrmMain::TFrmMain(const QString& appDir, std::unique_ptr<TDialogs> dialogs)
     // The client area that a 522 x 574 window with a classic frame leaves.
     setFixedSize(514, 547);
 
-    patternFiles_ = std::make_unique<TPatternFiles>();
+    dowDocument_ = std::make_unique<TPatternDocument>(DayKind());
+    bigDocument_ = std::make_unique<TPatternDocument>(DigitKind());
+    patternFiles_ = std::make_unique<TPatternFiles>(TPatternFileLinks{this, *dialogs_, state_.DowPatternFile,
+                                                                      state_.BigPatternFile, state_.OpenDialog,
+                                                                      state_.SaveDialog, *dowDocument_, *bigDocument_});
     pageControl_ = new QTabWidget(this);
     pageControl_->setGeometry(8, 0, 505, 537);
     auto* mainPage = new QWidget;
@@ -58,15 +62,13 @@ TFrmMain::TFrmMain(const QString& appDir, std::unique_ptr<TDialogs> dialogs)
     pageControl_->addTab(mainPage, QStringLiteral("Main Setting"));
     pageControl_->addTab(commonPage, QStringLiteral("Common Setting"));
     pageControl_->addTab(bigTimePage, QStringLiteral("BigTime Setting"));
-    BuildMainTab(mainPage);
+    // The main tab's areas read from the editors' tabs and the letter fields, so they come last;
+    // each tab's controls keep their order, and with it their Tab order.
     BuildCommonTab(commonPage);
     BuildBigTimeTab(bigTimePage);
+    BuildMainTab(mainPage);
 
     FormCreate();
-    WireHandlers();
-
-    patternFiles_->Link({this, *dialogs_, state_.DowPatternFile, state_.BigPatternFile, state_.OpenDialog,
-                         state_.SaveDialog, DowEditor(), BigEditor()});
 }
 
 TFrmMain::~TFrmMain() = default;
@@ -86,9 +88,6 @@ void TFrmMain::FormCreate()
     wristapp_->EdWristappLocation()->setText(state_.WristappPath);
     Log(texts::kWelcome);
     Log(QString());
-
-    PnSelClick(dowArea_->Labels()[0]);
-    PnSelDigitClick(bigArea_->Labels()[0]);
 
     state_.WristappFound = false;
 }
@@ -111,23 +110,13 @@ void TFrmMain::FormShow()
     // At start-up the candidate is WristappPath, whatever detection finds.
     wristapp_->ReadWristapp(wristapp_->WristappPresent());
     // What start-up read is where undo stops.
-    DowEditor().ForgetHistory();
-    BigEditor().ForgetHistory();
-}
-
-TPatternEditor& TFrmMain::DowEditor() const
-{
-    return dowArea_->Editor();
-}
-
-TPatternEditor& TFrmMain::BigEditor() const
-{
-    return bigArea_->Editor();
+    dowDocument_->ForgetHistory();
+    bigDocument_->ForgetHistory();
 }
 
 bool TFrmMain::PatternsDirty() const
 {
-    return DowEditor().Dirty() || BigEditor().Dirty();
+    return dowDocument_->Dirty() || bigDocument_->Dirty();
 }
 
 bool TFrmMain::FormCloseQuery()

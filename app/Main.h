@@ -14,15 +14,15 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class TLetterFields;
-class TPanel;
-class TPatternEditor;
+class TPatternDocument;
 class TPatternEditorArea;
 class TPatternFiles;
 class TWatchList;
 class TWristappArea;
 
-// The configurator's main window, the shell of its areas: it builds the three tabs, holds the
-// configurator state, and hands each area the state and the other areas it works with.
+// The configurator's main window, the shell of its areas: it holds the configurator state and the
+// two pattern documents, builds the three tabs, and hands each area the state and the documents
+// it works with; each area wires its own controls.
 class TFrmMain : public QWidget {
     Q_OBJECT
 public:
@@ -46,8 +46,8 @@ public:
     [[nodiscard]] TDialogs& Dialogs() { return *dialogs_; }
     [[nodiscard]] TPatternEditorArea& DowArea() const { return *dowArea_; }
     [[nodiscard]] TPatternEditorArea& BigArea() const { return *bigArea_; }
-    [[nodiscard]] TPatternEditor& DowEditor() const;
-    [[nodiscard]] TPatternEditor& BigEditor() const;
+    [[nodiscard]] TPatternDocument& DowDocument() const { return *dowDocument_; }
+    [[nodiscard]] TPatternDocument& BigDocument() const { return *bigDocument_; }
     [[nodiscard]] TLetterFields& LetterFields() const { return *letterFields_; }
     [[nodiscard]] TWristappArea& Wristapp() const { return *wristapp_; }
     [[nodiscard]] TPatternFiles& PatternFiles() const { return *patternFiles_; }
@@ -65,40 +65,15 @@ private:
     void BuildMainTab(QWidget* page);
     void BuildCommonTab(QWidget* page);
     void BuildBigTimeTab(QWidget* page);
-    void WireHandlers();
     void FormCreate();
-
-    // The editors' handlers; each runs its area's.
-    void PnSelClick(TPanel* sender);
-    void IMMainLcdMouseMove(QPoint position);
-    void SBCopyClick();
-    void SBPasteClick();
-    void SBUShiftClick();
-    void SBDShiftClick();
-    void SBLShiftClick();
-    void SBRShiftClick();
-    void SBURotateClick();
-    void SBDRotateClick();
-    void SBLRotateClick();
-    void SBRRotateClick();
-    void PnSelDigitClick(TPanel* sender);
-    void ImMainLCDBigMouseMove(QPoint position);
-    void SBCopyBigClick();
-    void SBPasteBigClick();
-    void SBUShiftBigClick();
-    void SBDShiftBigClick();
-    void SBLShiftBigClick();
-    void SBRShiftBigClick();
-    void SBURotateBigClick();
-    void SBDRotateBigClick();
-    void SBLRotateBigClick();
-    void SBRRotateBigClick();
 
     TConfiguratorState state_;
     QTabWidget* pageControl_ = nullptr;
     QPlainTextEdit* debug_ = nullptr;
     QPushButton* btQuit_ = nullptr;
     std::unique_ptr<TDialogs> dialogs_;
+    std::unique_ptr<TPatternDocument> dowDocument_;
+    std::unique_ptr<TPatternDocument> bigDocument_;
     std::unique_ptr<TPatternEditorArea> dowArea_;
     std::unique_ptr<TPatternEditorArea> bigArea_;
     std::unique_ptr<TLetterFields> letterFields_;

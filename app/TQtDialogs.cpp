@@ -1,6 +1,6 @@
 #include "app/TQtDialogs.h"
 
-#include "editors/TFontPatternDialog.h"
+#include "window/editors/TFontPatternDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>

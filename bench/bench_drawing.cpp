@@ -1,10 +1,13 @@
 // A Brush stroke across the whole big-digit matrix, as the editor draws it: each step is one
 // pointer move into the next cell, with both pictures drawn anew as the screen would show them.
 
-#include "editors/TDrawingTools.h"
-#include "editors/TPatternEditor.h"
-#include "lcd/window/TLcd.h"
-#include "lcd/window/TPicture.h"
+#include "document/TPatternDocument.h"
+#include "window/editors/TDrawingTools.h"
+#include "window/editors/TEditingMatrix.h"
+#include "window/editors/TEditorKeys.h"
+#include "window/editors/TPatternPictures.h"
+#include "window/lcd/TLcd.h"
+#include "window/lcd/TPicture.h"
 #include "window/TPanel.h"
 
 #include <QApplication>
@@ -30,16 +33,15 @@ void BM_BrushStrokeAcrossTheMatrix(benchmark::State& state)
     auto* patternPicture = new TPicture(&page);
     auto* label = new TPanel(QStringLiteral("Digit 0"), &page);
     auto* position = new QLabel(&page);
-    TLcd edit;
-    TLcd pattern;
-    edit.Setup(editPicture, 8, 14, kalivo::kDigitColumns, kalivo::kDigitRows);
-    pattern.Setup(patternPicture, 4, 7, kalivo::kDigitColumns, kalivo::kDigitRows);
-    TPatternEditor editor(edit, {&pattern}, {label}, *position);
-    editor.Select(0);
-    const TDrawingTools tools(editor, *editPicture, page,
+    TPatternDocument document(DigitKind());
+    TEditingMatrix matrix(document, *editPicture, *position);
+    const TPatternPictures pictures(document, {patternPicture}, {label});
+    TEditorKeys keys(page);
+    const TDrawingTools tools(document, matrix, *editPicture, keys,
                               {&page, {0, 200, 160, 60}, 2, {0, 270, 110, 17}, {50, 290, 110, 20}, {0, 290, 49, 20},
                                {0, 320, 110, 20}},
                               true);
+    const TLcd& edit = matrix.Lcd();
     for (QRadioButton* tool : page.findChildren<QRadioButton*>())
         if (tool->accessibleName() == u"Brush")
             tool->click();
@@ -63,7 +65,7 @@ void BM_BrushStrokeAcrossTheMatrix(benchmark::State& state)
     state.counters["per step"] =
         benchmark::Counter(static_cast<double>(path.size() - 1),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    if (editor.History().count() == 0)
+    if (document.History().count() == 0)
         state.SkipWithError("the stroke drew nothing");
 }
 BENCHMARK(BM_BrushStrokeAcrossTheMatrix)->Unit(benchmark::kMillisecond);

@@ -114,6 +114,8 @@ struct TScale {
     return TwoDigits(hour) + ":" + TwoDigits(minute);
 }
 
+} // namespace
+
 // Lit dots on a display of unlit ones; what is not drawn stays unlit.
 class TDotCanvas {
 public:
@@ -211,6 +213,8 @@ private:
     TLcdMatrix dots_{kColumns, kRows};
 };
 
+namespace {
+
 // Pieces that several watches share.
 
 // Three unlit columns after the day label's last one, so that the date never runs into a label
@@ -302,6 +306,8 @@ void BitBlock(TDotCanvas& canvas, int x, int y, int width, int height, bool set)
 }
 
 constexpr int kBinaryBits = 6;
+
+} // namespace
 
 // The watches, one function each.
 
@@ -421,6 +427,8 @@ void DualTimeZoneWatch(TDotCanvas& canvas, const DigitPatterns&, const TWatchMom
 
 constexpr int kDieSide = 12;
 
+namespace {
+
 void Die(TDotCanvas& canvas, int x, int y, int value)
 {
     // Pips of each value on a 3 x 3 grid, row by row.
@@ -436,6 +444,8 @@ void Die(TDotCanvas& canvas, int x, int y, int value)
         if (face[static_cast<std::size_t>(cell)] == '#')
             canvas.FillRect(x + 2 + cell % 3 * 3, y + 2 + cell / 3 * 3, 2, 2);
 }
+
+} // namespace
 
 void DiceWatch(TDotCanvas& canvas, const DigitPatterns&, const TWatchMoment&)
 {
@@ -459,14 +469,7 @@ void HundredthMinuteWatch(TDotCanvas& canvas, const DigitPatterns&, const TWatch
     TimeWithSecondsAtRight(canvas, kBottomLineY);
 }
 
-// Only the big time watch shows the user's digits and follows the moment.
-using TWatchPainter = void (*)(TDotCanvas&, const DigitPatterns& digits, const TWatchMoment& moment);
-
-// In the order of WatchNames.
-constexpr std::array<TWatchPainter, kWatchCount> kWatchPainters{
-    AnalogWatch,    VerticalBinaryWatch, BigTimeWatch,      HorizontalBinaryWatch, SnakeWatch,
-    BigBinaryWatch, BigAnalogWatch,      DualTimeZoneWatch, DiceWatch,             HundredthMinuteWatch,
-};
+namespace {
 
 void PaintDots(TPixels& picture, const TLcdMatrix& dots, int columns, int rows)
 {
@@ -500,7 +503,7 @@ std::optional<TLcdMatrix> WatchDisplayDots(int watchNumber, const DayPatterns& d
         return std::nullopt;
     TDotCanvas canvas;
     DayAndDate(canvas, days[static_cast<std::size_t>(moment.Day)]);
-    kWatchPainters[static_cast<std::size_t>(watchNumber - 1)](canvas, digits, moment);
+    kWatches[static_cast<std::size_t>(watchNumber - 1)].Picture(canvas, digits, moment);
     return canvas.Dots();
 }
 
@@ -519,8 +522,7 @@ TLcdMatrix DayAndDateDots(const TLcdMatrix& dayLabel)
 
 bool ShowsBigDigits(int watchNumber)
 {
-    return watchNumber >= 1 && watchNumber <= kWatchCount &&
-           kWatchPainters[static_cast<std::size_t>(watchNumber - 1)] == BigTimeWatch;
+    return watchNumber >= 1 && watchNumber <= kWatchCount && kWatches[static_cast<std::size_t>(watchNumber - 1)].ShowsBigDigits;
 }
 
 TPixels PaintWatchDisplay(const TLcdMatrix& display)

@@ -3,16 +3,17 @@
 #include <array>
 #include <string_view>
 
+#include "watches/WatchTable.h"
+
 namespace kalivo {
 
-inline constexpr int kWatchCount = 10;
-
-// The watches a wristapp can offer; a watch's number is its place here, from 1.
-inline constexpr std::array<std::string_view, kWatchCount> WatchNames = {
-    "Analog watch",        "Vertical binary watch", "Big time watch", "Horizontal binary watch",
-    "Snake watch",         "Big binary watch",      "Big analog watch", "Dual time zone watch",
-    "Dice watch",          "100th minute watch",
-};
+// The watches' names, in the table's order; a watch's number is its place here, from 1.
+inline constexpr std::array<std::string_view, kWatchCount> WatchNames = [] {
+    std::array<std::string_view, kWatchCount> names;
+    for (std::size_t w = 0; w < names.size(); ++w)
+        names[w] = kWatches[w].Name;
+    return names;
+}();
 
 // 1..10 for one of the names, by exact comparison; 0 for any other text.
 [[nodiscard]] constexpr int WatchNumber(std::string_view name)

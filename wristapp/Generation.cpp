@@ -167,8 +167,10 @@ struct TNewRecord {
     records.push_back({0, kCommonStateNumber, 0, 0});
     for (int k = 1; k <= kFixedStateCount; ++k)
         records.push_back({k, k - 1, 0, 0});
-    for (const int watch : watchOrder)
-        records.push_back({watch + kFixedStateCount, watch + kFixedStateCount - 1, 0, 0});
+    for (const int watch : watchOrder) {
+        const int record = kWatches[static_cast<std::size_t>(watch - 1)].TemplateRecord;
+        records.push_back({record, record - 1, 0, 0});
+    }
     int address = 2 * static_cast<int>(records.size());
     for (TNewRecord& record : records) {
         record.Size = table[static_cast<std::size_t>(record.TemplateRecord)].Size;

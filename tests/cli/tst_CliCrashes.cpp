@@ -4,7 +4,7 @@
 // named after their target, and the next run that goes through leaves exactly what an undisturbed
 // run leaves; a failed run leaves nothing else at all, and says which file and why.
 #include "CliFixture.h"
-#include "../faults/FolderSnapshot.h"
+#include "FolderSnapshot.h"
 #include "core/PatchInPlace.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/WriteJournal.h"

@@ -1,6 +1,6 @@
 // export-days, export-digits and preview: the files saving and the preview windows would make.
 #include "CliFixture.h"
-#include "lcd/window/LcdPainter.h"
+#include "render/LcdPainter.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "patterns/PreviewLayout.h"

@@ -1,9 +1,9 @@
 // make against "Day labels..." and "Digit styles...": the same choice gives the same patterns.
 #include "CliFixture.h"
-#include "editors/TDayLabelDialog.h"
-#include "editors/TDigitStyleDialog.h"
-#include "editors/TFontControls.h"
-#include "editors/TFontPatternDialog.h"
+#include "window/editors/TDayLabelDialog.h"
+#include "window/editors/TDigitStyleDialog.h"
+#include "window/editors/TFontControls.h"
+#include "window/editors/TFontPatternDialog.h"
 #include "fonts/DayLanguages.h"
 #include "fonts/DigitStyles.h"
 #include "patterns/BigPatternFile.h"

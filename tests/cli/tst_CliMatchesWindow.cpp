@@ -3,16 +3,16 @@
 #include "CliFixture.h"
 #include "MainWindowFixture.h"
 #include "core/PatchInPlace.h"
-#include "editors/TPatternEditorArea.h"
-#include "lcd/window/TPicture.h"
-#include "patterns/window/TPatternFiles.h"
+#include "window/editors/TPatternEditorArea.h"
+#include "window/lcd/TPicture.h"
+#include "window/patterns/TPatternFiles.h"
 #include "watches/WatchDisplay.h"
-#include "watches/window/TPreviewClock.h"
-#include "watches/window/TWatchList.h"
+#include "window/watches/TPreviewClock.h"
+#include "window/watches/TWatchList.h"
 #include "window/TPanel.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/WristappFile.h"
-#include "wristapp/window/TWristappArea.h"
+#include "window/wristapp/TWristappArea.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,10 +3,10 @@
 // ends, byte for byte, with both exits 0, so that no writer's reported work is ever lost.
 #include "CliFixture.h"
 #include "MainWindowFixture.h"
-#include "../faults/FolderSnapshot.h"
-#include "patterns/window/TPatternFiles.h"
-#include "watches/window/TWatchList.h"
-#include "wristapp/window/TWristappArea.h"
+#include "FolderSnapshot.h"
+#include "window/patterns/TPatternFiles.h"
+#include "window/watches/TWatchList.h"
+#include "window/wristapp/TWristappArea.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -29,7 +29,71 @@ struct TFolderGraph {
 // Window code lives in folders that say so; everything else is the core or a tool that links no toolkit.
 [[nodiscard]] inline bool IsWindowFolder(const std::string& folder)
 {
-    return folder == "app" || folder == "editors" || folder == "window" || folder.ends_with("/window");
+    return folder == "app" || folder == "window" || folder.starts_with("window/");
+}
+
+// The edge of pictures and the patterns as documents use the toolkit's images and undo framework,
+// and no widget (the build gives those layers no widget headers).
+[[nodiscard]] inline bool IsDocumentFolder(const std::string& folder)
+{
+    return folder == "document" || folder == "render";
+}
+
+// The folder graph with each folder taken as its top-level folder.
+[[nodiscard]] inline TFolderGraph TopLevelGraph(const TFolderGraph& graph)
+{
+    const auto top = [](const std::string& folder) { return folder.substr(0, folder.find('/')); };
+    TFolderGraph tops;
+    for (const auto& [folder, targets] : graph.Includes)
+        for (const std::string& target : targets)
+            if (top(target) != top(folder))
+                tops.Includes[top(folder)].insert(top(target));
+    tops.QtFiles = graph.QtFiles;
+    return tops;
+}
+
+// The rows of README's Layout table: each folder as written there without its slash, and its layer.
+[[nodiscard]] inline std::map<std::string, std::string> ReadLayoutTable(const std::filesystem::path& readme)
+{
+    std::map<std::string, std::string> rows;
+    std::ifstream in(readme);
+    bool inLayout = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("## "))
+            inLayout = line == "## Layout";
+        if (!inLayout || !line.starts_with("| `"))
+            continue;
+        const std::size_t end = line.find('`', 3);
+        const std::size_t layerStart = line.find('|', end) + 1;
+        const std::size_t layerEnd = line.find('|', layerStart);
+        std::string folder = line.substr(3, end - 3);
+        if (folder.ends_with('/'))
+            folder.pop_back();
+        std::string layer = line.substr(layerStart, layerEnd - layerStart);
+        layer.erase(0, layer.find_first_not_of(' '));
+        layer.erase(layer.find_last_not_of(' ') + 1);
+        rows[folder] = layer;
+    }
+    return rows;
+}
+
+// The folders under the root that hold product sources, by their path under the root.
+[[nodiscard]] inline std::set<std::string> ProductFolders(const std::filesystem::path& root)
+{
+    std::set<std::string> folders;
+    for (auto entry = std::filesystem::recursive_directory_iterator(root); entry != decltype(entry)(); ++entry) {
+        const std::filesystem::path relative = entry->path().lexically_relative(root);
+        const bool buildFolder = entry->is_directory() && std::filesystem::exists(entry->path() / "CMakeCache.txt");
+        if (IsOutsideProduct(relative) || buildFolder) {
+            if (entry->is_directory())
+                entry.disable_recursion_pending();
+            continue;
+        }
+        const std::string extension = entry->path().extension().string();
+        if (entry->is_regular_file() && (extension == ".h" || extension == ".cpp") && relative.has_parent_path())
+            folders.insert(relative.parent_path().generic_string());
+    }
+    return folders;
 }
 
 [[nodiscard]] inline bool IsToolkitInclude(std::string_view header)

@@ -19,7 +19,8 @@ namespace {
 {
     std::vector<std::string> files;
     for (const std::string& file : graph.QtFiles)
-        if (!IsWindowFolder(std::filesystem::path(file).parent_path().generic_string()))
+        if (const std::string folder = std::filesystem::path(file).parent_path().generic_string();
+            !IsWindowFolder(folder) && !IsDocumentFolder(folder))
             files.push_back(file);
     return files;
 }
@@ -28,6 +29,41 @@ TEST(ProductFolders, IncludeEachOtherWithoutACycle)
 {
     const std::vector<std::string> cycle = FindCycle(ReadFolderGraph(KALIVO_SOURCE_DIR));
     EXPECT_TRUE(cycle.empty()) << Joined(cycle, " -> ");
+}
+
+TEST(ProductFolders, TopLevelFoldersIncludeEachOtherWithoutACycle)
+{
+    const std::vector<std::string> cycle = FindCycle(TopLevelGraph(ReadFolderGraph(KALIVO_SOURCE_DIR)));
+    EXPECT_TRUE(cycle.empty()) << Joined(cycle, " -> ");
+}
+
+// README's Layout table names every folder of product code, and no folder that holds none; each
+// folder includes only folders of its own layer or one below it.
+TEST(ProductFolders, AreAsTheLayoutTableSays)
+{
+    const std::map<std::string, std::string> table = ReadLayoutTable(std::filesystem::path(KALIVO_SOURCE_DIR) / "README.md");
+    const std::set<std::string> folders = ProductFolders(KALIVO_SOURCE_DIR);
+    for (const std::string& folder : folders) {
+        EXPECT_TRUE(table.contains(folder)) << folder << " is missing from README's Layout table";
+    }
+    for (const auto& [folder, layer] : table) {
+        if (!layer.empty()) {
+            EXPECT_TRUE(folders.contains(folder)) << folder << " in README's Layout table holds no product code";
+        }
+    }
+    const std::map<std::string, int> rank{{"core", 0}, {"render", 1}, {"document", 1}, {"window", 2}, {"top", 3},
+                                          {"tool", 3}};
+    const TFolderGraph graph = ReadFolderGraph(KALIVO_SOURCE_DIR);
+    for (const auto& [folder, targets] : graph.Includes) {
+        for (const std::string& target : targets) {
+            ASSERT_TRUE(table.contains(folder) && table.contains(target)) << folder << " -> " << target;
+            ASSERT_TRUE(rank.contains(table.at(folder)) && rank.contains(table.at(target)))
+                << "unknown layer of " << folder << " or " << target;
+            const bool below = rank.at(table.at(target)) < rank.at(table.at(folder));
+            EXPECT_TRUE(below || table.at(target) == table.at(folder))
+                << folder << " (" << table.at(folder) << ") includes " << target << " (" << table.at(target) << ")";
+        }
+    }
 }
 
 TEST(ProductFolders, KeepTheToolkitInWindowFolders)
@@ -90,8 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
         TTreeCase{"ToolkitInTheCore",
                   {{"lcd/A.cpp", "#include <vector>\n#include <QImage>\n"},
                    {"wristapp/B.h", "#include <QtCore/QString>\n"},
-                   {"lcd/window/W.cpp", "#include <QWidget>\n"},
-                   {"editors/E.cpp", "#include <QUndoStack>\n"},
+                   {"window/lcd/W.cpp", "#include <QWidget>\n"},
+                   {"window/editors/E.cpp", "#include <QUndoStack>\n"},
+                   {"document/D.h", "#include <QUndoStack>\n"},
                    {"fonts/F.cpp", "#include <queue>\n"}},
                   "",
                   "lcd/A.cpp, wristapp/B.h"},

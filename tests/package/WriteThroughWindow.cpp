@@ -5,8 +5,8 @@
 // Exit status: 0 when Write showed no error and no question, else 1 (each error on standard error).
 #include "FakeDialogs.h"
 #include "app/Main.h"
-#include "watches/window/TWatchList.h"
-#include "wristapp/window/TWristappArea.h"
+#include "window/watches/TWatchList.h"
+#include "window/wristapp/TWristappArea.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -7,9 +7,9 @@
 #include <QToolButton>
 
 #include "app/Main.h"
-#include "editors/TPatternEditor.h"
-#include "editors/TPatternEditorArea.h"
-#include "lcd/window/TPicture.h"
+#include "document/TPatternDocument.h"
+#include "window/editors/TPatternEditorArea.h"
+#include "window/lcd/TPicture.h"
 #include "window/TPanel.h"
 
 // One of the main window's two pattern editors, seen through its controls, so that a test can
@@ -25,7 +25,7 @@ struct TEditorView {
     QToolButton* Paste;
     // The eight move buttons: shift U, D, L, R, then rotate U, D, L, R.
     std::vector<QToolButton*> Moves;
-    TPatternEditor& Model;
+    TPatternDocument& Model;
 
     [[nodiscard]] bool Dirty() const { return Model.Dirty(); }
     [[nodiscard]] int Columns() const { return Edit.Matrix().Columns(); }
@@ -38,6 +38,24 @@ struct TEditorView {
         return {column * CellWidth() + CellWidth() / 2, row * CellHeight() + CellHeight() / 2};
     }
 };
+
+// Gives the editor's patterns as reading them at start-up does, with no step and nothing unsaved;
+// the selection stays.
+inline void SetPatterns(const TEditorView& editor, const std::vector<kalivo::TLcdMatrix>& patterns)
+{
+    const int selected = editor.Model.Selected();
+    editor.Model.Read(patterns, QStringLiteral("Read wristapp"));
+    editor.Model.ForgetHistory();
+    editor.Model.Select(selected);
+}
+
+// The same for one pattern, the others staying as they are.
+inline void SetPattern(const TEditorView& editor, std::size_t index, const kalivo::TLcdMatrix& dots)
+{
+    std::vector<kalivo::TLcdMatrix> patterns = editor.Model.Patterns();
+    patterns[index] = dots;
+    SetPatterns(editor, patterns);
+}
 
 // The view of an editor area; Tab is the page that holds it.
 [[nodiscard]] inline TEditorView ViewOf(TPatternEditorArea& area, int tab)
@@ -54,7 +72,7 @@ struct TEditorView {
             area.Copy(),
             area.Paste(),
             {area.Moves().begin(), area.Moves().end()},
-            area.Editor()};
+            area.Document()};
 }
 
 [[nodiscard]] inline TEditorView DayEditor(TFrmMain& w)

@@ -5,8 +5,8 @@
 
 #include "core/DotPatterns.h"
 #include "lcd/LcdMatrix.h"
-#include "lcd/window/TLcd.h"
-#include "lcd/window/TPicture.h"
+#include "window/lcd/TLcd.h"
+#include "window/lcd/TPicture.h"
 
 // Reading an LCD's picture back, so tests check what the user sees rather than the dots alone.
 

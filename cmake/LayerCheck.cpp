@@ -1,0 +1,5 @@
+// Linked with one layer's library whole: the build fails when that library needs a layer above it.
+int main()
+{
+    return 0;
+}
