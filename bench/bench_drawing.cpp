@@ -39,7 +39,7 @@ void BM_BrushStrokeAcrossTheMatrix(benchmark::State& state)
     TEditorKeys keys(page);
     const TDrawingTools tools(document, matrix, *editPicture, keys,
                               {&page, {0, 200, 160, 60}, 2, {0, 270, 110, 17}, {50, 290, 110, 20}, {0, 290, 49, 20},
-                               {0, 320, 110, 20}},
+                               {0, 320, 110, 20}, {}, 1, {}},
                               true);
     const TLcd& edit = matrix.Lcd();
     for (QRadioButton* tool : page.findChildren<QRadioButton*>())

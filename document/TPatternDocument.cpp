@@ -16,16 +16,16 @@ constexpr std::array<TMoveName, 4> kMoveNames{{{&kalivo::TLcdMatrix::ShiftUp, "u
                                                {&kalivo::TLcdMatrix::ShiftLeft, "left"},
                                                {&kalivo::TLcdMatrix::ShiftRight, "right"}}};
 
-QString MoveText(TPatternDocument::TMove move, bool wrap)
+const QString kDrawStep = QStringLiteral("Draw");
+
+} // namespace
+
+QString TPatternDocument::MoveText(TMove move, bool wrap)
 {
     const auto found = std::find_if(kMoveNames.begin(), kMoveNames.end(),
                                     [move](const TMoveName& name) { return name.Move == move; });
     return (wrap ? QStringLiteral("Rotate ") : QStringLiteral("Shift ")) + QLatin1String(found->Direction);
 }
-
-const QString kDrawStep = QStringLiteral("Draw");
-
-} // namespace
 
 TPatternDocument::TPatternDocument(const TPatternKind& kind, QObject* parent)
     : QObject(parent), kind_(kind),

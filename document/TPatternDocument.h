@@ -33,6 +33,12 @@ public:
     [[nodiscard]] int Selected() const { return selected_; }
     [[nodiscard]] const kalivo::TLcdMatrix& SelectedPattern() const { return Pattern(selected_); }
 
+    // What Revert gives back, and the copied pattern.
+    [[nodiscard]] const std::vector<kalivo::TLcdMatrix>& Kept() const { return kept_; }
+    [[nodiscard]] const kalivo::TLcdMatrix& Copied() const { return clip_; }
+    // The step text of a move: "Shift up", "Rotate left".
+    [[nodiscard]] static QString MoveText(TMove move, bool wrap);
+
     void Select(int index);
     // Toggles one dot of the selected pattern; a cell outside it changes nothing.
     void Toggle(int column, int row);

@@ -331,7 +331,7 @@ void TestMainWindow::groupFramesClearTheirContents()
     window.WatchList().CLBWatchType()->setCurrentRow(9);
     QVERIFY(window.WatchList().ImWatch()[9]->isVisible());
     const QList<QGroupBox*> groups = window.findChildren<QGroupBox*>();
-    QCOMPARE(groups.size(), 6);
+    QCOMPARE(groups.size(), 8); // with each editor's "More tools"
     for (QGroupBox* group : groups) {
         const QImage whole = group->grab().toImage();
         QList<QWidget*> shown;

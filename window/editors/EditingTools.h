@@ -15,6 +15,9 @@ struct TEditingTool {
     QString Name; // the button's caption and accessible name
     QList<QKeySequence> Keys;
     void (TPatternDocument::*Run)();
+    // The same on every pattern at once, chosen with Shift (its keys with Shift added); none for
+    // the history's tools.
+    void (*RunAll)(TPatternDocument&) = nullptr;
 };
 
 inline constexpr int kEditingToolCount = 6;
@@ -23,6 +26,12 @@ inline constexpr int kEditingToolCount = 6;
 [[nodiscard]] const std::array<TEditingTool, kEditingToolCount>& EditingTools();
 // "Invert (Ctrl+I)"; a step text, when given, follows the name: "Undo Paste (Ctrl+Z)".
 [[nodiscard]] QString ToolTipOf(const TEditingTool& tool, const QString& stepText = {});
+// The keys of a tool with Shift added: those that run it on every pattern at once.
+[[nodiscard]] QList<QKeySequence> WholeSetKeysOf(const TEditingTool& tool);
+// Whether Shift is held with the click now handled: the command then runs on every pattern at once.
+[[nodiscard]] bool WholeSetChosen();
+// "Invert (Ctrl+I); with Shift, all seven day patterns (Ctrl+Shift+I)", where several names them.
+[[nodiscard]] QString WholeSetToolTipOf(const TEditingTool& tool, const QString& several);
 
 // One editor's buttons, in the order of EditingTools().
 struct TEditingButtons {

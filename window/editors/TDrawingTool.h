@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lcd/DotEdits.h"
 #include "lcd/LcdMatrix.h"
 #include "lcd/StrokeCells.h"
 
@@ -11,13 +12,16 @@
 class TEditingMatrix;
 
 // A stroke under way: the dots before it, the dots it shows now, where it started and last was,
-// and the value it gives its cells.
+// and the value it gives its cells; for a tool that selects, the selected cells it picked up to
+// move and those it shows selected now.
 struct TStroke {
     kalivo::TLcdMatrix Start;
     kalivo::TLcdMatrix Dots;
     kalivo::TCell Anchor;
     std::optional<kalivo::TCell> Last;
     bool Lit = true;
+    std::optional<kalivo::TCellRect> Picked;
+    std::optional<kalivo::TCellRect> Selection;
 };
 
 // One way the pointer draws on an editing matrix. A press either acts at once or begins a stroke,
@@ -35,4 +39,8 @@ public:
     [[nodiscard]] virtual bool FollowsOutside() const = 0;
     // The undo step's text of a stroke.
     [[nodiscard]] virtual QString StepText() const = 0;
+    // Whether the press alone is the whole stroke, one step at once.
+    [[nodiscard]] virtual bool EndsAtPress() const { return false; }
+    // Whether the tool selects cells: the selection and its keys live only while such a tool is chosen.
+    [[nodiscard]] virtual bool Selects() const { return false; }
 };

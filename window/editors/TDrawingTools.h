@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lcd/DotEdits.h"
 #include "window/editors/TDrawingTool.h"
 
 #include <QObject>
@@ -28,6 +29,12 @@ struct TDrawingPlaces {
     QRect Choice;        // which pattern the reference shows
     QRect ChoiceLabel;   // its caption, to its left
     QRect Revert;
+    // "More tools": the choices that do not fit in the "Tool" group, MoreColumns a row; empty where
+    // the tab has no room.
+    QRect MoreTools;
+    int MoreColumns = 1;
+    // The mirror's button, inside "More tools" or on its own; empty where the tab has no room.
+    QRect Mirror;
 };
 
 // The drawing of one pattern editor: the tool that turns a press, a drag and a release of the
@@ -44,9 +51,13 @@ public:
     [[nodiscard]] const TDrawingTool& Tool() const;
     // Ends the gesture under way, if any, as one step.
     void FinishGesture();
+    // Whether, and about which axes, every tool draws mirrored; off at start.
+    [[nodiscard]] kalivo::TMirror Mirror() const { return mirror_; }
+    void SetMirror(kalivo::TMirror mirror);
 
 private:
     void AddTools(const TDrawingPlaces& places);
+    void AddMirror(QWidget* parent, QRect place);
     void AddReference(const TDrawingPlaces& places);
     void AddKeys(bool digitKeys);
 
@@ -66,6 +77,8 @@ private:
     QCheckBox* showReference_ = nullptr;
     QComboBox* referenceChoice_ = nullptr;
     QPushButton* revert_ = nullptr;
+    QPushButton* mirrorButton_ = nullptr;
+    kalivo::TMirror mirror_ = kalivo::TMirror::Off;
 
     // The gesture under way: its tool and its stroke.
     struct TGesture {

@@ -1,6 +1,7 @@
 // One pattern editor of the window: its controls in their places, their handlers and keys.
 #include "window/editors/TPatternEditorArea.h"
 
+#include "document/WholeSet.h"
 #include "window/editors/TDayLabelDialog.h"
 #include "window/editors/TDigitStyleDialog.h"
 #include "window/editors/TDrawingTools.h"
@@ -272,7 +273,8 @@ void TPatternEditorArea::AddTools(QWidget* parent)
         // each tab, the digit editor's on its panel.
         drawing_ = new TDrawingTools(document_, *matrix_, *editPicture_, *keys_,
                                      TDrawingPlaces{page, {351, 312, 145, 88}, 1, {351, 406, 145, 17},
-                                                    {351, 425, 145, 22}, {270, 425, 79, 22}, {351, 452, 145, 25}},
+                                                    {351, 425, 145, 22}, {270, 425, 79, 22}, {351, 452, 145, 25},
+                                                    {0, 430, 200, 58}, 2, {6, 464, 188, 19}},
                                      false);
         drawing_->setParent(this);
     } else {
@@ -291,7 +293,7 @@ void TPatternEditorArea::AddTools(QWidget* parent)
         drawing_ = new TDrawingTools(document_, *matrix_, *editPicture_, *keys_,
                                      TDrawingPlaces{editPicture_->parentWidget(), {330, 372, 160, 58}, 2,
                                                     {380, 126, 110, 17}, {380, 145, 110, 20}, {299, 145, 79, 20},
-                                                    {380, 167, 110, 20}},
+                                                    {380, 167, 110, 20}, {233, 100, 65, 52}, 1, {330, 275, 121, 19}},
                                      true);
         drawing_->setParent(this);
         onClick(btFromFont_, &TPatternEditorArea::FromFontClick);
@@ -304,8 +306,21 @@ void TPatternEditorArea::AddTools(QWidget* parent)
 void TPatternEditorArea::LabelClick(TPanel* sender) { document_.Select(pictures_->IndexOf(sender)); }
 void TPatternEditorArea::MouseMove(QPoint position) { matrix_->Move(position); }
 void TPatternEditorArea::CopyClick() { document_.Copy(); }
-void TPatternEditorArea::PasteClick() { document_.Paste(); }
-void TPatternEditorArea::ShiftClick(TPatternDocument::TMove move, bool wrap) { document_.Move(move, wrap); }
+void TPatternEditorArea::PasteClick()
+{
+    if (WholeSetChosen())
+        wholeset::PasteToAll(document_);
+    else
+        document_.Paste();
+}
+
+void TPatternEditorArea::ShiftClick(TPatternDocument::TMove move, bool wrap)
+{
+    if (WholeSetChosen())
+        wholeset::Move(document_, move, wrap);
+    else
+        document_.Move(move, wrap);
+}
 
 void TPatternEditorArea::StylesClick()
 {
@@ -395,6 +410,8 @@ void TPatternEditorArea::WireControls()
         const TMoveButton& move = kMoveButtons[m];
         ConnectGuarded(moves_[m], &QAbstractButton::clicked, this, guard,
                        [this, move] { ShiftClick(move.Move, move.Wrap); });
+        moves_[m]->setToolTip(QStringLiteral("%1; with Shift, all %2")
+                                  .arg(TPatternDocument::MoveText(move.Move, move.Wrap), document_.Kind().Several));
     }
 }
 
@@ -404,8 +421,20 @@ void TPatternEditorArea::WireEditing()
     const auto controls = editing_.All();
     for (std::size_t t = 0; t < tools.size(); ++t) {
         const auto run = [document = &document_, action = tools[t].Run] { (document->*action)(); };
-        ConnectGuarded(controls[t], &QToolButton::clicked, this, Guard(), run);
         ConnectGuarded(keys_->Add(tools[t].Keys), &QShortcut::activated, this, Guard(), run);
+        const auto runAll = tools[t].RunAll;
+        if (!runAll) {
+            ConnectGuarded(controls[t], &QToolButton::clicked, this, Guard(), run);
+            continue;
+        }
+        ConnectGuarded(controls[t], &QToolButton::clicked, this, Guard(), [this, run, runAll] {
+            if (WholeSetChosen())
+                runAll(document_);
+            else
+                run();
+        });
+        ConnectGuarded(keys_->Add(WholeSetKeysOf(tools[t])), &QShortcut::activated, this, Guard(),
+                       [this, runAll] { runAll(document_); });
     }
 
     const QUndoStack& history = document_.History();
@@ -418,7 +447,7 @@ void TPatternEditorArea::WireEditing()
     connect(&history, &QUndoStack::indexChanged, this, showHistory);
     showHistory();
     for (std::size_t t = 2; t < tools.size(); ++t)
-        controls[t]->setToolTip(ToolTipOf(tools[t]));
+        controls[t]->setToolTip(WholeSetToolTipOf(tools[t], document_.Kind().Several));
 
     // Copy and Paste keep their own handlers; their keys click them.
     const auto clipboardKey = [this](QToolButton* button, QKeyCombination keys, const QString& tip) {
@@ -427,5 +456,10 @@ void TPatternEditorArea::WireEditing()
         button->setToolTip(tip.arg(shortcut->key().toString(QKeySequence::NativeText)));
     };
     clipboardKey(copy_, Qt::CTRL | Qt::Key_C, QStringLiteral("Copy the selected pattern (%1)"));
-    clipboardKey(paste_, Qt::CTRL | Qt::Key_V, QStringLiteral("Paste the copied pattern into the selected one (%1)"));
+    const QKeySequence pasteToAll(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+    clipboardKey(paste_, Qt::CTRL | Qt::Key_V,
+                 QStringLiteral("Paste the copied pattern into the selected one (%1); with Shift, into all %2 (%3)")
+                     .arg(QStringLiteral("%1"), document_.Kind().Several, pasteToAll.toString(QKeySequence::NativeText)));
+    ConnectGuarded(keys_->Add({pasteToAll}), &QShortcut::activated, this, Guard(),
+                   [this] { wholeset::PasteToAll(document_); });
 }

@@ -8,5 +8,6 @@ std::optional<TStroke> TStrokeTool::Begin(TEditingMatrix& matrix, QPoint positio
     if (!cell)
         return std::nullopt;
     const kalivo::TLcdMatrix& dots = matrix.Lcd().Matrix();
-    return TStroke{dots, dots, *cell, std::nullopt, LitBy(dots.GetDot(cell->Column, cell->Row), button)};
+    return TStroke{dots, dots, *cell, std::nullopt, LitBy(dots.GetDot(cell->Column, cell->Row), button),
+                   std::nullopt, std::nullopt};
 }

@@ -1,11 +1,6 @@
 #include "window/editors/TToggleTool.h"
 
-#include "window/editors/TEditingMatrix.h"
-
-std::optional<TStroke> TToggleTool::Begin(TEditingMatrix& matrix, QPoint position, Qt::MouseButton) const
+void TToggleTool::DrawTo(TStroke& stroke, kalivo::TCell) const
 {
-    matrix.Press(position);
-    return std::nullopt;
+    stroke.Dots.SetDot(stroke.Anchor.Column, stroke.Anchor.Row, stroke.Lit);
 }
-
-void TToggleTool::DrawTo(TStroke&, kalivo::TCell) const {}

@@ -1,5 +1,6 @@
 #include "window/lcd/TLcd.h"
 
+#include "lcd/DrawingGuides.h"
 #include "lcd/LcdDrawing.h"
 #include "render/LcdPainter.h"
 #include "window/lcd/TPicture.h"
@@ -24,8 +25,13 @@ void TLcd::Redraw()
     if (Image)
         Image->SetImageSource({kalivo::LcdPictureExtent(Dots.Columns(), CellWidth),
                                kalivo::LcdPictureExtent(Dots.Rows(), CellHeight)},
-                              [dots = Dots, reference = reference_, width = CellWidth, height = CellHeight] {
-                                  return PaintLcd(dots, width, height, reference);
+                              [dots = Dots, reference = reference_, width = CellWidth, height = CellHeight,
+                               mirror = mirror_, selection = selection_] {
+                                  kalivo::TPixels pixels = kalivo::DrawLcd(dots, width, height, reference);
+                                  kalivo::DrawMirrorAxes(pixels, dots.Columns(), dots.Rows(), width, height, mirror);
+                                  if (selection)
+                                      kalivo::DrawSelectionOutline(pixels, *selection, width, height);
+                                  return ToQImage(pixels);
                               });
 }
 
@@ -99,5 +105,21 @@ void TLcd::SetReference(const kalivo::TLcdMatrix& reference)
 void TLcd::SetMatrix(const kalivo::TLcdMatrix& dots)
 {
     dots.CopyTo(Dots);
+    Redraw();
+}
+
+void TLcd::SetMirror(kalivo::TMirror mirror)
+{
+    if (mirror == mirror_)
+        return;
+    mirror_ = mirror;
+    Redraw();
+}
+
+void TLcd::SetSelection(const std::optional<kalivo::TCellRect>& selection)
+{
+    if (selection == selection_)
+        return;
+    selection_ = selection;
     Redraw();
 }

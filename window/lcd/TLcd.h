@@ -1,6 +1,9 @@
 #pragma once
 
+#include "lcd/DotEdits.h"
 #include "lcd/LcdMatrix.h"
+
+#include <optional>
 
 class TPicture;
 
@@ -51,6 +54,11 @@ public:
     // none. It is only drawn: the dots, the linked LCD and every picture made of the dots stay without it.
     void SetReference(const kalivo::TLcdMatrix& reference);
 
+    // The mirror axes and the selected cells, drawn over the picture alone, as the reference is.
+    void SetMirror(kalivo::TMirror mirror);
+    void SetSelection(const std::optional<kalivo::TCellRect>& selection);
+    [[nodiscard]] const std::optional<kalivo::TCellRect>& Selection() const { return selection_; }
+
     [[nodiscard]] const kalivo::TLcdMatrix& Matrix() const { return Dots; }
     void SetMatrix(const kalivo::TLcdMatrix& dots); // keeps this LCD's size; repaints
     [[nodiscard]] TPicture* Picture() const { return Image; }
@@ -67,6 +75,8 @@ private:
     int pixelHeight_ = 0;
     kalivo::TLcdMatrix Dots;
     kalivo::TLcdMatrix reference_;
+    kalivo::TMirror mirror_ = kalivo::TMirror::Off;
+    std::optional<kalivo::TCellRect> selection_;
     TLcd* Linked = nullptr;
     int cursorColumn_ = 0;
     int cursorRow_ = 0;

@@ -422,6 +422,8 @@ void TestDrawingTools::keysChooseToolsOnlyWhereTheEditorHasThem()
     const QList<std::pair<Qt::Key, QString>> keys{{Qt::Key_B, QStringLiteral("Brush")},
                                                  {Qt::Key_L, QStringLiteral("Line")},
                                                  {Qt::Key_R, QStringLiteral("Rectangle")},
+                                                 {Qt::Key_F, QStringLiteral("Fill")},
+                                                 {Qt::Key_S, QStringLiteral("Select")},
                                                  {Qt::Key_T, QStringLiteral("Toggle")}};
     for (const auto& [key, tool] : keys) {
         QTest::keyClick(focus, key);
@@ -711,6 +713,8 @@ void TestDrawingTools::newControlsNameThemselvesAndTheirKeys_data()
         {QStringLiteral("Show reference"), QStringLiteral("(Alt+E)")},
         {QStringLiteral("Reference pattern"), QStringLiteral("Alt+E")},
         {QStringLiteral("Revert"), QStringLiteral("(Ctrl+R)")},
+        {QStringLiteral("Fill"), QStringLiteral("(F)")},        {QStringLiteral("Select"), QStringLiteral("(S)")},
+        {QStringLiteral("Mirror"), QStringLiteral("(M)")},      {QStringLiteral("More tools"), QStringLiteral("Tool")},
     };
     for (bool digits : {false, true})
         for (const auto& [name, key] : controls)

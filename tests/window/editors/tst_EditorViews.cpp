@@ -45,7 +45,7 @@ struct TEditorPage {
         Tools = std::make_unique<TDrawingTools>(
             Document, *Matrix, *EditPicture, *Keys,
             TDrawingPlaces{&Page, {0, 200, 160, 80}, 1, {0, 290, 110, 17}, {50, 310, 110, 20}, {0, 310, 49, 20},
-                           {0, 340, 110, 20}},
+                           {0, 340, 110, 20}, {170, 200, 100, 80}, 1, {176, 251, 88, 19}},
             digits);
     }
 
@@ -58,6 +58,14 @@ struct TEditorPage {
     {
         QMouseEvent event(type, at, EditPicture->mapToGlobal(at), button, held, Qt::NoModifier);
         QCoreApplication::sendEvent(EditPicture, &event);
+    }
+
+    void Drag(const QList<QPoint>& path, Qt::MouseButton button = Qt::LeftButton)
+    {
+        Mouse(QEvent::MouseButtonPress, CellPoint(path.front().x(), path.front().y()), button, button);
+        for (const QPoint cell : path.mid(1))
+            Mouse(QEvent::MouseMove, CellPoint(cell.x(), cell.y()), Qt::NoButton, button);
+        Mouse(QEvent::MouseButtonRelease, CellPoint(path.back().x(), path.back().y()), button, Qt::NoButton);
     }
 
     void ChooseTool(const QString& name)
@@ -107,6 +115,13 @@ private slots:
     void eachToolDrawsItsStrokeAsOneStep();
     void keysApplyWhileThePageIsShownAndNoLetterFieldHasTheFocus_data();
     void keysApplyWhileThePageIsShownAndNoLetterFieldHasTheFocus();
+    void fillGivesTheRegionThePressValueAsOneStep_data();
+    void fillGivesTheRegionThePressValueAsOneStep();
+    void everyToolDrawsMirroredAsOneStep_data();
+    void everyToolDrawsMirroredAsOneStep();
+    void mirrorKeyCyclesAndTheAxisIsOnlyDrawn();
+    void selectionMovesItsDotsAndIsDropped();
+    void selectionKeysClearCopyAndPaste();
 };
 
 void TestEditorViews::viewsShowWhatTheDocumentHolds_data()
@@ -261,6 +276,278 @@ void TestEditorViews::keysApplyWhileThePageIsShownAndNoLetterFieldHasTheFocus()
     // The rule follows the page and the focus as they change.
     page->setVisible(!pageShown);
     QCOMPARE(key->isEnabled(), !pageShown && focus != u"QLineEdit");
+}
+
+namespace {
+
+// One string per row, '#' lit.
+TLcdMatrix FromArt(const QStringList& art)
+{
+    TLcdMatrix dots(static_cast<int>(art[0].size()), static_cast<int>(art.size()));
+    for (int r = 0; r < dots.Rows(); ++r)
+        for (int c = 0; c < dots.Columns(); ++c)
+            dots.SetDot(c, r, art[r][c] == u'#');
+    return dots;
+}
+
+TLcdMatrix WithCells(int columns, int rows, const QList<QPoint>& cells)
+{
+    TLcdMatrix dots(columns, rows);
+    for (const QPoint cell : cells)
+        dots.SetDot(cell.x(), cell.y(), true);
+    return dots;
+}
+
+// The pattern as the document's one step from a blank start: no history, nothing unsaved.
+void Start(TEditorPage& page, const TLcdMatrix& dots)
+{
+    page.Document.Load(std::vector<TLcdMatrix>(static_cast<std::size_t>(page.Document.Count()), dots),
+                       QStringLiteral("Load patterns"));
+    page.Document.ForgetHistory();
+}
+
+} // namespace
+
+void TestEditorViews::fillGivesTheRegionThePressValueAsOneStep_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QStringList>("after");
+    const int left = Qt::LeftButton;
+    const int right = Qt::RightButton;
+    const QStringList ring{"............", ".####.......", ".#..#.......", ".####.......", "............"};
+    QTest::newRow("inside a closed shape") << ring << QPoint(2, 2) << left
+                                           << QStringList{"............", ".####.......", ".####.......",
+                                                          ".####.......", "............"};
+    QTest::newRow("around it, from the corner")
+        << ring << QPoint(11, 4) << left
+        << QStringList{"############", "############", "##..########", "############", "############"};
+    QTest::newRow("the ring itself, right button")
+        << ring << QPoint(1, 1) << right
+        << QStringList{"............", "............", "............", "............", "............"};
+    QTest::newRow("through the gap of an open shape")
+        << QStringList{"............", ".####.......", ".#..........", ".####.......", "............"} << QPoint(2, 2)
+        << left << QStringList{"############", "############", "############", "############", "############"};
+}
+
+void TestEditorViews::fillGivesTheRegionThePressValueAsOneStep()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QPoint, cell);
+    QFETCH(int, button);
+    QFETCH(QStringList, after);
+    TEditorPage page(false);
+    Start(page, FromArt(before));
+    page.ChooseTool(QStringLiteral("Fill"));
+    page.Drag({cell}, static_cast<Qt::MouseButton>(button));
+    QCOMPARE(page.Document.SelectedPattern(), FromArt(after));
+    QCOMPARE(page.Document.History().count(), 1);
+    QCOMPARE(page.Document.History().undoText(), QStringLiteral("Fill"));
+    VerifyShown(page);
+    page.Document.Undo();
+    QCOMPARE(page.Document.SelectedPattern(), FromArt(before));
+}
+
+void TestEditorViews::everyToolDrawsMirroredAsOneStep_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<int>("presses"); // of the mirror key
+    QTest::addColumn<QList<QPoint>>("start");
+    QTest::addColumn<QList<QPoint>>("path");
+    QTest::addColumn<QList<QPoint>>("lit");
+    QTest::addColumn<QString>("stepText");
+    // Days: 12 x 5, the axes between columns 5 and 6 and on row 2; digits: 8 x 11, between
+    // columns 3 and 4 and on row 5.
+    QTest::newRow("days toggle, left-right") << false << "Toggle" << 1 << QList<QPoint>{} << QList<QPoint>{{5, 0}}
+                                             << QList<QPoint>{{5, 0}, {6, 0}} << "Draw";
+    QTest::newRow("digits toggle, both") << true << "Toggle" << 3 << QList<QPoint>{} << QList<QPoint>{{1, 1}}
+                                         << QList<QPoint>{{1, 1}, {6, 1}, {1, 9}, {6, 9}} << "Draw";
+    QTest::newRow("days brush, top-bottom") << false << "Brush" << 2 << QList<QPoint>{} << QList<QPoint>{{0, 0}, {2, 0}}
+                                            << QList<QPoint>{{0, 0}, {1, 0}, {2, 0}, {0, 4}, {1, 4}, {2, 4}}
+                                            << "Brush stroke";
+    QTest::newRow("digits brush on the axis row, top-bottom")
+        << true << "Brush" << 2 << QList<QPoint>{} << QList<QPoint>{{0, 5}, {1, 5}} << QList<QPoint>{{0, 5}, {1, 5}}
+        << "Brush stroke";
+    QTest::newRow("days line, both") << false << "Line" << 3 << QList<QPoint>{} << QList<QPoint>{{0, 0}, {0, 1}}
+                                     << QList<QPoint>{{0, 0}, {0, 1}, {11, 0}, {11, 1}, {0, 4}, {0, 3}, {11, 4}, {11, 3}}
+                                     << "Line";
+    QTest::newRow("digits line, left-right") << true << "Line" << 1 << QList<QPoint>{} << QList<QPoint>{{0, 10}, {2, 10}}
+                                             << QList<QPoint>{{0, 10}, {1, 10}, {2, 10}, {7, 10}, {6, 10}, {5, 10}}
+                                             << "Line";
+    QTest::newRow("days rectangle, left-right")
+        << false << "Rectangle" << 1 << QList<QPoint>{} << QList<QPoint>{{4, 1}, {5, 2}}
+        << QList<QPoint>{{4, 1}, {5, 1}, {4, 2}, {5, 2}, {7, 1}, {6, 1}, {7, 2}, {6, 2}} << "Rectangle";
+    QTest::newRow("digits rectangle, top-bottom")
+        << true << "Rectangle" << 2 << QList<QPoint>{} << QList<QPoint>{{0, 0}, {1, 1}}
+        << QList<QPoint>{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 10}, {1, 10}, {0, 9}, {1, 9}} << "Rectangle";
+    // A wall at column 2 closes the left region; its mirror gets the same dots.
+    const QList<QPoint> wall{{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}};
+    QTest::newRow("days fill, left-right") << false << "Fill" << 1 << wall << QList<QPoint>{{0, 0}}
+                                           << wall + QList<QPoint>{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2},
+                                                                   {0, 3}, {1, 3}, {0, 4}, {1, 4}, {11, 0}, {10, 0},
+                                                                   {11, 1}, {10, 1}, {11, 2}, {10, 2}, {11, 3},
+                                                                   {10, 3}, {11, 4}, {10, 4}}
+                                           << "Fill";
+    QTest::newRow("days, mirror off again") << false << "Toggle" << 4 << QList<QPoint>{} << QList<QPoint>{{5, 0}}
+                                            << QList<QPoint>{{5, 0}} << "Draw";
+}
+
+void TestEditorViews::everyToolDrawsMirroredAsOneStep()
+{
+    QFETCH(bool, digits);
+    QFETCH(QString, tool);
+    QFETCH(int, presses);
+    QFETCH(QList<QPoint>, start);
+    QFETCH(QList<QPoint>, path);
+    QFETCH(QList<QPoint>, lit);
+    QFETCH(QString, stepText);
+    TEditorPage page(digits);
+    const TPatternKind& kind = page.Document.Kind();
+    Start(page, WithCells(kind.Columns, kind.Rows, start));
+    page.ChooseTool(tool);
+    for (int i = 0; i < presses; ++i)
+        page.Tools->SetMirror(kalivo::NextMirror(page.Tools->Mirror()));
+    page.Drag(path);
+    QCOMPARE(page.Document.SelectedPattern(), WithCells(kind.Columns, kind.Rows, lit));
+    QCOMPARE(page.Document.History().count(), 1);
+    QCOMPARE(page.Document.History().undoText(), stepText);
+    VerifyShown(page);
+    page.Document.Undo();
+    QCOMPARE(page.Document.SelectedPattern(), WithCells(kind.Columns, kind.Rows, start));
+}
+
+void TestEditorViews::mirrorKeyCyclesAndTheAxisIsOnlyDrawn()
+{
+    TEditorPage page(true);
+    page.Page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.Page));
+    const QList<QPushButton*> buttons = page.Page.findChildren<QPushButton*>();
+    const auto found = std::find_if(buttons.begin(), buttons.end(),
+                                    [](QPushButton* b) { return b->accessibleName() == u"Mirror"; });
+    QVERIFY(found != buttons.end());
+    QPushButton* mirror = *found;
+    QVERIFY(mirror->toolTip().contains(QStringLiteral("(M)")));
+    const QImage plain = page.EditPicture->Image();
+    const QStringList descriptions{"Mirror: left-right", "Mirror: top-bottom", "Mirror: both", "Mirror: off"};
+    for (const QString& description : descriptions) {
+        QTest::keyClick(&page.Page, Qt::Key_M);
+        QCOMPARE(mirror->accessibleDescription(), description);
+        // The axis is drawn over the picture, never into the dots.
+        QCOMPARE(page.EditPicture->Image() == plain, description == u"Mirror: off");
+        QCOMPARE(ShownDots(page.Matrix->Lcd()), page.Document.SelectedPattern());
+    }
+    mirror->click();
+    QCOMPARE(page.Tools->Mirror(), kalivo::TMirror::LeftRight);
+    QCOMPARE(page.Document.History().count(), 0);
+}
+
+void TestEditorViews::selectionMovesItsDotsAndIsDropped()
+{
+    TEditorPage page(false);
+    const QStringList before{"............", ".##.........", ".#..........", "............", "............"};
+    Start(page, FromArt(before));
+    page.Page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.Page));
+    page.ChooseTool(QStringLiteral("Select"));
+    page.Drag({{1, 1}, {2, 2}});
+    QCOMPARE(page.Matrix->Lcd().Selection(), (kalivo::TCellRect{{1, 1}, {2, 2}}));
+    QCOMPARE(page.Document.History().count(), 0);
+
+    // A drag inside moves the dots as one step; what they leave is unlit. A move draws nothing, so
+    // the mirror leaves it alone.
+    page.Tools->SetMirror(kalivo::TMirror::LeftRight);
+    page.Drag({{1, 1}, {2, 1}, {4, 2}});
+    const QStringList moved{"............", "............", "....##......", "....#.......", "............"};
+    QCOMPARE(page.Document.SelectedPattern(), FromArt(moved));
+    QCOMPARE(page.Matrix->Lcd().Selection(), (kalivo::TCellRect{{4, 2}, {5, 3}}));
+    QCOMPARE(page.Document.History().count(), 1);
+    QCOMPARE(page.Document.History().undoText(), QStringLiteral("Move selection"));
+    VerifyShown(page);
+
+    // Each arrow key is one step; past an edge the dots are dropped, nothing wraps.
+    page.EditPicture->setFocus();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(page.EditPicture, Qt::Key_Left);
+    QCOMPARE(page.Document.SelectedPattern(),
+             FromArt({"............", "............", "#...........", "............", "............"}));
+    QCOMPARE(page.Document.History().count(), 6);
+    QCOMPARE(page.Matrix->Lcd().Selection(), (kalivo::TCellRect{{0, 2}, {0, 3}}));
+
+    // Escape drops it: the arrows move the cursor again and leave the dots.
+    QTest::keyClick(page.EditPicture, Qt::Key_Escape);
+    QCOMPARE(page.Matrix->Lcd().Selection(), std::nullopt);
+    const TLcdMatrix dots = page.Document.SelectedPattern();
+    QTest::keyClick(page.EditPicture, Qt::Key_Right);
+    QCOMPARE(page.Document.SelectedPattern(), dots);
+    QCOMPARE(page.Document.History().count(), 6);
+
+    // One undo takes back one move.
+    page.Document.Undo();
+    QCOMPARE(page.Document.SelectedPattern(),
+             FromArt({"............", "............", "##..........", "#...........", "............"}));
+
+    // A click outside drops a selection, and another tool drops it too.
+    page.Drag({{0, 0}, {1, 1}});
+    QVERIFY(page.Matrix->Lcd().Selection());
+    page.Drag({{6, 4}});
+    QCOMPARE(page.Matrix->Lcd().Selection(), std::nullopt);
+    page.Drag({{0, 0}, {1, 1}});
+    page.ChooseTool(QStringLiteral("Toggle"));
+    QCOMPARE(page.Matrix->Lcd().Selection(), std::nullopt);
+    // So does another pattern, while a step on the same one keeps it.
+    page.ChooseTool(QStringLiteral("Select"));
+    page.Drag({{0, 0}, {1, 1}});
+    page.Document.Invert();
+    QVERIFY(page.Matrix->Lcd().Selection());
+    page.Document.Select(3);
+    QCOMPARE(page.Matrix->Lcd().Selection(), std::nullopt);
+}
+
+void TestEditorViews::selectionKeysClearCopyAndPaste()
+{
+    TEditorPage page(true);
+    const TPatternKind& kind = page.Document.Kind();
+    const TLcdMatrix before = WithCells(kind.Columns, kind.Rows, {{0, 0}, {1, 0}, {0, 1}, {7, 10}});
+    Start(page, before);
+    // The window's keys of the same name, as the editor has them, never run while the selection's apply.
+    int patternKeys = 0;
+    connect(page.Keys->Add({QKeySequence(Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_C),
+                            QKeySequence(Qt::CTRL | Qt::Key_V)}),
+            &QShortcut::activated, [&patternKeys] { ++patternKeys; });
+    page.Page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page.Page));
+    page.ChooseTool(QStringLiteral("Select"));
+    page.Drag({{0, 0}, {1, 1}});
+    page.EditPicture->setFocus();
+
+    QTest::keyClick(page.EditPicture, Qt::Key_C, Qt::ControlModifier);
+    page.Matrix->Lcd().SetCursor(6, 9);
+    QTest::keyClick(page.EditPicture, Qt::Key_V, Qt::ControlModifier);
+    // Pasted at the cursor, cut at the edges; the pasted dots are selected.
+    TLcdMatrix pasted = before;
+    pasted.SetDot(6, 9, true);
+    pasted.SetDot(7, 9, true);
+    pasted.SetDot(6, 10, true);
+    pasted.SetDot(7, 10, false);
+    QCOMPARE(page.Document.SelectedPattern(), pasted);
+    QCOMPARE(page.Document.History().undoText(), QStringLiteral("Paste selection"));
+    QCOMPARE(page.Matrix->Lcd().Selection(), (kalivo::TCellRect{{6, 9}, {7, 10}}));
+
+    QTest::keyClick(page.EditPicture, Qt::Key_Delete);
+    TLcdMatrix cleared = pasted;
+    for (const QPoint cell : {QPoint(6, 9), QPoint(7, 9), QPoint(6, 10), QPoint(7, 10)})
+        cleared.SetDot(cell.x(), cell.y(), false);
+    QCOMPARE(page.Document.SelectedPattern(), cleared);
+    QCOMPARE(page.Document.History().undoText(), QStringLiteral("Clear selection"));
+    QCOMPARE(page.Document.History().count(), 2);
+    QCOMPARE(patternKeys, 0);
+
+    // Without a selection the window's keys have them back.
+    QTest::keyClick(page.EditPicture, Qt::Key_Escape);
+    QTest::keyClick(page.EditPicture, Qt::Key_Delete);
+    QCOMPARE(patternKeys, 1);
 }
 
 QTEST_MAIN(TestEditorViews)
