@@ -64,3 +64,13 @@ std::optional<kalivo::TCell> TEditingMatrix::CellAt(QPoint position, bool clamp)
     return kalivo::TCell{position.x() < 0 ? 0 : lcd_.ColumnAt(position.x()) - 1,
                          position.y() < 0 ? 0 : lcd_.RowAt(position.y()) - 1};
 }
+
+void TEditingMatrix::SetCellSize(QSize cell)
+{
+    const int column = lcd_.CursorColumn();
+    const int row = lcd_.CursorRow();
+    const TPatternKind& kind = document_.Kind();
+    lcd_.Setup(&picture_, cell.width(), cell.height(), kind.Columns, kind.Rows);
+    lcd_.SetCursor(column, row);
+    Show();
+}

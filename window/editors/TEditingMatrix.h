@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 
 #include <optional>
 
@@ -30,6 +31,8 @@ public:
     [[nodiscard]] std::optional<kalivo::TCell> CellAt(QPoint position, bool clamp) const;
     // Arrow keys move the keyboard cursor, stopping at the edges; Space presses the cursor's cell.
     void CursorKey(Qt::Key key);
+    // Draws the pattern in cells of this size, grid line included; the cursor stays on its cell.
+    void SetCellSize(QSize cell);
 
 private:
     void Show();

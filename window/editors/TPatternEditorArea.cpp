@@ -8,8 +8,10 @@
 #include "window/editors/TEditingMatrix.h"
 #include "window/editors/TEditorKeys.h"
 #include "window/editors/TFontPatternDialog.h"
+#include "window/editors/TLargeEditor.h"
 #include "window/editors/TOnTheWatchWindow.h"
 #include "window/editors/TPatternPictures.h"
+#include "window/editors/TTextClipboard.h"
 #include "window/lcd/TPicture.h"
 #include "window/Controls.h"
 #include "window/Guarded.h"
@@ -275,6 +277,7 @@ void TPatternEditorArea::AddTools(QWidget* parent)
                                                     {351, 425, 145, 22}, {300, 425, 49, 22}, {351, 452, 145, 25}},
                                      false);
         drawing_->setParent(this);
+        AddLargeEditor(parent, {351, 219, 145, 25});
     } else {
         editing_ = EditingButtons(parent, {330, 296});
         btFromFont_ = FromFontButton(parent, document_.Kind().Several, {380, 30, 110, 20});
@@ -294,6 +297,7 @@ void TPatternEditorArea::AddTools(QWidget* parent)
                                                     {380, 167, 110, 20}},
                                      true);
         drawing_->setParent(this);
+        AddLargeEditor(parent, {242, 102, 130, 20});
         onClick(btFromFont_, &TPatternEditorArea::FromFontClick);
         onClick(btOnWatch_, &TPatternEditorArea::OnWatchClick);
     }
@@ -363,6 +367,51 @@ void TPatternEditorArea::OnWatchClick()
     }
     frmOnWatch_->show();
     frmOnWatch_->raise();
+}
+
+void TPatternEditorArea::AddLargeEditor(QWidget* parent, QRect place)
+{
+    btLargeEditor_ = Button(parent, QStringLiteral("Large editor..."), place);
+    btLargeEditor_->setAccessibleName(QStringLiteral("Large editor"));
+    const QKeySequence key(Qt::CTRL | Qt::Key_E);
+    btLargeEditor_->setToolTip(
+        QStringLiteral("Edit the selected pattern at any size, with its bytes, in a window of its own (%1)")
+            .arg(key.toString(QKeySequence::NativeText)));
+    ConnectGuarded(btLargeEditor_, &QAbstractButton::clicked, this, Guard(), [this] { LargeEditorClick(); });
+    connect(keys_->Add({key}), &QShortcut::activated, btLargeEditor_, &QPushButton::click);
+
+    // The pattern as text has keys alone on the tab, so that no control there moves.
+    text_ = std::make_unique<TTextClipboard>(document_, links_.Dialogs, links_.Window);
+    ConnectGuarded(keys_->Add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}), &QShortcut::activated, this, Guard(),
+                   [this] { CopyTextClick(false); });
+    ConnectGuarded(keys_->Add({QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_C)}), &QShortcut::activated,
+                   this, Guard(), [this] { CopyTextClick(true); });
+    ConnectGuarded(keys_->Add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)}), &QShortcut::activated, this, Guard(),
+                   [this] { PasteTextClick(); });
+}
+
+void TPatternEditorArea::LargeEditorClick()
+{
+    const bool first = !largeEditor_;
+    if (first)
+        largeEditor_ = new TLargeEditor(document_, links_.Dialogs, links_.Window);
+    largeEditor_->show();
+    // Its room is known once it is shown; later it comes back at the size it was left at.
+    if (first)
+        largeEditor_->Fit();
+    largeEditor_->raise();
+    largeEditor_->activateWindow();
+}
+
+void TPatternEditorArea::CopyTextClick(bool wholeSet)
+{
+    text_->Copy(wholeSet);
+}
+
+void TPatternEditorArea::PasteTextClick()
+{
+    drawing_->FinishGesture();
+    text_->Paste();
 }
 
 void TPatternEditorArea::RedrawOnTheWatch()
