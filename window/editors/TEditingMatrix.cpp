@@ -1,6 +1,7 @@
 #include "window/editors/TEditingMatrix.h"
 
 #include "document/TPatternDocument.h"
+#include "window/editors/TAccessibleMatrix.h"
 #include "window/lcd/TPicture.h"
 
 #include <QLabel>
@@ -14,6 +15,7 @@ TEditingMatrix::TEditingMatrix(TPatternDocument& document, TPicture& picture, QL
     connect(&document, &TPatternDocument::SelectionChanged, this, &TEditingMatrix::Show);
     connect(&picture, &TPicture::CursorKey, this, &TEditingMatrix::CursorKey);
     Show();
+    TAccessibleMatrix::Register(picture, *this);
 }
 
 void TEditingMatrix::Show()

@@ -22,6 +22,7 @@ public:
 
     [[nodiscard]] TLcd& Lcd() { return lcd_; }
     [[nodiscard]] const TLcd& Lcd() const { return lcd_; }
+    [[nodiscard]] TPatternDocument& Document() const { return document_; }
 
     // Toggles the dot under the picture position; the keyboard goes on from there.
     void Press(QPoint position);
