@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QToolBar>
@@ -113,7 +114,9 @@ TLargeEditor::TLargeEditor(TPatternDocument& document, TDialogs& dialogs, QWidge
     connect(bytes_, &TByteView::PointerOver, this, &TLargeEditor::MarkByte);
     connect(&document_, &TPatternDocument::SelectionChanged, this, &TLargeEditor::ShowTitle);
     ShowTitle();
-    resize(900, 640);
+    // Large, but within the screen, whatever its scale.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(screen ? QSize(900, 640).boundedTo(screen->availableSize() * 9 / 10) : QSize(900, 640));
     SetZoom(4.0);
 }
 
