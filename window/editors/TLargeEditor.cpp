@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -216,6 +217,24 @@ void TLargeEditor::AddToolBars()
     connect(AddAction(view, QStringLiteral("Fit"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
                       QStringLiteral("The largest cells that show the whole pattern")),
             &QAction::triggered, this, &TLargeEditor::Fit);
+}
+
+void TLargeEditor::AddStarts(const std::vector<QPushButton*>& buttons)
+{
+    addToolBarBreak();
+    QToolBar* starts = addToolBar(QStringLiteral("Starts"));
+    starts->setMovable(false);
+    for (QPushButton* button : buttons) {
+        const QList<QKeySequence> keys =
+            button->shortcut().isEmpty() ? QList<QKeySequence>{} : QList<QKeySequence>{button->shortcut()};
+        const QString name = button->accessibleName().isEmpty() ? button->text() : button->accessibleName();
+        QAction* action = AddAction(starts, button->text(), keys, button->toolTip().section(QStringLiteral(" ("), 0, 0));
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, button, [this, button] {
+            drawing_->FinishGesture();
+            button->click();
+        });
+    }
 }
 
 QSize TLargeEditor::CellSize() const

@@ -40,6 +40,9 @@ public:
     [[nodiscard]] TEditingMatrix& Matrix() const { return *matrix_; }
     [[nodiscard]] TByteView& Bytes() const { return *bytes_; }
     [[nodiscard]] TTextClipboard& Text() const { return *text_; }
+    // The tab's buttons that draw all patterns anew (day labels, a picture, a font ...), offered
+    // here too with their keys; each runs the tab's own handler.
+    void AddStarts(const std::vector<class QPushButton*>& buttons);
     // Every button of the tool bars by its accessible name.
     [[nodiscard]] QAction* Action(const QString& name) const;
 

@@ -375,8 +375,12 @@ void TPatternEditorArea::AddLargeEditor(QWidget* parent, QRect place)
     btLargeEditor_->setAccessibleName(QStringLiteral("Large editor"));
     const QKeySequence key(Qt::CTRL | Qt::Key_E);
     btLargeEditor_->setToolTip(
-        QStringLiteral("Edit the selected pattern at any size, with its bytes, in a window of its own (%1)")
-            .arg(key.toString(QKeySequence::NativeText)));
+        QStringLiteral("Edit the selected pattern at any size, with its bytes, in a window of its own (%1); "
+                       "%2 copies it as text, %3 the whole set, %4 pastes text")
+            .arg(key.toString(QKeySequence::NativeText),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C).toString(QKeySequence::NativeText),
+                 QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_C).toString(QKeySequence::NativeText),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V).toString(QKeySequence::NativeText)));
     ConnectGuarded(btLargeEditor_, &QAbstractButton::clicked, this, Guard(), [this] { LargeEditorClick(); });
     connect(keys_->Add({key}), &QShortcut::activated, btLargeEditor_, &QPushButton::click);
 
@@ -393,8 +397,14 @@ void TPatternEditorArea::AddLargeEditor(QWidget* parent, QRect place)
 void TPatternEditorArea::LargeEditorClick()
 {
     const bool first = !largeEditor_;
-    if (first)
+    if (first) {
         largeEditor_ = new TLargeEditor(document_, links_.Dialogs, links_.Window);
+        std::vector<QPushButton*> starts;
+        for (QPushButton* button : {btFromFont_, btPicture_, btStyles_, btOnWatch_})
+            if (button)
+                starts.push_back(button);
+        largeEditor_->AddStarts(starts);
+    }
     largeEditor_->show();
     // Its room is known once it is shown; later it comes back at the size it was left at.
     if (first)

@@ -7,6 +7,7 @@
 #include "window/editors/TLargeEditor.h"
 #include "window/editors/TMarkedPicture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
@@ -106,6 +107,12 @@ void TestLargeEditorEntry::keyOpensOneWindowInStepWithTheTab()
     QTest::mouseClick(&large->Picture(), Qt::LeftButton, {}, {2 * cell.width() + 3, 3 * cell.height() + 3});
     QCOMPARE(view.Edit.Matrix(), area.Document().SelectedPattern());
     QCOMPARE(area.Document().History().count(), 2);
+    // The tab's starts are there too and run the tab's own handlers: their dialog comes up.
+    QAction* styles = large->Action(area.BtStyles()->accessibleName());
+    QVERIFY(styles);
+    styles->trigger();
+    QCOMPARE(app.Dialogs->PatternDialogs, 1);
+    QVERIFY(large->Action(area.BtPicture()->accessibleName()));
 }
 
 void TestLargeEditorEntry::textKeysCopyAndPasteThroughTheClipboard_data()
