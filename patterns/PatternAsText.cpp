@@ -231,7 +231,12 @@ std::string FormatPatternText(std::span<const TLcdMatrix> patterns, std::span<co
 std::vector<TLcdMatrix> ParsePatternText(std::string_view text, int columns, int rows)
 {
     std::vector<TLcdMatrix> patterns;
-    for (const TBlock& block : Blocks(text)) {
+    for (TBlock& block : Blocks(text)) {
+        // A title made of dot characters ("X", "10") reads as a short first row: one of another
+        // width than the pattern's rows below it is the title.
+        if (block.Art.size() > 1 && static_cast<int>(block.Art[0].size()) != columns
+            && static_cast<int>(block.Art[1].size()) == columns)
+            block.Art.erase(block.Art.begin());
         if (block.Art.empty() && block.Bytes.empty())
             continue;
         std::vector<TLcdMatrix> read =

@@ -176,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       "0 0 0 1 0 0 0 0 0 1 0 0\n0 0 0 0 0 0 0 0 0 0 0 0\n"},
                     TReadCase{"Bytes", "01 00 00 08 00 00 01 00 00 08 00 00"},
                     TReadCase{"LabelledBytes", "Sunday\nbytes: 01 00 00 08 00 00 01 00 00 08 00 00\n"},
+                    TReadCase{"TitleOfDotCharacters", "X\n#.....#.....\n............\n............\n"
+                                                      "...#.....#..\n............\n"},
                     TReadCase{"ArtAndBytes", "Title\n#.....#.....\n............\n............\n...#.....#..\n"
                                              "............\nbytes: 01 00 00 08 00 00 01 00 00 08 00 00\n"}),
     [](const auto& info) { return std::string(info.param.Name); });
