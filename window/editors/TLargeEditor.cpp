@@ -73,6 +73,9 @@ TLargeEditor::TLargeEditor(TPatternDocument& document, TDialogs& dialogs, QWidge
     scroll_->setAlignment(Qt::AlignCenter);
     scroll_->setWidgetResizable(false);
     scroll_->viewport()->installEventFilter(this);
+    // The keyboard goes to the matrix, not to the scroll area, whose Page Up and Page Down would
+    // scroll rather than change the pattern shown.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     picture_ = new TMarkedPicture;
     picture_->setFocusPolicy(Qt::StrongFocus);
     picture_->setAccessibleName(QStringLiteral("Large ") + document.Kind().EditorName.toLower());
@@ -115,6 +118,7 @@ TLargeEditor::TLargeEditor(TPatternDocument& document, TDialogs& dialogs, QWidge
     connect(bytes_, &TByteView::PointerOver, this, &TLargeEditor::MarkByte);
     connect(&document_, &TPatternDocument::SelectionChanged, this, &TLargeEditor::ShowTitle);
     ShowTitle();
+    picture_->setFocus();
     // Large, but within the screen, whatever its scale.
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     resize(screen ? QSize(900, 640).boundedTo(screen->availableSize() * 9 / 10) : QSize(900, 640));
