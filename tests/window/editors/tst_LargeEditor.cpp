@@ -239,7 +239,8 @@ void TestLargeEditor::keysChangeThePatternShown()
     TTwoViews views(digits);
     QVERIFY(QTest::qWaitForWindowActive(views.Large.get()));
     views.Document.Select(from);
-    views.Large->Picture().setFocus();
+    // The keyboard starts on the matrix, where the keys reach the editor.
+    QCOMPARE(QApplication::focusWidget(), &views.Large->Picture());
     QTest::keyClick(views.Large.get(), static_cast<Qt::Key>(key));
     QCOMPARE(views.Document.Selected(), shown);
     QCOMPARE(views.LargeShows(), views.Document.Pattern(shown));
