@@ -152,6 +152,7 @@ QAction* TLargeEditor::Action(const QString& name) const
 void TLargeEditor::AddToolBars()
 {
     QToolBar* edit = addToolBar(QStringLiteral("Edit"));
+    edit->setObjectName(QStringLiteral("Edit"));
     edit->setMovable(false);
     for (const TEditingTool& tool : EditingTools()) {
         QAction* action = AddAction(edit, tool.Name, tool.Keys, tool.Name);

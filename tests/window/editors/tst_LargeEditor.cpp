@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QToolBar>
 #include <QWheelEvent>
 
 #include <memory>
@@ -390,6 +391,14 @@ void TestLargeEditor::copyAsTextPutsArtAndBytesOnTheClipboard()
     views.Large->Text().Copy(true);
     const QString all = QGuiApplication::clipboard()->text();
     QCOMPARE(kalivo::ParsePatternText(all.toStdString(), kind.Columns, kind.Rows), set);
+    // The button copies the selected pattern, with Shift held the whole set.
+    QToolBar* bar = views.Large->findChild<QToolBar*>(QStringLiteral("Edit"));
+    QWidget* button = bar ? bar->widgetForAction(views.Large->Action(QStringLiteral("Copy as text"))) : nullptr;
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), one);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), all);
     QCOMPARE(views.Document.History().count(), 1);
 }
 
