@@ -60,9 +60,8 @@ constexpr TMoveAction kMoves[] = {{"Shift up", &kalivo::TLcdMatrix::ShiftUp, fal
 } // namespace
 
 TLargeEditor::TLargeEditor(TPatternDocument& document, TDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), document_(document), dialogs_(dialogs)
+    : QMainWindow(parent, Qt::Window), document_(document)
 {
-    setAttribute(Qt::WA_DeleteOnClose, false);
     auto* central = new QWidget(this);
     setCentralWidget(central);
     auto* layout = new QVBoxLayout(central);
@@ -104,7 +103,7 @@ TLargeEditor::TLargeEditor(TPatternDocument& document, TDialogs& dialogs, QWidge
 
     bytes_ = new TByteView(document_, central);
     layout->addWidget(bytes_);
-    text_ = std::make_unique<TTextClipboard>(document_, dialogs_, this);
+    text_ = std::make_unique<TTextClipboard>(document_, dialogs, this);
 
     AddToolBars();
 

@@ -8,7 +8,9 @@
 
 class QAction;
 class QLabel;
+class QPushButton;
 class QScrollArea;
+class QToolBar;
 class TByteView;
 class TDialogs;
 class TDrawingTools;
@@ -42,7 +44,7 @@ public:
     [[nodiscard]] TTextClipboard& Text() const { return *text_; }
     // The tab's buttons that draw all patterns anew (day labels, a picture, a font ...), offered
     // here too with their keys; each runs the tab's own handler.
-    void AddStarts(const std::vector<class QPushButton*>& buttons);
+    void AddStarts(const std::vector<QPushButton*>& buttons);
     // Every button of the tool bars by its accessible name.
     [[nodiscard]] QAction* Action(const QString& name) const;
 
@@ -53,13 +55,12 @@ protected:
 
 private:
     void AddToolBars();
-    QAction* AddAction(class QToolBar* bar, const QString& name, const QList<QKeySequence>& keys, const QString& tip);
+    QAction* AddAction(QToolBar* bar, const QString& name, const QList<QKeySequence>& keys, const QString& tip);
     void ShowTitle();
     // The byte under the pointer and its dots, marked here and in the byte view.
     void MarkByte(int index);
 
     TPatternDocument& document_;
-    TDialogs& dialogs_;
     double zoom_ = 1.0;
     QScrollArea* scroll_ = nullptr;
     TMarkedPicture* picture_ = nullptr;
