@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 # What a screen reader gets of the day-of-week editing matrix through AT-SPI: the configurator runs
-# beside the sample wristapp on its own X server and session bus (see CMakeLists.txt), the Common tab is opened through its
-# accessible action, the matrix takes the focus, and keys move its cursor. Exits 77 (skipped) when
-# pyatspi is missing.
+# beside the sample wristapp on its own X server and session bus (see CMakeLists.txt), the Common
+# tab is opened through its accessible action, the matrix takes the focus, and keys move its
+# cursor. Exits 77 (skipped) when pyatspi or the AT-SPI registry is missing.
 import os
 import shutil
 import subprocess
@@ -14,6 +14,12 @@ try:
     import pyatspi
 except ImportError:
     print("pyatspi is missing (python3-pyatspi)")
+    sys.exit(77)
+
+try:
+    pyatspi.Registry.getDesktop(0).childCount
+except Exception as error:
+    print("no AT-SPI registry on this session bus:", error)
     sys.exit(77)
 
 configurator, make_sample = sys.argv[1], sys.argv[2]
