@@ -25,8 +25,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object)
 
 void Announce(TPicture* picture, const TEditingMatrix& matrix)
 {
-    const QString text = TAccessibleMatrix::CursorText(matrix);
-    QAccessibleValueChangeEvent value(picture, text);
+    const TLcd& lcd = matrix.Lcd();
+    QAccessibleValueChangeEvent value(picture, lcd.CursorRow() * lcd.Matrix().Columns() + lcd.CursorColumn() + 1);
     QAccessible::updateAccessibility(&value);
     QAccessibleEvent description(picture, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&description);
@@ -74,4 +74,45 @@ QString TAccessibleMatrix::text(QAccessible::Text kind) const
     if (matrix_ && (kind == QAccessible::Value || kind == QAccessible::Description))
         return CursorText(*matrix_);
     return QAccessibleWidget::text(kind);
+}
+
+void* TAccessibleMatrix::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QVariant TAccessibleMatrix::currentValue() const
+{
+    if (!matrix_)
+        return {};
+    const TLcd& lcd = matrix_->Lcd();
+    return lcd.CursorRow() * lcd.Matrix().Columns() + lcd.CursorColumn() + 1;
+}
+
+void TAccessibleMatrix::setCurrentValue(const QVariant& value)
+{
+    if (!matrix_)
+        return;
+    TLcd& lcd = matrix_->Lcd();
+    const int cell = value.toInt() - 1;
+    const int columns = lcd.Matrix().Columns();
+    if (cell >= 0 && cell < columns * lcd.Matrix().Rows())
+        lcd.SetCursor(cell % columns, cell / columns);
+}
+
+QVariant TAccessibleMatrix::maximumValue() const
+{
+    return matrix_ ? matrix_->Lcd().Matrix().Columns() * matrix_->Lcd().Matrix().Rows() : 0;
+}
+
+QVariant TAccessibleMatrix::minimumValue() const
+{
+    return 1;
+}
+
+QVariant TAccessibleMatrix::minimumStepSize() const
+{
+    return 1;
 }

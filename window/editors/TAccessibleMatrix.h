@@ -8,8 +8,9 @@ class TPicture;
 
 // What assistive technology reads of an editing matrix: its name, and as its value and description
 // the keyboard cursor's cell and its dot, "row 2, column 5, lit", announced as the cursor moves or
-// the dot changes.
-class TAccessibleMatrix : public QAccessibleWidget {
+// the dot changes. As a number the value is the cursor's cell, counted along the rows from 1; setting
+// it moves the cursor.
+class TAccessibleMatrix : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     TAccessibleMatrix(TPicture* picture, TEditingMatrix* matrix);
 
@@ -19,6 +20,13 @@ public:
     [[nodiscard]] static QString CursorText(const TEditingMatrix& matrix);
 
     [[nodiscard]] QString text(QAccessible::Text kind) const override;
+    [[nodiscard]] void* interface_cast(QAccessible::InterfaceType type) override;
+
+    [[nodiscard]] QVariant currentValue() const override;
+    void setCurrentValue(const QVariant& value) override;
+    [[nodiscard]] QVariant maximumValue() const override;
+    [[nodiscard]] QVariant minimumValue() const override;
+    [[nodiscard]] QVariant minimumStepSize() const override;
 
 private:
     QPointer<TEditingMatrix> matrix_;

@@ -90,9 +90,13 @@ try:
     moved = matrix.description
     if not moved.startswith("row 2, column 3, "):
         raise SystemExit("after Right Right Down the matrix reads %r" % moved)
+    # As a number, the cell along the rows: twelve of the first row, then the third.
+    cell = matrix.queryValue().currentValue
+    if cell != 15:
+        raise SystemExit("the matrix's value is %r, not cell 15" % cell)
     flipped = "row 2, column 3, " + ("unlit" if moved.endswith(", lit") else "lit")
     read_after(matrix, ["space"], flipped)
-    print("AT-SPI reads:", first, "|", moved, "|", flipped)
+    print("AT-SPI reads:", first, "|", moved, "(cell %d) |" % cell, flipped)
 finally:
     app.kill()
     app.wait()

@@ -16,7 +16,44 @@ class TestAccessibleMatrix : public QObject {
 private slots:
     void cursorCellAndDotAreRead_data();
     void cursorCellAndDotAreRead();
+    void valueIsTheCursorsCell_data();
+    void valueIsTheCursorsCell();
 };
+
+void TestAccessibleMatrix::valueIsTheCursorsCell_data()
+{
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("day, second row") << false << 14 << 14 << "row 2, column 2, unlit";
+    QTest::newRow("day, last cell") << false << 60 << 60 << "row 5, column 12, unlit";
+    QTest::newRow("digit, last cell") << true << 88 << 88 << "row 11, column 8, unlit";
+    // Beyond the cells the cursor stays where it was.
+    QTest::newRow("day, beyond") << false << 61 << 1 << "row 1, column 1, unlit";
+    QTest::newRow("digit, zero") << true << 0 << 1 << "row 1, column 1, unlit";
+}
+
+void TestAccessibleMatrix::valueIsTheCursorsCell()
+{
+    QFETCH(bool, digits);
+    QFETCH(int, set);
+    QFETCH(int, value);
+    QFETCH(QString, read);
+    TPatternDocument document(digits ? DigitKind() : DayKind());
+    TPicture picture;
+    QLabel position;
+    TEditingMatrix matrix(document, picture, position);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&picture);
+    QVERIFY(accessible);
+    QAccessibleValueInterface* cell = accessible->valueInterface();
+    QVERIFY(cell);
+    QCOMPARE(cell->minimumValue().toInt(), 1);
+    QCOMPARE(cell->maximumValue().toInt(), digits ? 88 : 60);
+    cell->setCurrentValue(set);
+    QCOMPARE(cell->currentValue().toInt(), value);
+    QCOMPARE(accessible->text(QAccessible::Value), read);
+}
 
 void TestAccessibleMatrix::cursorCellAndDotAreRead_data()
 {
