@@ -2,6 +2,7 @@
 // one document: zoom and fit, edits from either in step and undone once, its keys and tools, the
 // byte view and the pattern as text on the clipboard.
 #include "FakeDialogs.h"
+#include "core/DotPatterns.h"
 #include "document/TPatternDocument.h"
 #include "patterns/PatternAsText.h"
 #include "patterns/PatternBytes.h"
@@ -64,15 +65,6 @@ void AddKinds()
     QTest::addColumn<bool>("digits");
     QTest::newRow("days") << false;
     QTest::newRow("digits") << true;
-}
-
-[[nodiscard]] TLcdMatrix Asymmetric(int columns, int rows)
-{
-    TLcdMatrix dots(columns, rows);
-    for (int c = 0; c < columns; ++c)
-        for (int r = 0; r < rows; ++r)
-            dots.SetDot(c, r, (c * 3 + r * r + c * r) % 5 == 0);
-    return dots;
 }
 
 void Wheel(QWidget* target, int delta, Qt::KeyboardModifiers modifiers)
