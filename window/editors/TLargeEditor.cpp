@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -155,9 +156,10 @@ void TLargeEditor::AddToolBars()
     edit->setMovable(false);
     for (const TEditingTool& tool : EditingTools()) {
         QAction* action = AddAction(edit, tool.Name, tool.Keys, tool.Name);
+        // std::invoke rather than ".*": the sanitizers' vptr check misreads the latter in a slot.
         connect(action, &QAction::triggered, this, [this, run = tool.Run] {
             drawing_->FinishGesture();
-            (document_.*run)();
+            std::invoke(run, document_);
         });
     }
     QAction* undo = Action(EditingTools()[0].Name);
