@@ -169,8 +169,9 @@ struct TBlock {
                                             bytes.begin() + static_cast<std::ptrdiff_t>(first + count));
         TLcdMatrix pattern = PatternFromBytes(columns, rows, own);
         // A bit beyond a byte's rows would be lost without a word.
+        const std::vector<std::uint8_t> kept = PatternBytes(pattern);
         for (std::size_t i = 0; i < own.size(); ++i)
-            if (PatternBytes(pattern)[i] != own[i])
+            if (kept[i] != own[i])
                 throw TPatternTextError("the byte " + HexText(own[i]) + ", with dots beyond its rows");
         patterns.push_back(std::move(pattern));
     }
