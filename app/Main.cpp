@@ -106,6 +106,7 @@ void TFrmMain::showEvent(QShowEvent* event)
 
 void TFrmMain::FormShow()
 {
+    wristapp_->FinishCutWrite();
     // At start-up the candidate is WristappPath, whatever detection finds.
     wristapp_->ReadWristapp(wristapp_->WristappPresent());
     // What start-up read is where undo stops.

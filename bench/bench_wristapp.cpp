@@ -10,6 +10,7 @@
 #include "wristapp/Generation.h"
 #include "wristapp/WristappFile.h"
 #include "wristapp/WriteFiles.h"
+#include "wristapp/WriteLock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -63,15 +64,18 @@ void Discard(const std::string& line)
     benchmark::DoNotOptimize(line.data());
 }
 
-// Read both templates and the wristapp, build, write and rename both files; the wristapp is the
-// new code file, patched before it is written.
+// Take the lock, read both templates and the wristapp, build, write both files, keep the old ones,
+// write the journal and rename both files; the wristapp is the new code file, patched before it is
+// written.
 void BM_Write(benchmark::State& state, const fs::path* dir)
 {
     const kalivo::TWristappPatch patch = PatchOf(*dir);
     const fs::path wristapp = *dir / kalivo::kCodeFileName;
-    for (auto _ : state)
+    for (auto _ : state) {
+        const kalivo::TWriteLock lock(kalivo::WriteTargets(*dir, wristapp), Discard);
         if (kalivo::WriteWristapp(*dir, AllWatches(), wristapp, patch, Discard) != kalivo::TWriteOutcome::Done)
             state.SkipWithError("the Write stopped");
+    }
 }
 
 // Write's input as BM_Write reads it: the folder's templates, the new code file as the wristapp.

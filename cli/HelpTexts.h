@@ -40,9 +40,12 @@ A file argument "-" reads standard input or writes standard output instead of a 
 a code file, a pattern file or a picture is read or written whole.
 "--version" prints the tool's version and the wristapp version it works with.
 
-Exit status: 0 done; 1 done, but the wristapp (for patch: a block named) was not patched;
-2 bad usage or an error, with a message on standard error and nothing written; or a standard
-output that failed (a full disk, a closed pipe), found once the command had done its work.
+Exit status: 0 done; 1 done, but the wristapp (for patch: a block named) was not patched, and
+nothing else changed; 2 bad usage, another writer busy for more than 5 seconds, or an error, with
+a message on standard error and nothing changed (what was replaced before it is put back); or a
+standard output that failed (a full disk, a closed pipe), found once the command had done its
+work; 3 putting files back after an error failed too: a line for each file says whether it holds
+its old or its new bytes, and the next write or patch in that folder undoes the rest.
 
 "kalivo-cli COMMAND --help" or "kalivo-cli help COMMAND" describes a command.
 )";
@@ -103,8 +106,10 @@ is written as the watch's first code for it, even where the code read shows that
 second "$", or a blank for a code past the table); a letter not given keeps the very code read.
 
 Standard output receives the lines of the message list, nothing else. When PATH is not an
-accepted wristapp, is gone since it was read, holds no block to patch, or lies in a folder that
-takes no new file, the files are still regenerated, nothing is patched and the exit status is 1.
+accepted wristapp, is gone since it was read, or holds no block to patch, the files are still
+regenerated, nothing is patched and the exit status is 1. The two files and the wristapp are
+replaced together or not at all: a wristapp that cannot be replaced (one in a folder that takes
+no new file, a failed write) leaves the regenerated files as they were too, exit status 2.
 )";
 
 inline constexpr std::string_view kPatch =

@@ -1,6 +1,7 @@
 // patch: only the blocks named, into an accepted wristapp, read once and replaced once.
 #include "cli/Commands.h"
 #include "cli/Failures.h"
+#include "cli/NoWristappText.h"
 #include "cli/OptionNames.h"
 #include "cli/PatchOptions.h"
 #include "cli/PatternSources.h"
@@ -11,6 +12,7 @@
 #include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
 #include "wristapp/WristappFile.h"
+#include "wristapp/WriteLock.h"
 
 #include <charconv>
 #include <string>
@@ -120,6 +122,9 @@ int RunPatch(const TCommandLine& line, const TConsole& console)
     const fs::path path = PathFromUtf8(line.Positionals.front());
     if (IsStandardStream(path))
         throw TUsageError("CODEFILE is patched in place, so it cannot be standard input (\"-\")");
+    // Held from the first read on, pattern files included (Windows replaces no file being read).
+    const LogSink problem = [&console](const std::string& text) { console.Problem(text); };
+    const TWriteLock lock({path}, problem);
     const TPatchOptions options = ReadPatchOptions(line);
     TPatchGiven given = PatchGiven(options);
     given.Count = CountOption(line);
@@ -132,6 +137,11 @@ int RunPatch(const TCommandLine& line, const TConsole& console)
         throw IoError(UnableToOpenText(path));
     const TWristappContents contents = ReadWristapp(*bytes);
     const TDetectionResult detection = DetectWristapp(*bytes, PathText(path));
+    if (detection.Outcome == TDetectionOutcome::NotFound) {
+        // The window's words name its button; the tool says what it found.
+        console.Problem(NoWristappText(path, true));
+        return kExitNotPatched;
+    }
     if (detection.Outcome != TDetectionOutcome::Accepted) {
         console.Problem(detection.LogLine + "; nothing was patched");
         return kExitNotPatched;

@@ -4,6 +4,7 @@
 #include "cli/FilledHelp.h"
 #include "cli/HelpTexts.h"
 #include "wristapp/Detection.h"
+#include "wristapp/FileTransaction.h"
 
 #include <exception>
 #include <string>
@@ -24,6 +25,11 @@ int RunCommand(const TCommand& command, const TCommandLine& line, const TConsole
         return command.Run(line, console);
     } catch (const TUsageError& error) {
         console.Problem(error.what() + SeeHelp(command.Name));
+    } catch (const TPutBackError& error) {
+        console.Problem(error.what());
+        for (const std::string& line : error.Lines)
+            console.Problem(line);
+        return kExitPutBackFailed;
     } catch (const std::exception& error) {
         // IoError, TCommandError, and whatever else stops a command: all end it with nothing written.
         console.Problem(error.what());

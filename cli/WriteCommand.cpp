@@ -1,6 +1,7 @@
 // write: the configurator's Write, with the wristapp read first as start-up reads it.
 #include "cli/Commands.h"
 #include "cli/Failures.h"
+#include "cli/NoWristappText.h"
 #include "cli/OptionNames.h"
 #include "cli/PatchOptions.h"
 #include "cli/PatternSources.h"
@@ -13,6 +14,7 @@
 #include "wristapp/Generation.h"
 #include "wristapp/WristappFile.h"
 #include "wristapp/WriteFiles.h"
+#include "wristapp/WriteLock.h"
 
 #include <algorithm>
 #include <limits>
@@ -74,10 +76,7 @@ void RequireTemplateFolder(const fs::path& appDir)
 {
     if (detection.Outcome != TDetectionOutcome::NotFound)
         return detection.LogLine;
-    if (!read)
-        return "nothing was patched: there is no wristapp at " + Quoted(wristapp);
-    return "nothing was patched: " + Quoted(wristapp) + " is no wristapp, as it holds no version block after \"" +
-           std::string(kMarkerVersion) + "\"";
+    return NoWristappText(wristapp, read);
 }
 
 } // namespace
@@ -92,10 +91,13 @@ int RunWrite(const TCommandLine& line, const TConsole& console)
         line.Value(kWristappOption) ? PathFromUtf8(*line.Value(kWristappOption)) : appDir / kCodeFileName;
     if (IsStandardStream(wristapp))
         throw TUsageError("the wristapp is patched in place, so it cannot be standard input (\"-\")");
+    // Held from the first read on, pattern files included, so that no other writer's work between
+    // the read and the replacement is lost (and Windows replaces no file being read).
+    const LogSink problem = [&console](const std::string& text) { console.Problem(text); };
+    const TWriteLock lock(WriteTargets(appDir, wristapp), problem);
     const TPatchOptions options = ReadPatchOptions(line);
     RequireTemplateFolder(appDir);
     RequireFileOrNothing(wristapp);
-
     // Everything is read before Write replaces the default wristapp with the regenerated file.
     const std::optional<std::vector<std::uint8_t>> read = ReadWristappFile(wristapp);
     const std::vector<std::uint8_t> bytes = read.value_or(std::vector<std::uint8_t>());

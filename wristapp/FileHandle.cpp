@@ -14,6 +14,7 @@
 #else
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #endif
 
@@ -122,9 +123,11 @@ constexpr int kOpenFlags[] = {_O_RDONLY | _O_BINARY | _O_NOINHERIT, _O_RDWR | _O
     status.Kind = information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? TFileKind::Folder : TFileKind::Regular;
     status.Identity.Device = information.dwVolumeSerialNumber;
     status.Identity.Index = (std::uint64_t(information.nFileIndexHigh) << 32) | information.nFileIndexLow;
-    status.Identity.Changed =
+    status.Identity.Modified =
         std::int64_t((std::uint64_t(information.ftLastWriteTime.dwHighDateTime) << 32) | information.ftLastWriteTime.dwLowDateTime);
     status.Size = (std::uintmax_t(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+    status.Identity.Size = status.Size;
+    status.Links = information.nNumberOfLinks;
     status.Mode = information.dwFileAttributes & FILE_ATTRIBUTE_READONLY ? 0444 : 0666;
     return status;
 }
@@ -172,9 +175,10 @@ constexpr int kOpenFlags[] = {O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, O_RD
         status.Kind = TFileKind::Socket;
     else
         status.Kind = TFileKind::Other;
-    status.Identity = {static_cast<std::uint64_t>(system.st_dev), static_cast<std::uint64_t>(system.st_ino),
-                       std::int64_t(system.st_ctim.tv_sec) * 1000000000 + system.st_ctim.tv_nsec};
     status.Size = system.st_size > 0 ? static_cast<std::uintmax_t>(system.st_size) : 0;
+    status.Identity = {static_cast<std::uint64_t>(system.st_dev), static_cast<std::uint64_t>(system.st_ino),
+                       status.Size, std::int64_t(system.st_mtim.tv_sec) * 1000000000 + system.st_mtim.tv_nsec};
+    status.Links = static_cast<unsigned>(system.st_nlink);
     status.Mode = static_cast<unsigned>(system.st_mode & 07777);
     status.Owner = static_cast<unsigned>(system.st_uid);
     status.Group = static_cast<unsigned>(system.st_gid);
@@ -249,9 +253,33 @@ unsigned NewFileMode()
 void RenameOver(const std::filesystem::path& from, const std::filesystem::path& to)
 {
     Ask(TFileCall::Rename);
+    if (GetFileAttributesW(to.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        // Given whole paths, as it takes the replaced file's folder from them.
+        std::error_code ec;
+        const std::filesystem::path replaced = std::filesystem::absolute(to, ec);
+        const std::filesystem::path replacement = std::filesystem::absolute(from, ec);
+        if (!ReplaceFileW(replaced.c_str(), replacement.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                          nullptr))
+            FailWithLastError();
+        return;
+    }
     if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         FailWithLastError();
 }
+
+void MakeLink(const std::filesystem::path& existing, const std::filesystem::path& link)
+{
+    Ask(TFileCall::Link);
+    if (!CreateHardLinkW(link.c_str(), existing.c_str(), nullptr))
+        FailWithLastError();
+}
+
+std::vector<TAttribute> ExtendedAttributes(const std::filesystem::path&)
+{
+    return {};
+}
+
+void RemoveLockFile(const std::filesystem::path&) {}
 
 void RemoveFile(const std::filesystem::path& path)
 {
@@ -312,6 +340,38 @@ TFileHandle TFileHandle::CreateNew(const std::filesystem::path& path)
     return TFileHandle(descriptor);
 }
 
+TFileHandle TFileHandle::OpenLockFile(const std::filesystem::path& path)
+{
+    Ask(TFileCall::Create);
+    // Deleted as its last handle closes; until then a new open of the name fails, so no second
+    // lock file appears while the first is held.
+    const HANDLE handle =
+        CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        FailWithLastError();
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDWR | _O_BINARY | _O_NOINHERIT);
+    if (descriptor < 0) {
+        CloseHandle(handle);
+        FailWithErrno(EMFILE);
+    }
+    return TFileHandle(descriptor);
+}
+
+bool TFileHandle::TryLock() const
+{
+    Ask(TFileCall::Lock);
+    OVERLAPPED whole{};
+    if (LockFileEx(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor_)),
+                   LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole))
+        return true;
+    if (GetLastError() == ERROR_LOCK_VIOLATION || GetLastError() == ERROR_IO_PENDING)
+        return false;
+    FailWithLastError();
+}
+
+void TFileHandle::SetAttribute(const TAttribute&) const {}
+
 TFileStatus TFileHandle::Status() const
 {
     Ask(TFileCall::Status);
@@ -346,6 +406,8 @@ void TFileHandle::WriteAll(std::span<const std::uint8_t> bytes) const
     }
 }
 
+void TFileHandle::StartFlush() const {}
+
 void TFileHandle::Flush() const
 {
     Ask(TFileCall::Flush);
@@ -354,10 +416,9 @@ void TFileHandle::Flush() const
         FailWithErrno(errno);
 }
 
-void TFileHandle::TakeOwnerAndMode(const TFileStatus& of) const
+void TFileHandle::TakeOwner(const TFileStatus&) const
 {
-    // A file that may be replaced is writable, which is all of its mode Windows keeps here.
-    SetMode(of.Mode);
+    // The replacement (ReplaceFileW) gives the new file the old one's owner and security.
 }
 
 void TFileHandle::SetMode(unsigned) const
@@ -432,6 +493,73 @@ void RemoveFile(const std::filesystem::path& path)
         FailWithErrno(errno);
 }
 
+void MakeLink(const std::filesystem::path& existing, const std::filesystem::path& link)
+{
+    Ask(TFileCall::Link);
+    if (::link(existing.c_str(), link.c_str()) != 0)
+        FailWithErrno(errno);
+}
+
+std::vector<TAttribute> ExtendedAttributes(const std::filesystem::path& path)
+{
+    Ask(TFileCall::Attributes);
+    // Asked of the file opened, so that all come from one file; one this user may not read is
+    // asked by its name.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0 && errno != EACCES)
+        FailWithErrno(errno);
+    struct TClose {
+        int Descriptor;
+        ~TClose()
+        {
+            if (Descriptor >= 0)
+                ::close(Descriptor);
+        }
+    } close{descriptor};
+    const auto list = [&](char* names, std::size_t size) {
+        return descriptor >= 0 ? ::flistxattr(descriptor, names, size) : ::llistxattr(path.c_str(), names, size);
+    };
+    const auto get = [&](const char* name, void* value, std::size_t size) {
+        return descriptor >= 0 ? ::fgetxattr(descriptor, name, value, size) : ::lgetxattr(path.c_str(), name, value, size);
+    };
+    std::vector<char> names(1024);
+    for (;;) {
+        const ssize_t length = list(names.data(), names.size());
+        if (length >= 0) {
+            names.resize(static_cast<std::size_t>(length));
+            break;
+        }
+        // A file system without them has none to keep.
+        if (errno == ENOTSUP)
+            return {};
+        if (errno != ERANGE)
+            FailWithErrno(errno);
+        names.resize(names.size() * 4);
+    }
+    std::vector<TAttribute> attributes;
+    for (std::size_t start = 0; start < names.size();) {
+        TAttribute attribute{names.data() + start, {}};
+        start += attribute.Name.size() + 1;
+        for (;;) {
+            const ssize_t length = get(attribute.Name.c_str(), attribute.Value.data(), attribute.Value.size());
+            if (length >= 0 && static_cast<std::size_t>(length) <= attribute.Value.size()) {
+                attribute.Value.resize(static_cast<std::size_t>(length));
+                break;
+            }
+            if (length < 0 && errno != ERANGE)
+                FailWithErrno(errno);
+            attribute.Value.resize(std::max<std::size_t>(256, attribute.Value.size() * 4));
+        }
+        attributes.push_back(std::move(attribute));
+    }
+    return attributes;
+}
+
+void RemoveLockFile(const std::filesystem::path& path)
+{
+    RemoveFile(path);
+}
+
 void FlushFolder(const std::filesystem::path& folder)
 {
     Ask(TFileCall::FolderFlush);
@@ -494,6 +622,43 @@ TFileHandle TFileHandle::CreateNew(const std::filesystem::path& path)
     return TFileHandle(descriptor);
 }
 
+TFileHandle TFileHandle::OpenLockFile(const std::filesystem::path& path)
+{
+    Ask(TFileCall::Create);
+    // Open for writing, which a write lock needs; as any new file, for those the umask lets write.
+    const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK,
+                                  S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
+    if (descriptor < 0)
+        FailWithErrno(errno);
+    return TFileHandle(descriptor);
+}
+
+bool TFileHandle::TryLock() const
+{
+    Ask(TFileCall::Lock);
+    // A lock of the open file description, not of the process: it excludes another open of the
+    // file in this process too, and (unlike flock) the byte-range locks other systems' programs
+    // take, as wine's LockFileEx does.
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    for (;;) {
+        if (::fcntl(descriptor_, F_OFD_SETLK, &whole) == 0)
+            return true;
+        if (errno == EAGAIN || errno == EACCES)
+            return false;
+        if (errno != EINTR)
+            FailWithErrno(errno);
+    }
+}
+
+void TFileHandle::SetAttribute(const TAttribute& attribute) const
+{
+    Ask(TFileCall::Attributes);
+    if (::fsetxattr(descriptor_, attribute.Name.c_str(), attribute.Value.data(), attribute.Value.size(), 0) != 0)
+        FailWithErrno(errno);
+}
+
 TFileStatus TFileHandle::Status() const
 {
     Ask(TFileCall::Status);
@@ -542,7 +707,14 @@ void TFileHandle::Flush() const
         FailWithErrno(errno);
 }
 
-void TFileHandle::TakeOwnerAndMode(const TFileStatus& of) const
+void TFileHandle::StartFlush() const
+{
+#if defined(__linux__)
+    (void)::sync_file_range(descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
+void TFileHandle::TakeOwner(const TFileStatus& of) const
 {
     // Set before the mode, as a change of owner clears the set-user-ID bits.
     if (of.Owner && of.Group && (*of.Owner != ::geteuid() || *of.Group != ::getegid())) {
@@ -555,7 +727,6 @@ void TFileHandle::TakeOwnerAndMode(const TFileStatus& of) const
                 FailWithErrno(errno);
         }
     }
-    SetMode(of.Mode);
 }
 
 void TFileHandle::SetMode(unsigned mode) const

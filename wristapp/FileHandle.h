@@ -40,6 +40,7 @@ struct TFileStatus {
     TFileIdentity Identity;
     std::uintmax_t Size = 0;
     unsigned Mode = 0; // permission bits
+    unsigned Links = 1; // the names the file has
     std::optional<unsigned> Owner;
     std::optional<unsigned> Group;
 };
@@ -55,13 +56,27 @@ struct TFileStatus {
 void RequireWritable(const std::filesystem::path& path);
 // The permission bits a file this process creates gets.
 [[nodiscard]] unsigned NewFileMode();
+// Renames `from` over `to`. On Windows a file at `to` is replaced by ReplaceFileW, which gives the
+// new file the replaced one's attributes and security descriptor.
 void RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);
+// A second name `link` for the file `existing` (a hard link).
+void MakeLink(const std::filesystem::path& existing, const std::filesystem::path& link);
 void RemoveFile(const std::filesystem::path& path);
 // What rename did to the folder reaches stable storage (on Windows the rename itself did).
 void FlushFolder(const std::filesystem::path& folder);
 // The names in a folder that begin with `prefix`.
 [[nodiscard]] std::vector<std::filesystem::path> NamesStartingWith(const std::filesystem::path& folder,
                                                                    const std::filesystem::path& prefix);
+// An extended attribute: its full name ("user.origin", "system.posix_acl_access") and value.
+struct TAttribute {
+    std::string Name;
+    std::vector<char> Value;
+};
+// The file's extended attributes, its access ACL among them (none on Windows, whose replacement
+// keeps them itself).
+[[nodiscard]] std::vector<TAttribute> ExtendedAttributes(const std::filesystem::path& path);
+// Removes a lock file while its lock is held (on Windows it goes by itself as its last handle closes).
+void RemoveLockFile(const std::filesystem::path& path);
 // The system's reason for an error number.
 [[nodiscard]] std::string ReasonOf(int error);
 
@@ -77,6 +92,8 @@ public:
     // Creates a new file for writing that only this user may read; TErrorKind::Exists when the
     // name is taken, and a link at it is never followed.
     [[nodiscard]] static TFileHandle CreateNew(const std::filesystem::path& path);
+    // Opens the lock file, made when missing, for TryLock; a link at it is never followed.
+    [[nodiscard]] static TFileHandle OpenLockFile(const std::filesystem::path& path);
 
     TFileHandle(TFileHandle&& other) noexcept;
     TFileHandle& operator=(TFileHandle&&) = delete;
@@ -90,10 +107,17 @@ public:
     void WriteAll(std::span<const std::uint8_t> bytes) const;
     // What was written reaches stable storage.
     void Flush() const;
+    // Begins writing what was written to the disk, without waiting; only a help for a Flush to come,
+    // so it fails never.
+    void StartFlush() const;
     // The owner and group of `of` where the system lets this process give them (else they stay
-    // this process's), then its permission bits.
-    void TakeOwnerAndMode(const TFileStatus& of) const;
+    // this process's); the mode is set after them, as a change of owner clears set-user-ID bits.
+    void TakeOwner(const TFileStatus& of) const;
     void SetMode(unsigned mode) const;
+    void SetAttribute(const TAttribute& attribute) const;
+    // Takes the exclusive lock of the whole file at once, or false when another open of it holds it.
+    // The system lets it go when the handle closes, also when the process dies.
+    [[nodiscard]] bool TryLock() const;
     // Closes now, so that a failure of the close is seen.
     void Close();
 
@@ -105,7 +129,9 @@ private:
 
 // For the tests only, never set by the program: the system calls above in the order they are made,
 // each named by one of these.
-enum class TFileCall { Status, Open, Read, Create, Write, Flush, Owner, Mode, Close, Rename, FolderFlush, List, Remove };
+enum class TFileCall {
+    Status, Open, Read, Create, Write, Flush, Owner, Mode, Close, Rename, FolderFlush, List, Remove, Link, Attributes, Lock
+};
 
 // Asked before each call: 0 lets it go on, an error number (ENOSPC) makes it fail so without
 // calling the system. For Read and Write it may lower `bytes`, the most the call then moves.

@@ -1,9 +1,11 @@
 #include "wristapp/FileIo.h"
 
 #include "wristapp/FileHandle.h"
+#include "wristapp/WriteLock.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <random>
 #include <utility>
 
@@ -23,6 +25,10 @@ constexpr std::string_view kTemporaryMark = ".kalivo-";
 constexpr std::size_t kRandomLetters = 6;
 constexpr std::string_view kTemporaryEnd = ".tmp";
 constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// The longest name of a file the systems take (bytes on POSIX, UTF-16 units on Windows).
+constexpr std::size_t kNameMax = 255;
+// The ACL, among the extended attributes, by its own name in messages.
+constexpr std::string_view kAccessAcl = "system.posix_acl_access";
 
 constexpr const char* kLogFolderClosedBefore = "[!] The wristapp is not patched: its folder ";
 constexpr const char* kLogFolderClosedAfter = " allows no new file beside it";
@@ -256,22 +262,39 @@ struct TTarget {
     return target;
 }
 
+// The start of every temporary's name for this target: the target's name and kTemporaryMark, or for a
+// name too long to take them, kTemporaryMark and a digest of the name, so that it stays within the
+// longest name the system takes and is still found again.
+[[nodiscard]] std::string TemporaryPrefix(const fs::path& final)
+{
+    const std::string name = PathText(final.filename());
+    if (final.filename().native().size() + kTemporaryMark.size() + kRandomLetters + kTemporaryEnd.size() <= kNameMax)
+        return name + std::string(kTemporaryMark);
+    std::uint32_t digest = 2166136261u; // FNV-1a
+    for (const char c : name)
+        digest = (digest ^ static_cast<std::uint8_t>(c)) * 16777619u;
+    static constexpr std::string_view kHex = "0123456789abcdef";
+    std::string prefix(kTemporaryMark);
+    for (int shift = 28; shift >= 0; shift -= 4)
+        prefix += kHex[(digest >> shift) & 0xf];
+    return prefix + "-";
+}
+
 [[nodiscard]] fs::path TemporaryName(const fs::path& final, std::random_device& random)
 {
     std::string letters;
     std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
     for (std::size_t i = 0; i < kRandomLetters; ++i)
         letters += kLetters[pick(random)];
-    fs::path name = final.filename();
-    name += std::string(kTemporaryMark) + letters + std::string(kTemporaryEnd);
-    return name;
+    const std::string name = TemporaryPrefix(final) + letters + std::string(kTemporaryEnd);
+    return fs::path(std::u8string(name.begin(), name.end()));
 }
 
 // A name TemporaryName made for this target.
 [[nodiscard]] bool IsTemporaryOf(const fs::path& name, const fs::path& final)
 {
     const std::string text = PathText(name);
-    const std::string start = PathText(final.filename()) + std::string(kTemporaryMark);
+    const std::string start = TemporaryPrefix(final);
     if (text.size() != start.size() + kRandomLetters + kTemporaryEnd.size() || !text.starts_with(start) ||
         !text.ends_with(kTemporaryEnd))
         return false;
@@ -285,9 +308,8 @@ void RemoveOlderTemporaries(const fs::path& final)
 {
     const fs::path folder = FolderOf(final);
     try {
-        fs::path start = final.filename();
-        start += std::string(kTemporaryMark);
-        for (const fs::path& name : NamesStartingWith(folder, start)) {
+        const std::string start = TemporaryPrefix(final);
+        for (const fs::path& name : NamesStartingWith(folder, fs::path(std::u8string(start.begin(), start.end())))) {
             try {
                 if (IsTemporaryOf(name, final) && LinkStatus(folder / name).Kind == TFileKind::Regular)
                     RemoveFile(folder / name);
@@ -394,61 +416,145 @@ std::string UnableToOpenText(const fs::path& path)
     }
 }
 
+namespace {
+
+// What an attribute is called in a message.
+[[nodiscard]] std::string AttributeText(const TAttribute& attribute)
+{
+    return attribute.Name == kAccessAcl ? std::string("ACL") : "extended attribute \"" + attribute.Name + "\"";
+}
+
+// A new file beside `final` holding `bytes`, given the owner, group, extended attributes and mode of
+// `like` (the file it replaces, or nullopt for the mode a new file gets), its path and what it is;
+// left open with its writing to the disk begun, for FinishWriting. Any failure removes it and throws
+// IoError naming `target`.
+struct TWritten {
+    fs::path Path;
+    TFileIdentity Identity;
+    std::unique_ptr<TFileHandle> File;
+};
+
+[[noreturn]] void FailWriting(TWritten& written, const fs::path& target, bool replacing, const std::string& what,
+                              const std::string& after, const TSystemError& error)
+{
+    // Closed first: Windows removes no file that is still open.
+    written.File.reset();
+    RemoveQuietly(written.Path);
+    const std::string kept = replacing ? "; it is left as it was" : "";
+    throw IoError(what + " " + Quoted(target) + after + ": " + error.what() + kept);
+}
+
+[[nodiscard]] TWritten WriteBeside(const fs::path& target, const fs::path& final, std::span<const std::uint8_t> bytes,
+                                   const std::optional<TFileStatus>& like)
+{
+    static std::random_device random;
+    TWritten written;
+    for (int attempt = 0; !written.File; ++attempt) {
+        written.Path = FolderOf(final) / TemporaryName(final, random);
+        try {
+            written.File = std::make_unique<TFileHandle>(TFileHandle::CreateNew(written.Path));
+        } catch (const TSystemError& error) {
+            if (error.Kind == TErrorKind::Exists && attempt < 100)
+                continue;
+            if (error.Kind == TErrorKind::Refused)
+                throw NoNewFileError(Text("Unable to create", target, error.what()), final, error.what());
+            Fail("Unable to create", target, error.what());
+        }
+    }
+    TFileHandle& file = *written.File;
+    std::string step = "Unable to write";
+    try {
+        file.WriteAll(bytes);
+        step = "Unable to keep the permissions of";
+        if (like) {
+            file.TakeOwner(*like);
+            // Before the mode: setting an ACL sets the group bits from its mask, which the old mode
+            // then sets back to the mask it had.
+            step = "Unable to read the extended attributes of";
+            for (const TAttribute& attribute : ExtendedAttributes(final)) {
+                step = "Unable to keep the " + AttributeText(attribute) + " of";
+                file.SetAttribute(attribute);
+            }
+            step = "Unable to keep the permissions of";
+            file.SetMode(like->Mode);
+        } else {
+            file.SetMode(NewFileMode());
+        }
+        step = "Unable to write";
+        written.Identity = file.Status().Identity;
+        // Begun now, so that the flushes of several new files wait for the disk together.
+        file.StartFlush();
+    } catch (const TSystemError& error) {
+        FailWriting(written, target, like.has_value(), step, "", error);
+    }
+    return written;
+}
+
+// The new file flushed to the disk and closed.
+void FinishWriting(TWritten& written, const fs::path& target, bool replacing)
+{
+    try {
+        written.File->Flush();
+    } catch (const TSystemError& error) {
+        FailWriting(written, target, replacing, "Unable to flush", " to the disk", error);
+    }
+    try {
+        written.File->Close();
+    } catch (const TSystemError& error) {
+        FailWriting(written, target, replacing, "Unable to write", "", error);
+    }
+    written.File.reset();
+}
+
+} // namespace
+
 TPendingFile::TPendingFile(fs::path target, std::span<const std::uint8_t> bytes, std::optional<TFileIdentity> readAs)
     : target_(std::move(target))
 {
     const TTarget resolved = ResolveTarget(target_);
     final_ = resolved.Final;
-    if (resolved.Status.Kind == TFileKind::Regular)
+    if (resolved.Status.Kind == TFileKind::Regular) {
         replacing_ = resolved.Status.Identity;
+        names_ = resolved.Status.Links;
+    }
     if (readAs && replacing_ != readAs)
         Fail("Unable to replace", target_, "it is no longer the file that was read; nothing was written");
+    TWritten written = WriteBeside(target_, final_, bytes, replacing_ ? std::optional(resolved.Status) : std::nullopt);
+    temporary_ = written.Path;
+    written_ = written.Identity;
+    open_ = std::move(written.File);
+}
 
-    static std::random_device random;
-    std::optional<TFileHandle> file;
-    for (int attempt = 0; !file; ++attempt) {
-        temporary_ = FolderOf(final_) / TemporaryName(final_, random);
-        try {
-            file.emplace(TFileHandle::CreateNew(temporary_));
-        } catch (const TSystemError& error) {
-            if (error.Kind == TErrorKind::Exists && attempt < 100)
-                continue;
-            temporary_.clear();
-            if (error.Kind == TErrorKind::Refused)
-                throw NoNewFileError(Text("Unable to create", target_, error.what()), final_, error.what());
-            Fail("Unable to create", target_, error.what());
-        }
-    }
-    // What failed, as the start and the end of the message around the path.
-    std::pair<std::string, std::string> step = {"Unable to write", ""};
+void TPendingFile::Flush()
+{
+    if (!open_)
+        return;
+    TWritten written{temporary_, written_, std::move(open_)};
     try {
-        file->WriteAll(bytes);
-        step = {"Unable to keep the permissions of", ""};
-        if (replacing_)
-            file->TakeOwnerAndMode(resolved.Status);
-        else
-            file->SetMode(NewFileMode());
-        step = {"Unable to flush", " to the disk"};
-        file->Flush();
-        step = {"Unable to write", ""};
-        file->Close();
-    } catch (const TSystemError& error) {
-        // Closed first: Windows removes no file that is still open.
-        file.reset();
-        RemoveQuietly(temporary_);
+        FinishWriting(written, target_, replacing_.has_value());
+    } catch (const IoError&) {
         temporary_.clear();
-        const std::string kept = replacing_ ? "; it is left as it was" : "";
-        throw IoError(step.first + " " + Quoted(target_) + step.second + ": " + error.what() + kept);
+        throw;
     }
 }
 
 TPendingFile::~TPendingFile()
 {
-    if (!committed_ && !temporary_.empty())
+    // Closed first: Windows removes no file that is still open.
+    open_.reset();
+    if (committed_)
+        return;
+    if (!temporary_.empty())
         RemoveQuietly(temporary_);
+    DropKept();
 }
 
-void TPendingFile::MoveIntoPlace()
+fs::path TPendingFile::Folder() const
+{
+    return FolderOf(final_);
+}
+
+void TPendingFile::RequireUnchanged() const
 {
     try {
         const TFileStatus now = LinkStatus(final_);
@@ -457,6 +563,50 @@ void TPendingFile::MoveIntoPlace()
         if (!same)
             Fail("Unable to replace", target_,
                  "it is no longer the file that was there when its replacement began; nothing was written");
+    } catch (const TSystemError& error) {
+        Fail("Unable to replace", target_, error.what());
+    }
+}
+
+void TPendingFile::KeepOld()
+{
+    if (!replacing_)
+        return;
+    static std::random_device random;
+    try {
+        for (int attempt = 0;; ++attempt) {
+            const fs::path kept = FolderOf(final_) / TemporaryName(final_, random);
+            try {
+                MakeLink(final_, kept);
+                kept_ = kept;
+                return;
+            } catch (const TSystemError& error) {
+                if (error.Kind == TErrorKind::Exists && attempt < 100)
+                    continue;
+                if (error.Kind == TErrorKind::Missing)
+                    throw;
+                break;
+            }
+        }
+    } catch (const TSystemError& error) {
+        Fail("Unable to keep a copy of", target_, error.what() + std::string("; it is left as it was"));
+    }
+    // No hard link here (a file system without them, a file this user may not link): a copy.
+    const std::optional<TOpened> old = OpenRegularOrFail(final_, TFileHandle::TAccess::Read);
+    if (!old || old->Status.Identity != *replacing_)
+        Fail("Unable to replace", target_,
+             "it is no longer the file that was there when its replacement began; nothing was written");
+    const Bytes bytes = ReadOpened(*old, target_, old->Status.Size, nullptr);
+    TWritten copy = WriteBeside(target_, final_, bytes, old->Status);
+    FinishWriting(copy, target_, true);
+    kept_ = copy.Path;
+}
+
+void TPendingFile::MoveIntoPlace()
+{
+    Flush();
+    RequireUnchanged();
+    try {
         RenameOver(temporary_, final_);
     } catch (const TSystemError& error) {
         Fail("Unable to replace", target_, error.what());
@@ -464,9 +614,33 @@ void TPendingFile::MoveIntoPlace()
     committed_ = true;
 }
 
+void TPendingFile::PutBack()
+{
+    try {
+        if (kept_.empty())
+            RemoveFile(final_);
+        else
+            RenameOver(kept_, final_);
+        kept_.clear();
+    } catch (const TSystemError& error) {
+        Fail("Unable to put back the old", target_, error.what());
+    }
+}
+
+void TPendingFile::DropKept()
+{
+    if (!kept_.empty())
+        RemoveQuietly(std::exchange(kept_, fs::path()));
+}
+
+void TPendingFile::RemoveOlderTemporaries() const
+{
+    kalivo::RemoveOlderTemporaries(final_);
+}
+
 void TPendingFile::Settle()
 {
-    RemoveOlderTemporaries(final_);
+    RemoveOlderTemporaries();
     try {
         FlushFolder(FolderOf(final_));
     } catch (const TSystemError& error) {
@@ -479,6 +653,16 @@ void TPendingFile::Commit()
 {
     MoveIntoPlace();
     Settle();
+}
+
+std::optional<std::string> SplitLinksLine(const fs::path& target, unsigned names, unsigned replaced)
+{
+    if (names <= replaced)
+        return std::nullopt;
+    const unsigned others = names - replaced;
+    return "[i] " + Quoted(target) + " was one of " + std::to_string(names) + " names of a file: " +
+           (others == 1 ? std::string("the other name keeps") : std::to_string(others) + " other names keep") +
+           " its old bytes";
 }
 
 TWriteFaultForTests::TWriteFaultForTests(std::size_t bytes)
@@ -504,6 +688,7 @@ TWriteFaultForTests::~TWriteFaultForTests()
 
 void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> bytes, std::optional<TFileIdentity> readAs)
 {
+    const TWriteLock lock({path}, {});
     TPendingFile file(path, bytes, readAs);
     file.Commit();
 }
@@ -513,47 +698,29 @@ void ReplaceFile(const fs::path& path, const std::string& text)
     ReplaceFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-void CommitPair(TPendingFile& first, TPendingFile& second, const std::optional<std::vector<std::uint8_t>>& firstOldBytes)
-{
-    first.MoveIntoPlace();
-    try {
-        second.MoveIntoPlace();
-    } catch (const IoError& failure) {
-        try {
-            if (firstOldBytes) {
-                ReplaceFile(first.Target(), *firstOldBytes);
-            } else {
-                try {
-                    RemoveFile(first.Target());
-                    FlushFolder(FolderOf(first.Target()));
-                } catch (const TSystemError& error) {
-                    Fail("Unable to remove", first.Target(), error.what());
-                }
-            }
-        } catch (const IoError& restore) {
-            throw IoError(std::string(failure.what()) + "; " + restore.what());
-        }
-        throw;
-    }
-    first.Settle();
-    second.Settle();
-}
-
 std::optional<std::vector<std::uint8_t>> ReadWristappFile(const fs::path& path, TFileIdentity* identity)
 {
     return ReadIfFile(path, TFileHandle::TAccess::ReadWrite, kCodeFileReadLimit, identity);
+}
+
+std::string FolderClosedLine(const NoNewFileError& error)
+{
+    std::error_code ec;
+    return kLogFolderClosedBefore + PathText(fs::absolute(error.File, ec).parent_path()) + kLogFolderClosedAfter +
+           ": " + error.Reason;
 }
 
 bool ReplaceWristapp(const fs::path& path, std::span<const std::uint8_t> bytes, const LogSink& log,
                      std::optional<TFileIdentity> readAs)
 {
     try {
-        ReplaceFile(path, bytes, readAs);
+        TPendingFile file(path, bytes, readAs);
+        file.Commit();
+        if (const auto line = SplitLinksLine(path, file.NamesReplaced(), 1))
+            log(*line);
         return true;
     } catch (const NoNewFileError& error) {
-        std::error_code ec;
-        log(kLogFolderClosedBefore + PathText(fs::absolute(error.File, ec).parent_path()) + kLogFolderClosedAfter +
-            ": " + error.Reason);
+        log(FolderClosedLine(error));
         return false;
     }
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -19,6 +20,8 @@
 #include "wristapp/WristappFile.h"
 
 namespace kalivo {
+
+class TFileHandle;
 
 // An input or output failure; its text always names the file concerned.
 class IoError : public std::runtime_error {
@@ -91,12 +94,13 @@ void RequireFileOrNothing(const std::filesystem::path& path);
 
 // The one way a file is replaced. Only a regular file, or nothing, is replaced: a link is followed
 // to the file it finally names, and that file's folder takes the new one. The new file is written
-// beside it under a name no other program can foresee ("NAME.kalivo-XXXXXX.tmp"), created there
-// exclusively, given the old file's permissions, owner and group, flushed to the disk, and renamed
-// over it only if it is still the same file (the one read, where one was); then the folder is
-// flushed, and temporaries an earlier, killed run left for the same target are removed. A failure
-// before the rename leaves the old file whole and no temporary; nothing is visible at the target
-// until Commit.
+// beside it under a name no other program can foresee ("NAME.kalivo-XXXXXX.tmp", or
+// ".kalivo-HHHHHHHH-XXXXXX.tmp" for a name too long to take more), created there exclusively,
+// given the old file's owner, group, extended attributes (its ACL among them) and permissions,
+// flushed to the disk, and renamed over it only if it is still the same file (the one read, where
+// one was); then the folder is flushed, and temporaries an earlier, killed run left for the same
+// target are removed. A failure before the rename leaves the old file whole and no temporary;
+// nothing is visible at the target until Commit.
 class TPendingFile {
 public:
     // Throws NoNewFileError when the folder takes no new file, IoError for any other failure.
@@ -105,24 +109,57 @@ public:
                  std::optional<TFileIdentity> readAs = std::nullopt);
     TPendingFile(const TPendingFile&) = delete;
     TPendingFile& operator=(const TPendingFile&) = delete;
-    ~TPendingFile(); // removes the temporary file when not committed
+    ~TPendingFile(); // removes the temporary file when not committed, and then the kept copy
 
     // MoveIntoPlace then Settle. Throws IoError; the target is unchanged when the rename failed.
     void Commit();
-    // The rename over the target.
+    // The new file flushed to the disk (its writing began when it was made), once; throws IoError,
+    // the temporary then removed. MoveIntoPlace does it first.
+    void Flush();
+    // Throws IoError unless the target is still the file there when the replacement began.
+    void RequireUnchanged() const;
+    // Keeps the file replaced under a second name beside it (a hard link, or a copy where the file
+    // system has none), so that PutBack can bring it back. Nothing to keep for a new file.
+    void KeepOld();
+    // The rename over the target, after RequireUnchanged.
     void MoveIntoPlace();
+    // After MoveIntoPlace: the kept copy renamed back over the target (a new file removed).
+    void PutBack();
+    // The kept copy, no longer needed, removed.
+    void DropKept();
     // After the rename: older temporaries removed and the folder flushed. Throws IoError when the
     // flush fails: the target is then the new file, which a power cut might still undo.
     void Settle();
+    // Temporaries that an earlier, killed run left for the same target removed, where it can.
+    void RemoveOlderTemporaries() const;
     [[nodiscard]] const std::filesystem::path& Target() const { return target_; }
+    // The file replaced, links followed, and its folder.
+    [[nodiscard]] const std::filesystem::path& Final() const { return final_; }
+    [[nodiscard]] std::filesystem::path Folder() const;
+    [[nodiscard]] const std::filesystem::path& Temporary() const { return temporary_; }
+    [[nodiscard]] const std::filesystem::path& Kept() const { return kept_; }
+    // The new file, as it is once renamed into place.
+    [[nodiscard]] const TFileIdentity& NewFile() const { return written_; }
+    // The file replaced and the names it had; nullopt for a new file.
+    [[nodiscard]] const std::optional<TFileIdentity>& Replacing() const { return replacing_; }
+    [[nodiscard]] unsigned NamesReplaced() const { return names_; }
 
 private:
     std::filesystem::path target_; // as given, for messages
     std::filesystem::path final_;  // the file replaced: the target, links followed
     std::optional<TFileIdentity> replacing_; // nullopt: nothing was there
+    unsigned names_ = 0;                      // the hard links of the file replaced
     std::filesystem::path temporary_;
+    std::unique_ptr<TFileHandle> open_; // until flushed
+    std::filesystem::path kept_;
+    TFileIdentity written_;
     bool committed_ = false;
 };
+
+// The "[i] " line that says which names of a file keep its old bytes, when `replaced` of its
+// `names` were given new files.
+[[nodiscard]] std::optional<std::string> SplitLinksLine(const std::filesystem::path& target, unsigned names,
+                                                        unsigned replaced);
 
 // For the fault tests only, never made by the program: while one lives, TPendingFile fails as on a
 // full disk once `bytes` more bytes have been written (0: it cannot even create its file).
@@ -139,18 +176,15 @@ void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t
                  std::optional<TFileIdentity> readAs = std::nullopt);
 void ReplaceFile(const std::filesystem::path& path, const std::string& text);
 
-// Renames first, then second, into place, then settles both. When second's rename fails, first's
-// target gets firstOldBytes back (or is removed when it had none), so that both targets are as they
-// were; the IoError is rethrown.
-void CommitPair(TPendingFile& first, TPendingFile& second,
-                const std::optional<std::vector<std::uint8_t>>& firstOldBytes);
-
 // The installed wristapp's bytes; nullopt when no regular file is there (a folder does not count).
 // It is opened for reading and writing, as everything that reads it may go on to patch it: a file
 // that cannot be opened so, whose status cannot be asked, or that fails while read, throws IoError.
 // `identity`, when given, receives which file was read.
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> ReadWristappFile(const std::filesystem::path& path,
                                                                         TFileIdentity* identity = nullptr);
+
+// The "[!] " line that says the wristapp is not patched, as its folder takes no new file.
+[[nodiscard]] std::string FolderClosedLine(const NoNewFileError& error);
 
 // Replaces the wristapp (the file `readAs`, when given) with its patched bytes. False, with a "[!] "
 // line naming its folder and the system's reason, the file as it was, when the folder takes no new

@@ -1,5 +1,6 @@
 #include "wristapp/WriteFiles.h"
 
+#include "wristapp/FileTransaction.h"
 #include "wristapp/Generation.h"
 
 #include <functional>
@@ -46,18 +47,6 @@ void LogAll(const std::vector<std::string>& lines, const LogSink& log)
         log(line);
 }
 
-// Both files are complete on disk before either replaces its old version.
-void WriteBoth(const fs::path& appDir, std::span<const std::uint8_t> parameters, std::span<const std::uint8_t> code)
-{
-    const fs::path parameterPath = appDir / kParameterFileName;
-    TFileIdentity oldIdentity;
-    const std::optional<Bytes> oldParameters =
-        ReadFileIfThere(parameterPath, &oldIdentity);
-    TPendingFile parameterFile(parameterPath, parameters, oldParameters ? std::optional(oldIdentity) : std::nullopt);
-    TPendingFile codeFile(appDir / kCodeFileName, code);
-    CommitPair(parameterFile, codeFile, oldParameters);
-}
-
 } // namespace
 
 TWriteOutcome WriteWristapp(const fs::path& appDir, const std::vector<int>& watchOrder,
@@ -98,18 +87,37 @@ TWriteOutcome WriteWristapp(const fs::path& appDir, const std::vector<int>& watc
         throw IoError(*result.Failure);
     if (!result.Generated)
         return TWriteOutcome::Stopped;
-    WriteBoth(appDir, result.Parameters, result.Code);
+    // All files or none: a wristapp that cannot be read or replaced keeps the pair as it was too.
+    if (input.Target != TPatchTarget::None && result.WristappFailure)
+        throw IoError(*result.WristappFailure);
+    TFileTransaction transaction(appDir);
+    transaction.Add(appDir / kParameterFileName, result.Parameters);
+    transaction.Add(codeFile, result.Code);
+    if (result.Wristapp) {
+        try {
+            transaction.Add(*wristapp, *result.Wristapp, wristappRead);
+        } catch (const NoNewFileError& error) {
+            log(FolderClosedLine(error));
+            throw;
+        }
+    }
+    const std::vector<std::string> splitLines = transaction.Commit();
     LogAll(result.WrittenLines, log);
+    LogAll(splitLines, log);
     if (input.Target == TPatchTarget::None)
         return TWriteOutcome::NotPatched;
-    if (result.WristappFailure)
-        throw IoError(*result.WristappFailure);
-    if (result.Wristapp && !ReplaceWristapp(*wristapp, *result.Wristapp, log, wristappRead))
-        return TWriteOutcome::WristappUnchanged;
     LogAll(result.PatchLines, log);
     // A gone wristapp's only line says so; any other line is a patched block.
     const bool patched = input.Target != TPatchTarget::Gone && !result.PatchLines.empty();
     return patched ? TWriteOutcome::Done : TWriteOutcome::WristappUnchanged;
+}
+
+std::vector<fs::path> WriteTargets(const fs::path& appDir, const std::optional<fs::path>& wristapp)
+{
+    std::vector<fs::path> targets{appDir / kParameterFileName, appDir / kCodeFileName};
+    if (wristapp)
+        targets.push_back(*wristapp);
+    return targets;
 }
 
 } // namespace kalivo

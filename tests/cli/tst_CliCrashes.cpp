@@ -7,6 +7,8 @@
 #include "FolderSnapshot.h"
 #include "core/PatchInPlace.h"
 #include "wristapp/FileIo.h"
+#include "wristapp/WriteJournal.h"
+#include "wristapp/WriteLock.h"
 
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -87,9 +89,12 @@ struct TCrashFolder {
     }
 };
 
-// A temporary a killed replacement of one of these files may leave.
+// A temporary a killed replacement of one of these files may leave, or a lock file or journal.
 [[nodiscard]] bool IsTemporaryOf(const QString& entry, const QStringList& files)
 {
+    if (entry.endsWith(u'/' + QString::fromLatin1(kalivo::kLockFileName)) ||
+        entry == u'/' + QString::fromLatin1(kalivo::kJournalFileName))
+        return true;
     for (const QString& file : files)
         if (QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(u'/' + file) +
                                                                     QStringLiteral("\\.kalivo-[A-Za-z0-9]{6}\\.tmp")))
@@ -108,6 +113,10 @@ private slots:
     void everyFileStaysWhole();
     void aPatternFileThatCannotBeReadSaysWhy_data();
     void aPatternFileThatCannotBeReadSaysWhy();
+    void aSecondWriterWaitsThenRefuses_data();
+    void aSecondWriterWaitsThenRefuses();
+    void aFailedPutBackSaysWhatEachFileHolds_data();
+    void aFailedPutBackSaysWhatEachFileHolds();
 
 private:
     // Each file of `left` is its bytes of `before` or of `after`, and the parameter file is never
@@ -174,6 +183,21 @@ void TestCliCrashes::everyFileStaysWhole()
         CheckWhole(left, before, after, replaced, at);
         if (QTest::currentTestFailed())
             return;
+        // A start that takes the lock finishes the Write the kill cut short: all its files old or
+        // all new. (A journal of the Windows build names Windows paths, so there the next run does.)
+        if (qEnvironmentVariableIsEmpty("KALIVO_CLI_CRASH_COMMAND")) {
+            { const kalivo::TWriteLock lock({PathOf(folder.App.File(kCodeName))}, [](const std::string&) {}); }
+            QVERIFY2(!QFile::exists(folder.App.File(QString::fromLatin1(kalivo::kJournalFileName))), qPrintable(at));
+            TFolderSnapshot started = SnapshotOf(dir);
+            started.removeIf([&](const auto& entry) { return IsTemporaryOf(entry.key(), replaced); });
+            const auto all = [&](const TFolderSnapshot& model) {
+                return std::all_of(replaced.begin(), replaced.end(), [&](const QString& file) {
+                    return started.value(u'/' + file) == model.value(u'/' + file);
+                });
+            };
+            QVERIFY2(all(before) || all(after),
+                     qPrintable(at + QStringLiteral(", then started: neither all old nor all new")));
+        }
         // The next run goes through as if nothing had happened, and takes the temporaries away.
         QCOMPARE(RunKilledAt(arguments, dir, 0), TEnd::Finished);
         QVERIFY2(SnapshotOf(dir) == after, qPrintable(at + QStringLiteral(", then run again")));
@@ -185,7 +209,9 @@ void TestCliCrashes::everyFileStaysWhole()
         const TFaultyRun run = RunWith(arguments, failing.App.Dir.path(),
                                        {{QStringLiteral("KALIVO_FAIL_AT_CALL"), killAt},
                                         {QStringLiteral("KALIVO_FAIL_ERROR"), error}});
-        const TFolderSnapshot failed = SnapshotOf(failing.App.Dir.path());
+        TFolderSnapshot failed = SnapshotOf(failing.App.Dir.path());
+        // A lock file whose lock or removal failed holds nothing; the next writer takes it away.
+        failed.removeIf([](const auto& entry) { return entry.key().endsWith(QString::fromLatin1(kalivo::kLockFileName)); });
         CheckWhole(failed, before, after, replaced, failedAt);
         // Only a failure in what a replacement does after it is complete may pass unsaid.
         QVERIFY2(run.End == TEnd::Finished && (run.ExitCode == 0 || run.ExitCode == 2), qPrintable(failedAt));
@@ -241,6 +267,105 @@ void TestCliCrashes::aPatternFileThatCannotBeReadSaysWhy()
     QCOMPARE(run.End, TEnd::Finished);
     QCOMPARE(run.ExitCode, 2);
     QCOMPARE(run.Err, "kalivo-cli preview: " + message + u'\n');
+}
+
+void TestCliCrashes::aSecondWriterWaitsThenRefuses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("target"); // as the refusal names it
+
+    QTest::newRow("patch") << QStringList{"patch", kCodeName, "--count", "3"} << kCodeName;
+    QTest::newRow("write") << QStringList{"write", "2"} << ToolPath(QStringLiteral("./") + kParameterName);
+}
+
+// Another writer, the crash build waiting at its first read, holds the folder's lock for longer
+// than the tool waits: the tool says so on standard error, then refuses with exit status 2,
+// naming its target, and the other writer goes through.
+void TestCliCrashes::aSecondWriterWaitsThenRefuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, target);
+    const TCrashFolder folder;
+    const QString dir = folder.App.Dir.path();
+    const QStringList command = CrashCommand();
+    QProcess holder;
+    holder.setProgram(command.first());
+    holder.setArguments(command.mid(1) + QStringList{"patch", kCodeName, "--wn", "Q"});
+    holder.setWorkingDirectory(dir);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KALIVO_HOLD_AT_FIRST_READ"), QStringLiteral("12000"));
+    holder.setProcessEnvironment(environment);
+    holder.start();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.App.File(QString::fromLatin1(kalivo::kLockFileName))), 20000);
+    const QByteArray code = FileBytes(folder.App.Code());
+    const QByteArray parameters = FileBytes(folder.App.File(kParameterName));
+
+    const TCliRun run = RunCli(arguments, dir);
+    const bool held = holder.state() == QProcess::Running;
+    QVERIFY(holder.waitForFinished(30000));
+    QCOMPARE(holder.exitCode(), 0);
+    QVERIFY2(held, qPrintable(QStringLiteral("the other writer was done before the tool gave up: ") + run.Err));
+    QCOMPARE(run.ExitCode, 2);
+    const QString name = arguments.first();
+    QCOMPARE(run.Err, QStringLiteral("kalivo-cli %1: [i] Waiting for another writer of \"%2\" to finish...\n"
+                                     "kalivo-cli %1: Unable to replace \"%2\": another writer has held it for more "
+                                     "than 5 seconds; nothing was written\n")
+                          .arg(name, target));
+    QCOMPARE(FileBytes(folder.App.File(kParameterName)), parameters);
+    QVERIFY(FileBytes(folder.App.Code()) != code); // the other writer's patch
+}
+
+void TestCliCrashes::aFailedPutBackSaysWhatEachFileHolds_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("replaced"); // in the order of their renames
+    QTest::addColumn<int>("failingFrom");      // the first rename that fails; every later one fails too
+
+    QTest::newRow("write, its second rename")
+        << QStringList{"write", "1", "3"} << QStringList{kParameterName, kCodeName} << 2;
+    QTest::newRow("write, the wristapp's rename")
+        << QStringList{"write", "--wristapp", kElsewhere, "2", "5", "7"}
+        << QStringList{kParameterName, kCodeName, kElsewhere} << 3;
+}
+
+// Exit status 3 only when putting back fails too: a line for each file says which bytes it holds,
+// and the next run undoes what is left before it writes.
+void TestCliCrashes::aFailedPutBackSaysWhatEachFileHolds()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, replaced);
+    QFETCH(int, failingFrom);
+    TFolderSnapshot before;
+    TFolderSnapshot after;
+    {
+        const TCrashFolder undisturbed;
+        before = SnapshotOf(undisturbed.App.Dir.path());
+        QCOMPARE(RunKilledAt(arguments, undisturbed.App.Dir.path(), 0), TEnd::Finished);
+        after = SnapshotOf(undisturbed.App.Dir.path());
+    }
+    const TCrashFolder folder;
+    const QString dir = folder.App.Dir.path();
+    const TFaultyRun run = RunWith(arguments, dir,
+                                   {{QStringLiteral("KALIVO_FAIL_RENAMES_FROM"), failingFrom},
+                                    {QStringLiteral("KALIVO_FAIL_ERROR"), EIO}});
+    QCOMPARE(run.ExitCode, 3);
+    const QStringList lines = run.Err.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + replaced.size());
+    QVERIFY2(lines.first().contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(lines.first()));
+    const TFolderSnapshot left = SnapshotOf(dir);
+    for (qsizetype i = 0; i < replaced.size(); ++i) {
+        const QString key = u'/' + replaced[i];
+        // Renamed before the failure, and never put back, as every rename after it fails.
+        const bool isNew = i + 1 < failingFrom;
+        QVERIFY2(lines[1 + i].contains(replaced[i]) &&
+                     lines[1 + i].endsWith(isNew ? QStringLiteral(" holds its new bytes") : QStringLiteral(" holds its old bytes")),
+                 qPrintable(lines[1 + i]));
+        QVERIFY2(left.value(key) == (isNew ? after : before).value(key), qPrintable(key));
+    }
+    QVERIFY(QFile::exists(folder.App.File(QString::fromLatin1(kalivo::kJournalFileName))));
+
+    QCOMPARE(RunKilledAt(arguments, dir, 0), TEnd::Finished);
+    QVERIFY(SnapshotOf(dir) == after);
 }
 
 QTEST_GUILESS_MAIN(TestCliCrashes)

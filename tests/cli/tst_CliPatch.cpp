@@ -228,7 +228,9 @@ void TestCliPatch::refusesAFileItCannotPatch_data()
                                    << QStringList{"--days", "days.gdw"}
                                    << "[!] Wristapp found but it's not the correct version. The wristapp version found is 1.7; nothing was patched";
     QTest::newRow("no version block") << Filler(20) + Block("KV10C", Filler(84)) << QStringList{"--days", "days.gdw"}
-                                      << "[!] Wristapp not found press [Set Wristapp location] to select the wrisatpp; nothing was patched";
+                                      << "nothing was patched: \"kalivo_code_018.bin\" is no wristapp, as it holds no version block after \"KV10D\"";
+    QTest::newRow("empty file") << QByteArray() << QStringList{"--count", "3"}
+                                << "nothing was patched: \"kalivo_code_018.bin\" is no wristapp, as it holds no version block after \"KV10D\"";
     QTest::newRow("day block missing, letters present")
         << Filler(20) + Block("KV10S", Raw({14, 33})) + VersionBlock(2, 2) << QStringList{"--jd", "E", "--days", "days.gdw"}
         << "\"kalivo_code_018.bin\" holds no complete day-of-week block after \"KV10C\"; nothing was patched";

@@ -225,6 +225,8 @@ void TestCliPatternKinds::readersRefuseAnotherKindOrNone()
     QFETCH(QByteArray, input);
     QFETCH(QString, message);
     const TSources sources;
+    // An APP folder, so that write gets as far as its pattern files.
+    QVERIFY(QDir(sources.Dir.path()).mkdir(QStringLiteral("Kalivo")));
     WriteFileBytes(sources.File(name), content);
     const QStringList before = QDir(sources.Dir.path()).entryList(QDir::Files);
     arguments.replaceInStrings(QStringLiteral("FILE"), name);

@@ -18,10 +18,12 @@
 #include <cstring>
 #include <optional>
 
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -42,6 +44,7 @@ std::uint8_t Code(char letter)
 // How a failure case spoils the app folder before the run.
 enum class TBreak { Nothing, NoParameterTemplate, TemplateRecordCount };
 
+#ifndef _WIN32
 // A socket bound at folder/name for as long as it lives.
 class TSocketFile {
 public:
@@ -68,6 +71,7 @@ public:
 private:
     int descriptor_ = -1;
 };
+#endif
 
 } // namespace
 
@@ -230,7 +234,8 @@ void TestCliWrite::aWristappThatTakesNothingIsNotPatched_data()
     QTest::newRow("holding only the version marker") << false;
 }
 
-// Accepted, yet not patched: the exit status says so as for a wristapp not accepted.
+// Accepted, yet not patched: the exit status says so as for a wristapp not accepted; a wristapp
+// that cannot be replaced refuses the whole Write, the pair included (all files or none).
 void TestCliWrite::aWristappThatTakesNothingIsNotPatched()
 {
     QFETCH(bool, closedFolder);
@@ -246,15 +251,23 @@ void TestCliWrite::aWristappThatTakesNothingIsNotPatched()
             QSKIP("this file system lets the test's user write into any folder");
     }
 
+    const QByteArray codeBefore = FileBytes(app.Code());
     const TCliRun run = RunCli({"write", "--app-dir", app.Dir.path(), "--wristapp", path, "4"});
-    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.ExitCode, closedFolder ? 2 : 1);
     const QString folder = ToolAbsolutePath(QFileInfo(elsewhere.path()).absoluteFilePath());
     if (closedFolder)
         QVERIFY2(IsClosedFolderLine(run.Out.last(), folder, *closed), qPrintable(run.Out.last()));
     else
         QCOMPARE(run.Out.last(), QStringLiteral("[i] Code file writed. 576 bytes."));
-    QVERIFY2(run.Err.endsWith("kalivo-cli write: nothing was patched in \"" + path + "\"\n"), qPrintable(run.Err));
-    QCOMPARE(FileBytes(app.Code()).size(), 576);
+    if (closedFolder) {
+        QVERIFY2(run.Err.startsWith("kalivo-cli write: Unable to create \"" + path + "\": ") &&
+                     run.Err.count(u'\n') == 1,
+                 qPrintable(run.Err));
+        QCOMPARE(FileBytes(app.Code()), codeBefore);
+    } else {
+        QVERIFY2(run.Err.endsWith("kalivo-cli write: nothing was patched in \"" + path + "\"\n"), qPrintable(run.Err));
+        QCOMPARE(FileBytes(app.Code()).size(), 576);
+    }
     QCOMPARE(FileBytes(path), wristapp);
 }
 
@@ -392,23 +405,30 @@ void TestCliWrite::aWristappThatIsNoFileChangesNothing()
 {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
-    if (kind != "folder" && CliCommand().constLast().endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
+#ifdef _WIN32
+    const bool windows = true;
+#else
+    const bool windows = CliCommand().constLast().endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive);
+#endif
+    if (kind != "folder" && windows)
         QSKIP("pipes, devices, sockets and links are the Linux system's");
     TSampleApp app;
     QVERIFY(QDir(app.Dir.path()).mkdir("elsewhere"));
     QString path = "elsewhere/" + kCodeName;
+    if (kind == "folder")
+        QVERIFY(QDir(app.Dir.path()).mkdir(path));
+    if (kind == "device")
+        path = QStringLiteral("/dev/null");
+#ifndef _WIN32
     const QByteArray native = QFile::encodeName(app.File(path));
     if (kind == "pipe")
         QCOMPARE(::mkfifo(native.constData(), 0600), 0);
-    if (kind == "folder")
-        QVERIFY(QDir(app.Dir.path()).mkdir(path));
     if (kind == "link")
         QCOMPARE(::symlink("nowhere", native.constData()), 0);
-    if (kind == "device")
-        path = QStringLiteral("/dev/null");
     std::optional<TSocketFile> socket;
     if (kind == "socket")
         socket.emplace(app.File("elsewhere"), kCodeName);
+#endif
     const QByteArray code = FileBytes(app.Code());
     const QByteArray parameters = FileBytes(app.File(kParameterName));
 

@@ -2,7 +2,7 @@
 // system gives for such a call (a full disk at the create and the writes, a failing disk at the
 // flushes, a refused mode): the run ends with an IoError that names the file and the system's
 // reason, or a "[!] " line; every file is then its old or its new bytes, no temporary is left,
-// and the regenerated pair is never new code with old parameters.
+// and a Write that fails leaves every one of its files as it was.
 #include "core/FolderSnapshot.h"
 #include "core/PatchInPlace.h"
 #include "core/TempFolder.h"
@@ -10,8 +10,10 @@
 #include "watches/WatchNames.h"
 #include "wristapp/FileHandle.h"
 #include "wristapp/FileIo.h"
+#include "wristapp/FileTransaction.h"
 #include "wristapp/Generation.h"
 #include "wristapp/WriteFiles.h"
+#include "wristapp/WriteLock.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +49,12 @@ enum class TOperation { WriteElsewhere, WriteInAppFolder, Patch, PatternOverOld,
     case TFileCall::Mode:
         return EPERM;
     case TFileCall::Rename:
+    case TFileCall::Link:
         return EBUSY;
+    case TFileCall::Lock:
+        return ENOLCK;
+    case TFileCall::Attributes:
+        return ENOTSUP;
     case TFileCall::Status:
     case TFileCall::Read:
     case TFileCall::Flush:
@@ -68,6 +75,7 @@ enum class TOperation { WriteElsewhere, WriteInAppFolder, Patch, PatternOverOld,
 struct TOutcome {
     std::string Error;
     std::string Problems; // the "[!] " lines, each followed by a space
+    bool PutBackFailed = false; // status 3, which no single fault may give
 };
 
 // An app folder with its sample set, a wristapp of its own patterns in a folder of its own, and an
@@ -116,6 +124,9 @@ public:
                 kalivo::ReplaceFile(dir_.File("new.gdw"), pattern);
                 break;
             }
+        } catch (const kalivo::TPutBackError& error) {
+            outcome.Error = error.what();
+            outcome.PutBackFailed = true;
         } catch (const kalivo::IoError& error) {
             outcome.Error = error.what();
         }
@@ -196,7 +207,11 @@ TEST_P(EveryCallFailsInTurn, LeavingOldOrNewFilesAndSayingWhy)
         const std::string said = outcome.Error + outcome.Problems;
         const std::string at =
             "call " + std::to_string(failAt) + " (" + std::to_string(int(*failed)) + ") failed: " + said;
-        const TFolderSnapshot left = SnapshotOf(folder.Dir());
+        ASSERT_FALSE(outcome.PutBackFailed) << at << ": a single fault left files that could not be put back";
+        TFolderSnapshot left = SnapshotOf(folder.Dir());
+        // A lock file that a failed call left (its lock failed, so it cannot be removed safely, or
+        // its removal failed) holds nothing, and the next writer takes it away.
+        left.erase("/" + std::string(kalivo::kLockFileName));
         for (const auto& [key, bytes] : left)
             ASSERT_TRUE(bytes == ValueIn(before, key) || bytes == ValueIn(after, key))
                 << at << ": " << key << " is neither old nor new";
@@ -209,8 +224,10 @@ TEST_P(EveryCallFailsInTurn, LeavingOldOrNewFilesAndSayingWhy)
         }
 
         if (said.empty()) {
-            // Only removing an older temporary may fail unsaid, as it is no part of the replacement.
-            ASSERT_TRUE(*failed == TFileCall::List || *failed == TFileCall::Remove) << at << " passed unsaid";
+            // Only removing an older temporary may fail unsaid, as it is no part of the replacement,
+            // and a hard link for a kept copy, which a copy then replaces.
+            ASSERT_TRUE(*failed == TFileCall::List || *failed == TFileCall::Remove || *failed == TFileCall::Link)
+                << at << " passed unsaid";
             ASSERT_TRUE(left == after) << at;
             continue;
         }
@@ -219,8 +236,16 @@ TEST_P(EveryCallFailsInTurn, LeavingOldOrNewFilesAndSayingWhy)
         if (*failed == TFileCall::Mode) {
             ASSERT_TRUE(Contains(said, "Unable to keep the permissions of")) << at;
         }
+        const bool write = operation == TOperation::WriteElsewhere || operation == TOperation::WriteInAppFolder;
         if (*failed == TFileCall::FolderFlush) {
-            ASSERT_TRUE(Contains(said, "the file is replaced")) << at;
+            // Write puts back what it renamed; a single file is replaced, and says it is not yet safe.
+            ASSERT_TRUE(write ? Contains(said, "nothing was written") || Contains(said, "every file is as it was")
+                              : Contains(said, "the file is replaced"))
+                << at;
+        }
+        if (write) {
+            // All files or none: a Write that says why it failed changed nothing.
+            ASSERT_TRUE(left == before) << at << ": a failed Write changed files";
         }
     }
 }

@@ -1,12 +1,15 @@
 #include "TemplateFixture.h"
 #include "core/TempFolder.h"
+#include "wristapp/FileHandle.h"
 #include "wristapp/FileIo.h"
+#include "wristapp/FileTransaction.h"
 #include "wristapp/Generation.h"
 #include "wristapp/WriteFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <numeric>
 #include <optional>
 #include <stdexcept>
@@ -586,18 +589,30 @@ TEST_P(FailedSecondCommitRestoresFirst, AsItWas)
     if (firstOld)
         WriteBytes(first, *firstOld);
     const TBytes newBytes = {1, 2, 3};
-    kalivo::TPendingFile firstFile(first, newBytes);
-    kalivo::TPendingFile secondFile(second, newBytes);
-    // Appearing only after both files were prepared, the folder makes the second rename fail.
-    ASSERT_TRUE(fs::create_directory(second));
-
-    EXPECT_THROW(kalivo::CommitPair(firstFile, secondFile, firstOld), kalivo::IoError);
+    kalivo::TFileTransaction transaction(first.parent_path());
+    transaction.Add(first, newBytes);
+    transaction.Add(second, newBytes);
+    // The second rename fails, as on a busy file system, once the first is done.
+    int renames = 0;
+    kalivo::SetFileCallHookForTests([&](kalivo::TFileCall call, std::size_t&) {
+        return call == kalivo::TFileCall::Rename && ++renames == 2 ? EBUSY : 0;
+    });
+    try {
+        (void)transaction.Commit();
+        ADD_FAILURE() << "the commit went through";
+    } catch (const kalivo::TPutBackError& error) {
+        ADD_FAILURE() << "the first file was not put back: " << error.what();
+    } catch (const kalivo::IoError& error) {
+        EXPECT_NE(std::string(error.what()).find("every file is as it was"), std::string::npos) << error.what();
+    }
+    kalivo::SetFileCallHookForTests({});
 
     EXPECT_EQ(fs::exists(first), firstOld.has_value());
     if (firstOld) {
         EXPECT_EQ(ReadBytes(first), *firstOld);
     }
-    EXPECT_TRUE(fs::is_directory(second));
+    EXPECT_FALSE(fs::exists(second));
+    EXPECT_EQ(AppDirEntries(), firstOld ? Lines{kParameterName} : Lines{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Generation, FailedSecondCommitRestoresFirst,

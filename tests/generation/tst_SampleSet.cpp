@@ -190,13 +190,45 @@ INSTANTIATE_TEST_SUITE_P(SampleSet, WritePatchesTheNewCodeFile,
                                          TNameCase{"ThroughASymbolicLink", "link.bin", true}),
                          CaseName<TNameCase>);
 
+// A wristapp elsewhere that is another name of the app folder's code file is read and patched
+// as any wristapp, though the new code file takes the other name from it first, and each name
+// ends with a file of its own.
+TEST(SampleSet, WritePatchesAWristappThatIsAHardLinkOfTheCodeFile)
+{
+    const TTempFolder dir;
+    kalivo::InstallSampleSet(dir.Path());
+    fs::create_directory(dir.File("watch"));
+    const fs::path wristapp = dir.File("watch") / kCodeName;
+    std::error_code error;
+    fs::create_hard_link(dir.File(kCodeName), wristapp, error);
+    if (error)
+        GTEST_SKIP() << "this file system has no hard links: " << error.message();
+    const TBytes before = ReadBytes(wristapp);
+    kalivo::TWristappPatch patch;
+    patch.Days = kalivo::BlankDays();
+    patch.Days->front().SetDot(5, 1, true);
+    std::vector<std::string> lines;
+
+    EXPECT_EQ(kalivo::WriteWristapp(dir.Path(), {4, 1}, wristapp, patch,
+                                    [&](const std::string& line) { lines.push_back(line); }),
+              kalivo::TWriteOutcome::Done);
+    const kalivo::TWristappContents patched = kalivo::ReadWristapp(wristapp);
+    EXPECT_TRUE(patched.Days && *patched.Days == *patch.Days);
+    EXPECT_EQ(ReadBytes(wristapp).size(), before.size());
+    EXPECT_NE(ReadBytes(dir.File(kCodeName)), ReadBytes(wristapp));
+    // Both names were replaced, so no name keeps the old bytes, and no line says one does.
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("names of a file") != std::string::npos; }),
+              0);
+}
+
 // Where Write's wristapp stands, and what it is, when Write patches it.
 enum class TWristappPlace { NoneFound, Installed, Gone, HoldingNoBlock, InAClosedFolder };
 
 struct TPlaceCase {
     const char* Name;
     TWristappPlace Place;
-    kalivo::TWriteOutcome Outcome;
+    std::optional<kalivo::TWriteOutcome> Outcome; // nullopt: refused, every file as it was
 };
 
 class WriteTellsWhetherTheWristappWasPatched : public testing::TestWithParam<TPlaceCase> {};
@@ -204,7 +236,7 @@ class WriteTellsWhetherTheWristappWasPatched : public testing::TestWithParam<TPl
 TEST_P(WriteTellsWhetherTheWristappWasPatched, ByItsOutcome)
 {
     const TWristappPlace place = GetParam().Place;
-    const kalivo::TWriteOutcome outcome = GetParam().Outcome;
+    const std::optional<kalivo::TWriteOutcome> outcome = GetParam().Outcome;
     const TTempFolder app;
     const TTempFolder elsewhere;
     kalivo::InstallSampleSet(app.Path());
@@ -224,8 +256,15 @@ TEST_P(WriteTellsWhetherTheWristappWasPatched, ByItsOutcome)
     patch.Days = kalivo::BlankDays();
 
     const std::optional<fs::path> given = place == TWristappPlace::NoneFound ? std::nullopt : std::optional(wristapp);
-    const auto written = kalivo::WriteWristapp(app.Path(), {3}, given, patch, [](const std::string&) {});
+    const TBytes parametersBefore = ReadBytes(app.File(kalivo::kParameterFileName));
+    std::optional<kalivo::TWriteOutcome> written;
+    try {
+        written = kalivo::WriteWristapp(app.Path(), {3}, given, patch, [](const std::string&) {});
+    } catch (const kalivo::NoNewFileError&) {
+    }
     EXPECT_EQ(written, outcome);
+    // All files or none: a wristapp that cannot be replaced keeps the pair as it was.
+    EXPECT_EQ(ReadBytes(app.File(kalivo::kParameterFileName)) == parametersBefore, !outcome);
     if (place == TWristappPlace::Gone) {
         EXPECT_FALSE(fs::exists(wristapp));
     } else {
@@ -240,8 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TPlaceCase{"GoneSinceItWasFound", TWristappPlace::Gone, kalivo::TWriteOutcome::WristappUnchanged},
                     TPlaceCase{"HoldingNoBlockToPatch", TWristappPlace::HoldingNoBlock,
                                kalivo::TWriteOutcome::WristappUnchanged},
-                    TPlaceCase{"InAFolderThatTakesNoNewFile", TWristappPlace::InAClosedFolder,
-                               kalivo::TWriteOutcome::WristappUnchanged}),
+                    TPlaceCase{"InAFolderThatTakesNoNewFile", TWristappPlace::InAClosedFolder, std::nullopt}),
     CaseName<TPlaceCase>);
 
 } // namespace

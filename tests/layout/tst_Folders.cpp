@@ -43,15 +43,18 @@ TEST(ProductFolders, AreAsTheLayoutTableSays)
 {
     const std::map<std::string, std::string> table = ReadLayoutTable(std::filesystem::path(KALIVO_SOURCE_DIR) / "README.md");
     const std::set<std::string> folders = ProductFolders(KALIVO_SOURCE_DIR);
-    for (const std::string& folder : folders)
+    for (const std::string& folder : folders) {
         EXPECT_TRUE(table.contains(folder)) << folder << " is missing from README's Layout table";
-    for (const auto& [folder, layer] : table)
-        if (!layer.empty())
+    }
+    for (const auto& [folder, layer] : table) {
+        if (!layer.empty()) {
             EXPECT_TRUE(folders.contains(folder)) << folder << " in README's Layout table holds no product code";
+        }
+    }
     const std::map<std::string, int> rank{{"core", 0}, {"render", 1}, {"document", 1}, {"window", 2}, {"top", 3},
                                           {"tool", 3}};
     const TFolderGraph graph = ReadFolderGraph(KALIVO_SOURCE_DIR);
-    for (const auto& [folder, targets] : graph.Includes)
+    for (const auto& [folder, targets] : graph.Includes) {
         for (const std::string& target : targets) {
             ASSERT_TRUE(table.contains(folder) && table.contains(target)) << folder << " -> " << target;
             ASSERT_TRUE(rank.contains(table.at(folder)) && rank.contains(table.at(target)))
@@ -60,6 +63,7 @@ TEST(ProductFolders, AreAsTheLayoutTableSays)
             EXPECT_TRUE(below || table.at(target) == table.at(folder))
                 << folder << " (" << table.at(folder) << ") includes " << target << " (" << table.at(target) << ")";
         }
+    }
 }
 
 TEST(ProductFolders, KeepTheToolkitInWindowFolders)

@@ -20,8 +20,12 @@ using TFolderSnapshot = QMap<QString, QByteArray>;
         QByteArray bytes;
         if (entries.fileInfo().isFile()) {
             QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
+            if (!file.open(QIODevice::ReadOnly)) {
+                // Gone since it was listed: a lock file that a killed run's system let go at last.
+                if (!QFile::exists(path))
+                    continue;
                 qFatal("cannot read %s", qPrintable(path));
+            }
             bytes = file.readAll();
         }
         snapshot.insert(path.mid(folder.size()), bytes);

@@ -9,6 +9,7 @@
 #include "tools/SampleSet.h"
 #include "window/watches/TWatchList.h"
 #include "window/PathText.h"
+#include "wristapp/FileHandle.h"
 #include "wristapp/FileIo.h"
 #include "window/wristapp/TWristappArea.h"
 
@@ -29,6 +30,7 @@
 namespace {
 
 const QString kCodeName = QStringLiteral("kalivo_code_018.bin");
+const QString kParameterName = QStringLiteral("kalivo_par_018.bin");
 const QByteArray kOldFile = "the user's old file";
 
 void WriteAll(const QString& path, const QByteArray& bytes)
@@ -80,6 +82,7 @@ private slots:
     void patchMeetsAnUnwritableWristapp();
     void patchMeetsAClosedFolder();
     void patchMeetsAFullDisk();
+    void aFailedPutBackIsToldFileByFile();
     void patternSaveMeetsAFailingDisk_data();
     void patternSaveMeetsAFailingDisk();
     void bmpSaveMeetsABlockedTarget_data();
@@ -178,13 +181,18 @@ void TestWindowFaults::patchMeetsAClosedFolder()
         QSKIP("this file system lets the test's user write into any folder");
     const qsizetype errors = setup.App.Dialogs->Errors.size();
 
+    const TFolderSnapshot appBefore = SnapshotOf(setup.App.AppDir.path());
+
     QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
     QCOMPARE(Lines(window).last(),
              QStringLiteral("[!] The wristapp is not patched: its folder %1 allows no new file beside it: %2")
                  .arg(folder, QString::fromStdString(unwritable.Reason())));
     QVERIFY(Lines(window).filter(QStringLiteral("patched :-)")).isEmpty());
-    QCOMPARE(setup.App.Dialogs->Errors.size(), errors);
+    // All files or none: the regenerated pair is not written either, and the box says why.
+    QVERIFY(Lines(window).filter(QStringLiteral("writed")).isEmpty());
+    QCOMPARE(setup.App.Dialogs->Errors.size(), errors + 1);
     QVERIFY(SnapshotOf(folder) == before);
+    QVERIFY(SnapshotOf(setup.App.AppDir.path()) == appBefore);
 }
 
 void TestWindowFaults::patchMeetsAFullDisk()
@@ -193,6 +201,7 @@ void TestWindowFaults::patchMeetsAFullDisk()
     TFrmMain& window = *setup.App.Window;
     const QString folder = setup.App.File(QStringLiteral("watch"));
     const TFolderSnapshot before = SnapshotOf(folder);
+    const TFolderSnapshot appBefore = SnapshotOf(setup.App.AppDir.path());
     const qsizetype errors = setup.App.Dialogs->Errors.size();
     // Both regenerated files fit; the disk fills up in the middle of the patched wristapp.
     const auto codeSize = static_cast<std::size_t>(QFileInfo(setup.App.File(kCodeName)).size());
@@ -203,9 +212,45 @@ void TestWindowFaults::patchMeetsAFullDisk()
     QCOMPARE(setup.App.Dialogs->Errors.size(), errors + 1);
     QVERIFY2(setup.App.Dialogs->Errors.last().contains(QDir::toNativeSeparators(setup.Wristapp)),
              qPrintable(setup.App.Dialogs->Errors.last()));
-    QVERIFY(!Lines(window).filter(QStringLiteral("[i] Code file writed")).isEmpty());
+    // All files or none: the pair is not written either.
+    QVERIFY(Lines(window).filter(QStringLiteral("[i] Code file writed")).isEmpty());
     QVERIFY(Lines(window).filter(QStringLiteral("patched")).isEmpty());
     QVERIFY(SnapshotOf(folder) == before);
+    QVERIFY(SnapshotOf(setup.App.AppDir.path()) == appBefore);
+}
+
+// The second rename fails and so does putting the first file back: the message list says which
+// file holds what, the box says why, and the next start of the window undoes the rest.
+void TestWindowFaults::aFailedPutBackIsToldFileByFile()
+{
+    TWristappElsewhere setup;
+    TFrmMain& window = *setup.App.Window;
+    const TFolderSnapshot before = SnapshotOf(setup.App.AppDir.path());
+    const qsizetype errors = setup.App.Dialogs->Errors.size();
+    int renames = 0;
+    kalivo::SetFileCallHookForTests([&](kalivo::TFileCall call, std::size_t&) {
+        return call == kalivo::TFileCall::Rename && ++renames >= 2 ? EIO : 0;
+    });
+    QTest::mouseClick(window.Wristapp().BtWrite(), Qt::LeftButton);
+    kalivo::SetFileCallHookForTests({});
+
+    QCOMPARE(setup.App.Dialogs->Errors.size(), errors + 1);
+    const QStringList lines = Lines(window);
+    const auto said = [&](const QString& file, const char* holds) {
+        return lines.contains(QStringLiteral("[!] \"%1\" holds its %2 bytes")
+                                  .arg(QDir::toNativeSeparators(file), QString::fromLatin1(holds)));
+    };
+    QVERIFY2(said(setup.App.File(kParameterName), "new"), qPrintable(lines.join(u'\n')));
+    QVERIFY(said(setup.App.File(kCodeName), "old"));
+    QVERIFY(said(setup.Wristapp, "old"));
+    QVERIFY(SnapshotOf(setup.App.AppDir.path()) != before);
+
+    // A window started on the folder finds the journal and puts the parameter file back.
+    TFrmMain again(setup.App.AppDir.path(), std::make_unique<TFakeDialogs>());
+    again.show();
+    QCoreApplication::processEvents();
+    QVERIFY(SnapshotOf(setup.App.AppDir.path()) == before);
+    QVERIFY(!Lines(again).filter(QStringLiteral("is undone")).isEmpty());
 }
 
 void TestWindowFaults::patternSaveMeetsAFailingDisk_data()

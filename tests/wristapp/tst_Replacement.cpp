@@ -7,12 +7,15 @@
 #include "core/Unwritable.h"
 #include "wristapp/FileHandle.h"
 #include "wristapp/FileIo.h"
+#include "wristapp/WriteLock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -404,6 +407,210 @@ TEST(Replacement, OlderTemporariesRemoved)
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Entries(dir.Path()), expected);
 }
+
+#if !defined(_WIN32)
+// What a command prints, or nullopt when it fails (or is not installed).
+[[nodiscard]] std::optional<std::string> Output(const std::string& command)
+{
+    FILE* pipe = ::popen((command + " 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr)
+        return std::nullopt;
+    std::string output;
+    char buffer[256];
+    while (const std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, read);
+    return ::pclose(pipe) == 0 ? std::optional(output) : std::nullopt;
+}
+
+[[nodiscard]] std::string Shell(const fs::path& path)
+{
+    std::string quoted = "'";
+    for (const char c : path.string())
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// The commands with every %1 made the file's path.
+[[nodiscard]] std::string CommandsOn(std::string commands, const fs::path& path)
+{
+    for (std::size_t at = commands.find("%1"); at != std::string::npos; at = commands.find("%1", at))
+        commands.replace(at, 2, Shell(path));
+    return commands;
+}
+
+// The file's mode, ACL and every extended attribute, as the system's own tools show them.
+[[nodiscard]] std::string Permissions(const fs::path& path)
+{
+    struct stat status {};
+    (void)::stat(path.c_str(), &status);
+    return std::to_string(status.st_mode & 07777) + "\n" +
+           Output("getfacl --absolute-names " + Shell(path)).value_or("no ACL") +
+           Output("getfattr --absolute-names -d -e hex -m - " + Shell(path)).value_or("no attributes");
+}
+#endif
+
+enum class TReplacer { ReplaceFile, Patch };
+
+struct TKeptCase {
+    const char* Name;
+    unsigned Mode;
+    std::string Commands; // run on the file before it is replaced; %1 is its path
+    TReplacer Replacer;
+};
+
+class PermissionsKept : public testing::TestWithParam<TKeptCase> {};
+
+// A code file of the smallest kind that patch accepts.
+const TBytes kCode = Filler(40) + Block("KV10D", Raw({2, 2, 2})) + Filler(8);
+
+TEST_P(PermissionsKept, AclAndExtendedAttributesByTheNewFile)
+{
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows' replacement keeps them itself";
+#else
+    const TKeptCase& param = GetParam();
+    if (!Output("command -v setfacl && command -v setfattr"))
+        GTEST_SKIP() << "the acl and attr tools are not installed (scripts/install-deps installs them)";
+    const TTempFolder dir;
+    const fs::path target = dir.File(kName);
+    WriteBytes(target, kCode);
+    ASSERT_EQ(::chmod(target.c_str(), mode_t(param.Mode)), 0);
+    if (!Output(CommandsOn(param.Commands, target)))
+        GTEST_SKIP() << "this file system takes no ACL or extended attribute: " << param.Commands;
+    const std::string before = Permissions(target);
+
+    if (param.Replacer == TReplacer::ReplaceFile) {
+        EXPECT_EQ(Replaced(target, kNew), std::string());
+    } else {
+        kalivo::TWristappPatch patch;
+        patch.Count = 5;
+        PatchInPlace(target, patch, [](const std::string&) {});
+    }
+    EXPECT_NE(ReadAll(target), kCode);
+    EXPECT_EQ(Permissions(target), before);
+    EXPECT_EQ(Entries(dir.Path()), TNames{"/" + kName});
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replacement, PermissionsKept,
+    testing::ValuesIn(std::vector<TKeptCase>{
+        {"AnAclEntryOfAnotherUser", 0640, "setfacl -m u:nobody:rw %1", TReplacer::ReplaceFile},
+        // The mask (group bits rw) wider than the owning group's entry (r): the group gains nothing.
+        {"AMaskWiderThanTheGroup", 0640, "setfacl -m u:nobody:rwx,g::r,m::rw %1", TReplacer::ReplaceFile},
+        {"AMaskNarrowerThanTheGroup", 0660, "setfacl -m u:nobody:rw,g::rw,m::r %1", TReplacer::ReplaceFile},
+        {"UserAttributes", 0644, "setfattr -n user.origin -v watch %1 && setfattr -n user.empty %1",
+         TReplacer::ReplaceFile},
+        {"AnAclAndAnAttributeOfAPatchedWristapp", 0600,
+         "setfacl -m g:nogroup:r %1 && setfattr -n user.origin -v 0x00ff00 %1", TReplacer::Patch},
+    }),
+    NameOf<TKeptCase>);
+
+struct TAttributeFault {
+    const char* Name;
+    std::string Commands;
+    std::string Which; // as the message names it
+};
+
+class AttributeThatCannotBeKept : public testing::TestWithParam<TAttributeFault> {};
+
+TEST_P(AttributeThatCannotBeKept, ReplacesNothingAndSaysWhichAndWhy)
+{
+#if defined(_WIN32)
+    GTEST_SKIP() << "Windows' replacement keeps them itself";
+#else
+    const TTempFolder dir;
+    const fs::path target = dir.File(kName);
+    WriteBytes(target, kOld);
+    if (!Output(CommandsOn(GetParam().Commands, target)))
+        GTEST_SKIP() << "the acl and attr tools, or this file system's support for them, are missing";
+    std::string error;
+    {
+        // The first call lists them; the second sets the first one on the new file.
+        const THook hook([calls = 0](kalivo::TFileCall call, std::size_t&) mutable {
+            return call == kalivo::TFileCall::Attributes && ++calls == 2 ? EPERM : 0;
+        });
+        error = Replaced(target, kNew);
+    }
+    EXPECT_EQ(error, "Unable to keep the " + GetParam().Which + " of \"" + kalivo::PathText(target) + "\": " +
+                         std::strerror(EPERM) + "; it is left as it was");
+    EXPECT_EQ(ReadAll(target), kOld);
+    EXPECT_EQ(Entries(dir.Path()), TNames{"/" + kName});
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Replacement, AttributeThatCannotBeKept,
+                         testing::ValuesIn(std::vector<TAttributeFault>{
+                             {"AnAcl", "setfacl -m u:nobody:r %1", "ACL"},
+                             {"AUserAttribute", "setfattr -n user.origin -v watch %1",
+                              "extended attribute \"user.origin\""},
+                         }),
+                         NameOf<TAttributeFault>);
+
+// A file with a second name: the name replaced gets the new bytes, the other keeps the old, and a
+// patch says so.
+TEST(Replacement, HardLinksSplitAndSaidSo)
+{
+    const TTempFolder dir;
+    const fs::path target = dir.File(kName);
+    const fs::path other = dir.File("other name.bin");
+    WriteBytes(target, kCode);
+    fs::create_hard_link(target, other);
+    std::vector<std::string> lines;
+    kalivo::TWristappPatch patch;
+    patch.Count = 5;
+    PatchInPlace(target, patch, [&](const std::string& line) { lines.push_back(line); });
+
+    EXPECT_NE(ReadAll(target), kCode);
+    EXPECT_EQ(ReadAll(other), kCode);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "[i] \"" + kalivo::PathText(target) +
+                                 "\" was one of 2 names of a file: the other name keeps its old bytes");
+    EXPECT_EQ(Entries(dir.Path()), (TNames{"/" + kName, "/other name.bin"}));
+}
+
+struct TNameLength {
+    const char* Name;
+    std::size_t Length;
+};
+
+class AnyNameTheSystemTakes : public testing::TestWithParam<TNameLength> {};
+
+// Names up to the longest the system takes, and a temporary that a killed run left for one, which
+// the next replacement still finds.
+TEST_P(AnyNameTheSystemTakes, IsReplacedAndItsTemporariesFound)
+{
+    const TTempFolder dir;
+    const std::string name = std::string(GetParam().Length - 4, 'n') + ".gdw";
+    const fs::path target = dir.File(name);
+    WriteBytes(target, kOld);
+    {
+        // A run that stops between its write and its rename, and cannot remove its temporary.
+        const THook hook([](kalivo::TFileCall call, std::size_t&) {
+            return call == kalivo::TFileCall::Rename || call == kalivo::TFileCall::Remove ? EIO : 0;
+        });
+        EXPECT_NE(Replaced(target, kNew), std::string());
+    }
+    // The target and its temporary (and on POSIX the lock file, which could not be removed either).
+    TNames left = Entries(dir.Path());
+    std::erase(left, "/" + std::string(kalivo::kLockFileName));
+    ASSERT_EQ(left.size(), 2u);
+    for (const std::string& entry : left)
+        EXPECT_LE(entry.size() - 1, 255u) << entry;
+
+    EXPECT_EQ(Replaced(target, kNew), std::string());
+    EXPECT_EQ(ReadAll(target), kNew);
+    EXPECT_EQ(Entries(dir.Path()), TNames{"/" + name});
+}
+
+INSTANTIATE_TEST_SUITE_P(Replacement, AnyNameTheSystemTakes,
+                         testing::ValuesIn(std::vector<TNameLength>{
+                             {"Short", 8},
+                             {"LongestWithTheNameInItsTemporary", 237},
+                             {"OneLonger", 238},
+                             {"TheLongest", 255},
+                         }),
+                         NameOf<TNameLength>);
 
 // The folder named is the one that refused the new file: the linked file's, not the link's.
 TEST(Replacement, ClosedFolderOfALinkedWristapp)

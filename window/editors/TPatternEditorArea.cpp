@@ -274,7 +274,7 @@ void TPatternEditorArea::AddTools(QWidget* parent)
         // each tab, the digit editor's on its panel.
         drawing_ = new TDrawingTools(document_, *matrix_, *editPicture_, *keys_,
                                      TDrawingPlaces{page, {351, 312, 145, 88}, 1, {351, 406, 145, 17},
-                                                    {351, 425, 145, 22}, {300, 425, 49, 22}, {351, 452, 145, 25}},
+                                                    {351, 425, 145, 22}, {270, 425, 79, 22}, {351, 452, 145, 25}},
                                      false);
         drawing_->setParent(this);
         AddLargeEditor(parent, {351, 219, 145, 25});
@@ -293,7 +293,7 @@ void TPatternEditorArea::AddTools(QWidget* parent)
         WireEditing();
         drawing_ = new TDrawingTools(document_, *matrix_, *editPicture_, *keys_,
                                      TDrawingPlaces{editPicture_->parentWidget(), {330, 372, 160, 58}, 2,
-                                                    {380, 126, 110, 17}, {380, 145, 110, 20}, {329, 145, 49, 20},
+                                                    {380, 126, 110, 17}, {380, 145, 110, 20}, {299, 145, 79, 20},
                                                     {380, 167, 110, 20}},
                                      true);
         drawing_->setParent(this);
@@ -462,7 +462,7 @@ void TPatternEditorArea::WireEditing()
     const auto& tools = EditingTools();
     const auto controls = editing_.All();
     for (std::size_t t = 0; t < tools.size(); ++t) {
-        const auto run = [this, action = tools[t].Run] { (document_.*action)(); };
+        const auto run = [document = &document_, action = tools[t].Run] { (document->*action)(); };
         ConnectGuarded(controls[t], &QToolButton::clicked, this, Guard(), run);
         ConnectGuarded(keys_->Add(tools[t].Keys), &QShortcut::activated, this, Guard(), run);
     }

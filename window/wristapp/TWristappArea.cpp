@@ -11,7 +11,9 @@
 #include "window/Texts.h"
 #include "wristapp/Detection.h"
 #include "wristapp/FileIo.h"
+#include "wristapp/FileTransaction.h"
 #include "wristapp/WriteFiles.h"
+#include "wristapp/WriteLock.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -120,7 +122,24 @@ void TWristappArea::BtWriteClick()
     const std::optional<std::filesystem::path> wristapp =
         links_.WristappFound ? std::optional(ToPath(links_.WristappPath)) : std::nullopt;
     const kalivo::LogSink log = [this](const std::string& line) { links_.Log(FromUtf8(line)); };
-    if (kalivo::WriteWristapp(ToPath(links_.AppDir), links_.CheckedWatches(), wristapp, patch, log) ==
-        kalivo::TWriteOutcome::NotPatched)
-        links_.Dialogs.Beep();
+    const std::filesystem::path appDir = ToPath(links_.AppDir);
+    const kalivo::TWriteLock lock(kalivo::WriteTargets(appDir, wristapp), log);
+    try {
+        if (kalivo::WriteWristapp(appDir, links_.CheckedWatches(), wristapp, patch, log) ==
+            kalivo::TWriteOutcome::NotPatched)
+            links_.Dialogs.Beep();
+    } catch (const kalivo::TPutBackError& error) {
+        // Which file holds what, where the user reads the rest of the Write; the box follows.
+        log("[!] " + std::string(error.what()));
+        for (const std::string& line : error.Lines)
+            log("[!] " + line);
+        throw;
+    }
+}
+
+void TWristappArea::FinishCutWrite()
+{
+    const kalivo::LogSink log = [this](const std::string& line) { links_.Log(FromUtf8(line)); };
+    // Taking the lock undoes a Write that a kill cut short.
+    const kalivo::TWriteLock lock(kalivo::WriteTargets(ToPath(links_.AppDir), std::nullopt), log);
 }

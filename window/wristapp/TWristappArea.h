@@ -55,6 +55,8 @@ public:
     void SBSetWristappLocClick();
     void ReadWristapp(std::span<const std::uint8_t> bytes);
     void BtWriteClick();
+    // Undoes a Write in the app folder that a kill or a power cut stopped between its renames.
+    void FinishCutWrite();
 
 private:
     [[nodiscard]] TGuard Guard() const { return {links_.Dialogs, links_.Window}; }

@@ -23,6 +23,11 @@ namespace {
 const QStringList kDigitTexts{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 const QColor kMark(0xE0, 0x20, 0x20);
 
+// Without an installed-font library the dialogs draw through the toolkit, and show neither
+// "Fit to rows" nor the faults.
+[[maybe_unused]] constexpr const char* kNoInstalledFonts = "this build draws fonts through the toolkit, without "
+                                                           "\"Fit to rows\" or faults (no installed-font library)";
+
 bool Installed(const QString& family)
 {
     return QFontDatabase::families().contains(family);
@@ -57,6 +62,9 @@ void TestFontDialogs::fitToRowsIsTheFirstChoice_data()
 
 void TestFontDialogs::fitToRowsIsTheFirstChoice()
 {
+#ifndef KALIVO_INSTALLED_FONTS
+    QSKIP(kNoInstalledFonts);
+#endif
     QFETCH(QString, family);
     QFETCH(int, digitSize);
     QFETCH(int, labelSize);
@@ -95,6 +103,9 @@ void TestFontDialogs::systemFontAtStartIsDrawn()
 
 void TestFontDialogs::ownSizeEndsTheFit()
 {
+#ifndef KALIVO_INSTALLED_FONTS
+    QSKIP(kNoInstalledFonts);
+#endif
     if (!Installed(QStringLiteral("DejaVu Sans")) || !Installed(QStringLiteral("Liberation Mono")))
         QSKIP("DejaVu Sans and Liberation Mono are needed");
     TFontPatternDialog dialog(nullptr, {kDigitTexts, kalivo::kDigitTarget});
@@ -140,6 +151,9 @@ void TestFontDialogs::faultsNamedUnderThePreviews_data()
 
 void TestFontDialogs::faultsNamedUnderThePreviews()
 {
+#ifndef KALIVO_INSTALLED_FONTS
+    QSKIP(kNoInstalledFonts);
+#endif
     QFETCH(QString, family);
     QFETCH(int, size);
     QFETCH(int, alignment);
@@ -161,6 +175,9 @@ void TestFontDialogs::faultsNamedUnderThePreviews()
 
 void TestFontDialogs::dayLabelsNameTheirFaults()
 {
+#ifndef KALIVO_INSTALLED_FONTS
+    QSKIP(kNoInstalledFonts);
+#endif
     if (!Installed(QStringLiteral("DejaVu Sans")))
         QSKIP("DejaVu Sans is not installed");
     TDayLabelDialog dialog(nullptr);

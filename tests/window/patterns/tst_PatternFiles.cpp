@@ -2,6 +2,7 @@
 #include "EditorView.h"
 #include "LcdPixels.h"
 #include "MainWindowFixture.h"
+#include "Unwritable.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
 #include "window/patterns/TPatternFiles.h"
@@ -330,17 +331,25 @@ void TestPatternFiles::failedSaveLeavesTheExistingFileWhole()
     TMainWindowFixture app;
     app.Start();
     TPatternFileView view = FileView(*app.Window, digits);
-    // A name so long that no temporary name beside it fits the file system: the write fails even for root.
-    const QString name = QString(252 - 4, u'p') + u'.' + view.Extension;
-    const QString path = app.File(name);
+    // A folder that takes no new file beside the old one, by its permissions or, for root, the
+    // immutable flag.
+    const QString name = QStringLiteral("patterns.") + view.Extension;
+    const QString folder = app.File(QStringLiteral("closed"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + u'/' + name;
     WriteAll(path, "the user's old file");
     Touch(view.Editor);
     app.Dialogs->FileAnswers = {path};
-    QTest::mouseClick(view.Save, Qt::LeftButton);
+    {
+        const TUnwritable closed(folder);
+        if (!closed.Holds())
+            QSKIP("this file system lets the test's user write into any folder");
+        QTest::mouseClick(view.Save, Qt::LeftButton);
+    }
 
     QCOMPARE(app.Dialogs->Informations, QStringList{Quoted(QStringLiteral("Unable to create "), path)});
     QCOMPARE(ReadAll(path), QByteArray("the user's old file"));
-    QCOMPARE(QDir(app.AppDir.path()).entryList(QDir::Files), QStringList{name});
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{name});
     QVERIFY(view.Editor.Dirty());
 }
 
@@ -456,7 +465,8 @@ void TestPatternFiles::loadRefusesOnlyAFileOfTheOtherKind()
     QTest::mouseClick(view.Load, Qt::LeftButton);
 
     if (!refusal.isEmpty()) {
-        QCOMPARE(app.Dialogs->Informations, QStringList{QString(refusal).replace(QStringLiteral("PATH"), path)});
+        QCOMPARE(app.Dialogs->Informations,
+                 QStringList{QString(refusal).replace(QStringLiteral("PATH"), QDir::toNativeSeparators(path))});
         QCOMPARE(PatternsOf(view.Editor), before);
         QVERIFY(view.Editor.Dirty());
         return;

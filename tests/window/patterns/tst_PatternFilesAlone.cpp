@@ -4,6 +4,7 @@
 #include "document/TPatternDocument.h"
 #include "window/patterns/TPatternFiles.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -88,7 +89,8 @@ void TestPatternFilesAlone::saveThenLoadGivesBackTheDocument()
     QVERIFY(!document.Dirty());
     // The other document took no part.
     QCOMPARE(alone.Document(!digits).History().count(), 0);
-    QCOMPARE(alone.Files.LbFile()->text(), digits ? QStringLiteral("File: ") + path : QStringLiteral("File : [Wristapp]"));
+    QCOMPARE(alone.Files.LbFile()->text(),
+             digits ? QStringLiteral("File: ") + QDir::toNativeSeparators(path) : QStringLiteral("File : [Wristapp]"));
 }
 
 void TestPatternFilesAlone::loadRefusesTheOtherKindAndKeepsTheDocument_data()
