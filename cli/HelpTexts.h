@@ -140,7 +140,9 @@ inline constexpr std::string_view kExportDays =
 
 Writes to OUT the day-of-week pattern file (.gdw) that saving would write for the day patterns
 read from CODEFILE. Either may be "-": CODEFILE read from standard input, OUT written to
-standard output.
+standard output. An OUT named .txt gets the patterns as text instead: each day's dots as "#" and
+".", a line a row, and its bytes in hex, as "Copy as text" gives them; every command that reads a
+SOURCE reads such text back.
 )";
 
 inline constexpr std::string_view kExportDigits =
@@ -148,7 +150,9 @@ inline constexpr std::string_view kExportDigits =
 
 Writes to OUT the big-digit pattern file (.gbd) that saving would write for the big digits read
 from CODEFILE. Either may be "-": CODEFILE read from standard input, OUT written to standard
-output.
+output. An OUT named .txt gets the patterns as text instead: each digit's dots as "#" and ".",
+a line a row, and its bytes in hex, as "Copy as text" gives them; every command that reads a
+SOURCE reads such text back.
 )";
 
 inline constexpr std::string_view kPreview =

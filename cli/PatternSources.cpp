@@ -5,10 +5,13 @@
 #include "cli/StandardStreams.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
+#include "patterns/PatternAsText.h"
 #include "patterns/PatternFileKind.h"
 #include "wristapp/FileIo.h"
 #include "wristapp/FindMarker.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +65,51 @@ struct TSource {
 [[noreturn]] void ThrowMissing(const fs::path& path, std::string_view block, std::string_view marker)
 {
     throw TCommandError(Quoted(path) + " holds " + MissingBlockText(block, marker));
+}
+
+// The patterns of a source that is text of patterns, as "Copy as text" and export to ".txt" give
+// them: plain text with a line of bytes, which no pattern file has. None for any other source.
+// Text of other patterns is refused, naming what it holds.
+[[nodiscard]] bool IsPatternText(const TSource& source)
+{
+    const bool plainText = std::all_of(source.Bytes.begin(), source.Bytes.end(), [](std::uint8_t b) {
+        return b == '\n' || b == '\r' || b == '\t' || (b >= 0x20 && b < 0x7F);
+    });
+    const std::string_view text = source.Text();
+    return plainText && (text.starts_with("bytes:") || text.find("\nbytes:") != std::string_view::npos);
+}
+
+// Whether text of patterns holds digits rather than days.
+[[nodiscard]] bool HoldsDigits(const TSource& source)
+{
+    try {
+        (void)ParsePatternText(source.Text(), kDigitColumns, kDigitRows);
+        return true;
+    } catch (const TPatternTextError&) {
+        return false;
+    }
+}
+
+template <class Patterns>
+[[nodiscard]] std::optional<Patterns> PatternsOfText(const fs::path& path, const TSource& source, int columns, int rows,
+                                                     std::string_view what)
+{
+    if (!IsPatternText(source))
+        return std::nullopt;
+    const std::string_view text = source.Text();
+    Patterns patterns;
+    const std::string wanted = std::to_string(patterns.size()) + " " + std::string(what);
+    std::vector<TLcdMatrix> read;
+    try {
+        read = ParsePatternText(text, columns, rows);
+    } catch (const TPatternTextError& error) {
+        throw TCommandError(Quoted(path) + " holds " + error.what() + ", not the " + wanted);
+    }
+    if (read.size() != patterns.size())
+        throw TCommandError(Quoted(path) + " holds " + std::to_string(read.size()) + " patterns of " +
+                            std::to_string(columns) + " x " + std::to_string(rows) + " dots, not the " + wanted);
+    std::copy(read.begin(), read.end(), patterns.begin());
+    return patterns;
 }
 
 [[nodiscard]] DayPatterns DaysOf(const fs::path& path, const TWristappContents& contents)
@@ -122,6 +170,8 @@ DigitPatterns DigitsFromCodeFile(const fs::path& path)
 DayPatterns DaysFromSource(const fs::path& path)
 {
     const TSource source = ReadSource(path);
+    if (std::optional<DayPatterns> days = PatternsOfText<DayPatterns>(path, source, kDayColumns, kDayRows, "days"))
+        return *days;
     if (!source.Kind)
         return DaysOf(path, ReadWristapp(source.Bytes));
     if (*source.Kind != TPatternFileKind::Days)
@@ -132,6 +182,9 @@ DayPatterns DaysFromSource(const fs::path& path)
 DigitPatterns DigitsFromSource(const fs::path& path)
 {
     const TSource source = ReadSource(path);
+    if (std::optional<DigitPatterns> digits =
+            PatternsOfText<DigitPatterns>(path, source, kDigitColumns, kDigitRows, "digits"))
+        return *digits;
     if (!source.Kind)
         return DigitsOf(path, ReadWristapp(source.Bytes));
     if (*source.Kind != TPatternFileKind::Digits)
@@ -145,6 +198,14 @@ TSourcePatterns PatternsFromSource(const fs::path& path, bool days, bool digits)
     if (!days && !digits)
         return patterns;
     const TSource source = ReadSource(path);
+    if (IsPatternText(source)) {
+        // Text holds one kind, like a pattern file; the other kind stays empty.
+        if (days && !HoldsDigits(source))
+            patterns.Days = PatternsOfText<DayPatterns>(path, source, kDayColumns, kDayRows, "days");
+        if (digits && HoldsDigits(source))
+            patterns.Digits = PatternsOfText<DigitPatterns>(path, source, kDigitColumns, kDigitRows, "digits");
+        return patterns;
+    }
     if (source.Kind == TPatternFileKind::Days) {
         if (days)
             patterns.Days = ParseDowPatternFile(source.Text());

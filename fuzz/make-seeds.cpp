@@ -4,6 +4,7 @@
 #include "GenerationInput.h"
 #include "patterns/BigPatternFile.h"
 #include "patterns/DowPatternFile.h"
+#include "patterns/PatternAsText.h"
 #include "tools/SampleSet.h"
 #include "tools/ZeroPng.h"
 #include "wristapp/FileIo.h"
@@ -14,6 +15,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +94,35 @@ void WriteCharacterSeeds(const fs::path& corpus)
 
 // Pictures whose pixel data inflates to far more than their size needs: refused as soon as it
 // passes that, without the decoder growing its buffer for all of it.
+// The text of the sample's days and digits as printed, its art in the other alphabets and its bytes
+// alone, one pattern of each and a cut set.
+void WritePatternTextSeeds(const fs::path& corpus, const kalivo::TWristappContents& sample)
+{
+    const kalivo::DayPatterns days = sample.Days.value_or(kalivo::BlankDays());
+    const kalivo::DigitPatterns digits = sample.Digits.value_or(kalivo::BlankDigits());
+    const std::vector<std::string> dayTitles{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    std::vector<std::string> digitTitles;
+    for (int digit = 0; digit < kalivo::kDigitCount; ++digit)
+        digitTitles.push_back("Digit " + std::to_string(digit));
+    const std::string dayText = kalivo::FormatPatternText(days, dayTitles);
+    const std::string digitText = kalivo::FormatPatternText(digits, digitTitles);
+    WriteSeed(corpus, "pattern_text", "days.txt", dayText);
+    WriteSeed(corpus, "pattern_text", "digits.txt", digitText);
+    WriteSeed(corpus, "pattern_text", "one-day.txt", kalivo::FormatPatternText(std::span(days).first(1), dayTitles));
+    WriteSeed(corpus, "pattern_text", "cut-digits.txt", digitText.substr(0, digitText.size() / 3));
+    std::string crosses = dayText;
+    std::replace(crosses.begin(), crosses.end(), '#', 'X');
+    WriteSeed(corpus, "pattern_text", "crosses.txt", crosses);
+    std::string ones;
+    for (const char c : digitText)
+        ones += c == '#' ? std::string("1 ") : c == '.' ? std::string("0 ") : std::string(1, c);
+    WriteSeed(corpus, "pattern_text", "ones.txt", ones);
+    std::string bytes;
+    for (std::size_t at = dayText.find("bytes:"); at != std::string::npos; at = dayText.find("bytes:", at + 1))
+        bytes += dayText.substr(at, dayText.find('\n', at) - at + 1);
+    WriteSeed(corpus, "pattern_text", "day-bytes.txt", bytes);
+}
+
 void WritePictureSeeds(const fs::path& corpus)
 {
     const std::uint64_t inflated = 4 << 20;
@@ -118,6 +149,7 @@ int main(int argc, char* argv[])
         WriteGenerationSeeds(corpus);
         WritePatternSeeds(corpus, kalivo::ReadWristapp(wristapp));
         WriteCharacterSeeds(corpus);
+        WritePatternTextSeeds(corpus, kalivo::ReadWristapp(wristapp));
         WritePictureSeeds(corpus);
         fs::remove_all(sampleDir);
     } catch (const std::exception& error) {

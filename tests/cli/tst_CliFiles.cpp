@@ -2,6 +2,7 @@
 #include "CliFixture.h"
 #include "render/LcdPainter.h"
 #include "patterns/BigPatternFile.h"
+#include "patterns/PatternAsText.h"
 #include "patterns/DowPatternFile.h"
 #include "patterns/PreviewLayout.h"
 #include "watches/WatchDisplay.h"
@@ -24,7 +25,72 @@ private slots:
     void watchPreviewShowsTheMomentGiven();
     void failuresWriteNoFile_data();
     void failuresWriteNoFile();
+    void patternsAsTextGoOutAndComeBack_data();
+    void patternsAsTextGoOutAndComeBack();
+    void textOfOtherPatternsIsRefused_data();
+    void textOfOtherPatternsIsRefused();
 };
+
+void TestCliFiles::patternsAsTextGoOutAndComeBack_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("days") << "days";
+    QTest::newRow("digits") << "digits";
+}
+
+// export to ".txt" gives the patterns as text, and a preview of that text shows the same patterns.
+void TestCliFiles::patternsAsTextGoOutAndComeBack()
+{
+    QFETCH(QString, kind);
+    const TSources sources;
+    const bool days = kind == "days";
+    const TCliRun exported = sources.Run({"export-" + kind, "code.bin", "patterns.TXT"});
+    QCOMPARE(exported.ExitCode, 0);
+    const std::string text = FileBytes(sources.File("patterns.TXT")).toStdString();
+    const std::vector<kalivo::TLcdMatrix> read =
+        days ? kalivo::ParsePatternText(text, kalivo::kDayColumns, kalivo::kDayRows)
+             : kalivo::ParsePatternText(text, kalivo::kDigitColumns, kalivo::kDigitRows);
+    const kalivo::DayPatterns markedDays = MarkedDays();
+    const kalivo::DigitPatterns markedDigits = MarkedDigits();
+    if (days)
+        QVERIFY(std::equal(read.begin(), read.end(), markedDays.begin(), markedDays.end()));
+    else
+        QVERIFY(std::equal(read.begin(), read.end(), markedDigits.begin(), markedDigits.end()));
+    QVERIFY(text.find(days ? "Sunday\n" : "Digit 0\n") == 0);
+    const TCliRun preview = sources.Run({"preview", kind, "patterns.TXT", "p.png"});
+    QCOMPARE(preview.ExitCode, 0);
+    const kalivo::TLcdMatrix expected = days ? kalivo::DayPreview(MarkedDays()) : kalivo::DigitPreview(MarkedDigits());
+    QCOMPARE(QImage(sources.File("p.png")).convertToFormat(QImage::Format_RGB32), PaintLcd(expected, 4, 7));
+    const TCliRun watch = sources.Run({"preview", "watch", "3", "patterns.TXT", "w.png"});
+    QCOMPARE(watch.ExitCode, 0);
+    const QImage watchExpected = ToQImage(kalivo::DrawWatchPreview(3, days ? MarkedDays() : kalivo::BlankDays(),
+                                                                   days ? kalivo::BlankDigits() : MarkedDigits()));
+    QCOMPARE(QImage(sources.File("w.png")).convertToFormat(QImage::Format_RGB32), watchExpected);
+}
+
+void TestCliFiles::textOfOtherPatternsIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("one day") << "days" << "Sunday\n" + QStringLiteral("#...........\n").repeated(5) + "bytes: 1F" + QStringLiteral(" 00").repeated(11)
+                             << "holds 1 patterns of 12 x 5 dots, not the 7 days";
+    QTest::newRow("three digits") << "digits" << "Digit 0\nbytes:" + QStringLiteral(" 00").repeated(48)
+                                  << "holds 3 patterns of 8 x 11 dots, not the 10 digits";
+}
+
+void TestCliFiles::textOfOtherPatternsIsRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    const TSources sources;
+    WriteFileBytes(sources.File("other.txt"), text.toUtf8());
+    const TCliRun run = sources.Run({"preview", kind, "other.txt", "p.png"});
+    QVERIFY(run.ExitCode != 0);
+    QVERIFY2(run.Err.contains(error), qPrintable(run.Err));
+    QVERIFY(!QFile::exists(sources.File("p.png")));
+}
 
 void TestCliFiles::exportsWhatSavingWrites_data()
 {

@@ -1,6 +1,7 @@
 #include "window/editors/TEditingMatrix.h"
 
 #include "document/TPatternDocument.h"
+#include "window/editors/TAccessibleMatrix.h"
 #include "window/lcd/TPicture.h"
 
 #include <QLabel>
@@ -14,6 +15,7 @@ TEditingMatrix::TEditingMatrix(TPatternDocument& document, TPicture& picture, QL
     connect(&document, &TPatternDocument::SelectionChanged, this, &TEditingMatrix::Show);
     connect(&picture, &TPicture::CursorKey, this, &TEditingMatrix::CursorKey);
     Show();
+    TAccessibleMatrix::Register(picture, *this);
 }
 
 void TEditingMatrix::Show()
@@ -63,4 +65,14 @@ std::optional<kalivo::TCell> TEditingMatrix::CellAt(QPoint position, bool clamp)
     // ColumnAt and RowAt cap at the last cell; positions left of or above the picture are capped here.
     return kalivo::TCell{position.x() < 0 ? 0 : lcd_.ColumnAt(position.x()) - 1,
                          position.y() < 0 ? 0 : lcd_.RowAt(position.y()) - 1};
+}
+
+void TEditingMatrix::SetCellSize(QSize cell)
+{
+    const int column = lcd_.CursorColumn();
+    const int row = lcd_.CursorRow();
+    const TPatternKind& kind = document_.Kind();
+    lcd_.Setup(&picture_, cell.width(), cell.height(), kind.Columns, kind.Rows);
+    lcd_.SetCursor(column, row);
+    Show();
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 
 #include <optional>
 
@@ -21,6 +22,7 @@ public:
 
     [[nodiscard]] TLcd& Lcd() { return lcd_; }
     [[nodiscard]] const TLcd& Lcd() const { return lcd_; }
+    [[nodiscard]] TPatternDocument& Document() const { return document_; }
 
     // Toggles the dot under the picture position; the keyboard goes on from there.
     void Press(QPoint position);
@@ -30,6 +32,8 @@ public:
     [[nodiscard]] std::optional<kalivo::TCell> CellAt(QPoint position, bool clamp) const;
     // Arrow keys move the keyboard cursor, stopping at the edges; Space presses the cursor's cell.
     void CursorKey(Qt::Key key);
+    // Draws the pattern in cells of this size, grid line included; the cursor stays on its cell.
+    void SetCellSize(QSize cell);
 
 private:
     void Show();

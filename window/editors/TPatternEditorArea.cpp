@@ -9,8 +9,10 @@
 #include "window/editors/TEditingMatrix.h"
 #include "window/editors/TEditorKeys.h"
 #include "window/editors/TFontPatternDialog.h"
+#include "window/editors/TLargeEditor.h"
 #include "window/editors/TOnTheWatchWindow.h"
 #include "window/editors/TPatternPictures.h"
+#include "window/editors/TTextClipboard.h"
 #include "window/lcd/TPicture.h"
 #include "window/Controls.h"
 #include "window/Guarded.h"
@@ -277,6 +279,7 @@ void TPatternEditorArea::AddTools(QWidget* parent)
                                                     {0, 430, 200, 58}, 2, {6, 464, 188, 19}},
                                      false);
         drawing_->setParent(this);
+        AddLargeEditor(parent, {351, 219, 145, 25});
     } else {
         editing_ = EditingButtons(parent, {330, 296});
         btFromFont_ = FromFontButton(parent, document_.Kind().Several, {380, 30, 110, 20});
@@ -296,6 +299,7 @@ void TPatternEditorArea::AddTools(QWidget* parent)
                                                     {380, 167, 110, 20}, {233, 100, 65, 52}, 1, {330, 275, 121, 19}},
                                      true);
         drawing_->setParent(this);
+        AddLargeEditor(parent, {301, 102, 77, 20});
         onClick(btFromFont_, &TPatternEditorArea::FromFontClick);
         onClick(btOnWatch_, &TPatternEditorArea::OnWatchClick);
     }
@@ -380,6 +384,61 @@ void TPatternEditorArea::OnWatchClick()
     frmOnWatch_->raise();
 }
 
+void TPatternEditorArea::AddLargeEditor(QWidget* parent, QRect place)
+{
+    btLargeEditor_ = Button(parent, QStringLiteral("Large editor..."), place);
+    btLargeEditor_->setAccessibleName(QStringLiteral("Large editor"));
+    const QKeySequence key(Qt::CTRL | Qt::Key_E);
+    btLargeEditor_->setToolTip(
+        QStringLiteral("Edit the selected pattern at any size, with its bytes, in a window of its own (%1); "
+                       "%2 copies it as text, %3 the whole set, %4 pastes text")
+            .arg(key.toString(QKeySequence::NativeText),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C).toString(QKeySequence::NativeText),
+                 QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_C).toString(QKeySequence::NativeText),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V).toString(QKeySequence::NativeText)));
+    ConnectGuarded(btLargeEditor_, &QAbstractButton::clicked, this, Guard(), [this] { LargeEditorClick(); });
+    connect(keys_->Add({key}), &QShortcut::activated, btLargeEditor_, &QPushButton::click);
+
+    // The pattern as text has keys alone on the tab, so that no control there moves.
+    text_ = std::make_unique<TTextClipboard>(document_, links_.Dialogs, links_.Window);
+    ConnectGuarded(keys_->Add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}), &QShortcut::activated, this, Guard(),
+                   [this] { CopyTextClick(false); });
+    ConnectGuarded(keys_->Add({QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_C)}), &QShortcut::activated,
+                   this, Guard(), [this] { CopyTextClick(true); });
+    ConnectGuarded(keys_->Add({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)}), &QShortcut::activated, this, Guard(),
+                   [this] { PasteTextClick(); });
+}
+
+void TPatternEditorArea::LargeEditorClick()
+{
+    const bool first = !largeEditor_;
+    if (first) {
+        largeEditor_ = new TLargeEditor(document_, links_.Dialogs, links_.Window);
+        std::vector<QPushButton*> starts;
+        for (QPushButton* button : {btFromFont_, btPicture_, btStyles_, btOnWatch_})
+            if (button)
+                starts.push_back(button);
+        largeEditor_->AddStarts(starts);
+    }
+    largeEditor_->show();
+    // Its room is known once it is shown; later it comes back at the size it was left at.
+    if (first)
+        largeEditor_->Fit();
+    largeEditor_->raise();
+    largeEditor_->activateWindow();
+}
+
+void TPatternEditorArea::CopyTextClick(bool wholeSet)
+{
+    text_->Copy(wholeSet);
+}
+
+void TPatternEditorArea::PasteTextClick()
+{
+    drawing_->FinishGesture();
+    text_->Paste();
+}
+
 void TPatternEditorArea::RedrawOnTheWatch()
 {
     if (onWatchView_)
@@ -456,7 +515,8 @@ void TPatternEditorArea::WireEditing()
         button->setToolTip(tip.arg(shortcut->key().toString(QKeySequence::NativeText)));
     };
     clipboardKey(copy_, Qt::CTRL | Qt::Key_C, QStringLiteral("Copy the selected pattern (%1)"));
-    const QKeySequence pasteToAll(Qt::CTRL | Qt::SHIFT | Qt::Key_V);
+    // Ctrl+Shift+V is "Paste text"; the copied pattern goes to all with Ctrl+Alt+V.
+    const QKeySequence pasteToAll(Qt::CTRL | Qt::ALT | Qt::Key_V);
     clipboardKey(paste_, Qt::CTRL | Qt::Key_V,
                  QStringLiteral("Paste the copied pattern into the selected one (%1); with Shift, into all %2 (%3)")
                      .arg(QStringLiteral("%1"), document_.Kind().Several, pasteToAll.toString(QKeySequence::NativeText)));

@@ -9,9 +9,11 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -25,10 +27,12 @@ class TEditingMatrix;
 class TEditorKeys;
 class TEditorWatchView;
 class TFontPatternDialog;
+class TLargeEditor;
 class TOnTheWatchWindow;
 class TPanel;
 class TPatternPictures;
 class TPicture;
+class TTextClipboard;
 
 // What an editor area works with beyond its own controls.
 struct TPatternEditorLinks {
@@ -80,6 +84,9 @@ public:
     // The days' picture on the tab; the digits' window, made at the first "On the watch...".
     [[nodiscard]] TPicture* ImOnWatch() const { return imOnWatch_; }
     [[nodiscard]] TOnTheWatchWindow* FrmOnWatch() const { return frmOnWatch_; }
+    // "Large editor...", and its window, made at its first use.
+    [[nodiscard]] QPushButton* BtLargeEditor() const { return btLargeEditor_; }
+    [[nodiscard]] TLargeEditor* LargeEditor() const { return largeEditor_; }
 
     // What the labels, the pointer over the matrix, Copy, Paste and the moves do; each control's
     // handler of the window's own name runs one of these (see the handler table of each kind).
@@ -92,6 +99,10 @@ public:
     void PictureClick();
     void FromFontClick();
     void OnWatchClick();
+    void LargeEditorClick();
+    // The selected pattern, or the whole set, to the clipboard as text; the clipboard's text back.
+    void CopyTextClick(bool wholeSet);
+    void PasteTextClick();
     // The pattern on the watch drawn anew, for a change outside the editor that it shows.
     void RedrawOnTheWatch();
     // A drawing gesture still held becomes its step, as if the button were let go.
@@ -101,6 +112,7 @@ private:
     [[nodiscard]] TGuard Guard() const { return {links_.Dialogs, links_.Window}; }
     void WireControls();
     void WireEditing();
+    void AddLargeEditor(QWidget* parent, QRect place);
 
     TPatternDocument& document_;
     TPatternEditorLinks links_;
@@ -117,6 +129,9 @@ private:
     QPushButton* btOnWatch_ = nullptr;
     TPicture* imOnWatch_ = nullptr;
     TOnTheWatchWindow* frmOnWatch_ = nullptr;
+    QPushButton* btLargeEditor_ = nullptr;
+    TLargeEditor* largeEditor_ = nullptr;
+    std::unique_ptr<TTextClipboard> text_;
     TEditorWatchView* onWatchView_ = nullptr;
     // Made at their first use; like the file dialogs they keep their settings between uses.
     TFontPatternDialog* fontDialog_ = nullptr;

@@ -41,8 +41,11 @@ const QImage& TPicture::Image() const
 
 void TPicture::SetCursor(const QRect& cell)
 {
+    if (cell == cursor_)
+        return;
     cursor_ = cell;
     update();
+    emit CursorChanged();
 }
 
 void TPicture::paintEvent(QPaintEvent*)

@@ -31,6 +31,8 @@ signals:
     void CursorKey(Qt::Key key);
     // An arrow key with Shift alone, which draws as it moves.
     void DrawingCursorKey(Qt::Key key);
+    // SetCursor moved the cursor.
+    void CursorChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -96,7 +96,7 @@ void TestWholeSetControls::shiftActsOnTheWholeSetAsOneStep_data()
     row("shift up, click", "Shift up", click, [](TLcdMatrix& m) { m.ShiftUp(false); }, "Shift up all");
     row("rotate left, click", "Rotate left", click, [](TLcdMatrix& m) { m.ShiftLeft(true); }, "Rotate left all");
     row("paste, click", "Paste", click, [](TLcdMatrix&) {}, "Paste to all");
-    row("paste, key", "Paste", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [](TLcdMatrix&) {}, "Paste to all");
+    row("paste, key", "Paste", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V), [](TLcdMatrix&) {}, "Paste to all");
     row("revert, click", "Revert", click, [](TLcdMatrix&) {}, "Revert all");
     row("revert, key", "Revert", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), [](TLcdMatrix&) {}, "Revert all");
 }
@@ -167,7 +167,7 @@ void TestWholeSetControls::tooltipsNameTheWholeSetKeys_data()
         QTest::addRow("%s invert", kind) << digits << "Invert" << "Ctrl+Shift+I";
         QTest::addRow("%s flip left-right", kind) << digits << "Flip left-right" << "Ctrl+Shift+H";
         QTest::addRow("%s flip top-bottom", kind) << digits << "Flip top-bottom" << "Ctrl+Shift+J";
-        QTest::addRow("%s paste", kind) << digits << "Paste" << "Ctrl+Shift+V";
+        QTest::addRow("%s paste", kind) << digits << "Paste" << "Ctrl+Alt+V";
         QTest::addRow("%s revert", kind) << digits << "Revert" << "Ctrl+Shift+R";
         QTest::addRow("%s shift up", kind) << digits << "Shift up" << "with Shift, all";
         QTest::addRow("%s mirror", kind) << digits << "Mirror" << "(M)";
