@@ -41,12 +41,17 @@ inline const QString kParameterName = QStringLiteral("kalivo_par_018.bin");
     return command.isEmpty() ? QStringList{QStringLiteral(KALIVO_CLI)} : QProcess::splitCommand(command);
 }
 
+// Whether the tool under test is the Windows build, run through wine.
+[[nodiscard]] inline bool ToolIsWindowsProgram()
+{
+    return CliCommand().constLast().endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive);
+}
+
 // A path the tool makes itself from a folder and a name, as it shows it: with backslashes when the
 // tool under test is a Windows program.
 [[nodiscard]] inline QString ToolPath(QString path)
 {
-    return CliCommand().constLast().endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive) ? path.replace(u'/', u'\\')
-                                                                                          : path;
+    return ToolIsWindowsProgram() ? path.replace(u'/', u'\\') : path;
 }
 
 // An absolute path as the tool shows it: under wine the root of the file system is drive Z:.

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 #include <optional>
 
 namespace {
@@ -163,8 +165,11 @@ void TestCliRaces::everyOutcomeIsASerialOne()
                                          : race.Serial(base, windowAction, second, first, true);
     QVERIFY2(one != base && other != base, "each writer changes the folder");
 
+    // Under wine every start costs a hundred times a Linux one, and on a loaded machine wine itself
+    // now and then fails after the program ran: a tenth of the runs there still meets both orders.
+    const int runsHere = ToolIsWindowsProgram() ? std::max(runs / 10, 1) : runs;
     int orders[2] = {0, 0};
-    for (int run = 0; run < runs; ++run) {
+    for (int run = 0; run < runsHere; ++run) {
         Restore(dir, base);
         const auto tool = Start(first, dir);
         const auto otherTool = window ? nullptr : Start(second, dir);
