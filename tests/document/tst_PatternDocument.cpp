@@ -1,6 +1,7 @@
 // A pattern document without any window: its commands, its undo history, its saved point and the
 // signals that views draw from.
 #include "document/TPatternDocument.h"
+#include "DocumentPatterns.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -20,24 +21,6 @@ const TPatternKind& KindOf(bool digits)
     return digits ? DigitKind() : DayKind();
 }
 
-// A pattern that every move, flip and inversion changes, told apart from the others by its index.
-TLcdMatrix Distinct(const TPatternKind& kind, int index)
-{
-    TLcdMatrix dots(kind.Columns, kind.Rows);
-    dots.SetDot(0, 0, true);
-    dots.SetDot(1, 0, true);
-    dots.SetDot(0, 1, true);
-    dots.SetDot(index % kind.Columns, kind.Rows - 1, true);
-    return dots;
-}
-
-TPatterns DistinctPatterns(const TPatternKind& kind)
-{
-    TPatterns patterns;
-    for (int i = 0; i < kind.Count; ++i)
-        patterns.push_back(Distinct(kind, i));
-    return patterns;
-}
 
 // The distinct patterns as the saved point, with no history, the given one selected.
 void Prepare(TPatternDocument& document, int selected)

@@ -1,6 +1,7 @@
 // The commands on a document's whole set of patterns: each changes every pattern as the command
 // on one pattern would, as one step with its own name, and one undo gives every pattern back.
 #include "document/WholeSet.h"
+#include "DocumentPatterns.h"
 
 #include <QTest>
 
@@ -13,24 +14,6 @@ using TPatterns = std::vector<TLcdMatrix>;
 using TCommand = std::function<void(TPatternDocument&)>;
 using TChange = std::function<void(TLcdMatrix&)>;
 
-// A pattern that every move, flip and inversion changes, told apart from the others by its index.
-TLcdMatrix Distinct(const TPatternKind& kind, int index)
-{
-    TLcdMatrix dots(kind.Columns, kind.Rows);
-    dots.SetDot(0, 0, true);
-    dots.SetDot(1, 0, true);
-    dots.SetDot(0, 1, true);
-    dots.SetDot(index % kind.Columns, kind.Rows - 1, true);
-    return dots;
-}
-
-TPatterns DistinctPatterns(const TPatternKind& kind)
-{
-    TPatterns patterns;
-    for (int i = 0; i < kind.Count; ++i)
-        patterns.push_back(Distinct(kind, i));
-    return patterns;
-}
 
 } // namespace
 
